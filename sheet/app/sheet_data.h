@@ -1,0 +1,93 @@
+// The data of one data sheet: fixed tables of CP932 text fields, numbered
+// from 1. Values are kept exactly as typed or read and parsed when used.
+#ifndef FARN6_SHEET_APP_SHEET_DATA_H_
+#define FARN6_SHEET_APP_SHEET_DATA_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace farn6 {
+
+// A rows x fields table of texts. Row 0 / field 0 exist but are unused, and
+// one spare row follows the last, so callers may index 1..rows, 1..fields.
+class TextTable {
+ public:
+  TextTable(int rows, int fields);
+
+  int rows() const { return rows_; }
+  int fields() const { return fields_; }
+
+  // Out-of-range access reads as empty and writes nothing, so a reader that
+  // meets more rows or fields than the table holds simply drops them.
+  const std::string& Get(int row, int field) const;
+  void Set(int row, int field, std::string_view value);
+  std::string& At(int row, int field);  // row/field must be in range
+
+  void Clear();
+  void ClearRow(int row);
+  void SwapRows(int a, int b);
+  bool RowHasAnyField(int row) const;
+
+ private:
+  int rows_;
+  int fields_;
+  std::vector<std::string> cells_;  // (rows_ + 2) x (fields_ + 1)
+};
+
+struct SheetData {
+  static constexpr int kHeaderFields = 100;
+  static constexpr int kLayers = 200, kLayerFields = 14, kLayerFileFields = 11;
+  static constexpr int kNValues = 200, kNValueFields = 7;
+  static constexpr int kSamples = 144, kTestFields = 48;
+  static constexpr int kItems = 46, kFormatFields = 19;
+  static constexpr int kColumns = 144, kColumnFields = 4;
+  static constexpr int kBoreLogHeaderRows = 50, kBoreLogHeaderFields = 4;
+  static constexpr int kBoreLogColumnRows = 200, kBoreLogColumnFields = 3;
+
+  TextTable header{kHeaderFields, 1};        // $$Z, field 1 of each row
+  TextTable layers{kLayers, kLayerFields};   // $$A, key field 1
+  TextTable nvalues{kNValues, kNValueFields};  // $$C, key field 1
+  TextTable tests{kSamples, kTestFields};    // $$D, key field 2
+  TextTable formats{kItems, kFormatFields};  // $$F, all rows
+  TextTable columns{kColumns, kColumnFields};  // $$O, any field non-empty
+  TextTable bore_log_header{kBoreLogHeaderRows, kBoreLogHeaderFields};
+  TextTable bore_log_columns{kBoreLogColumnRows, kBoreLogColumnFields};
+
+  const std::string& Header(int index) const { return header.Get(index, 1); }
+  void SetHeader(int index, std::string_view v) { header.Set(index, 1, v); }
+
+  // Clear-all before loading a current-version file.
+  void ClearForCurrentLoad();
+  // Clear-all before loading a version-2 file: test formats survive.
+  void ClearForVersion2Load();
+  // New sheet: like the current-version clear but the formats survive.
+  void ClearForNewSheet();
+
+  // Highest ColumnTable row with any non-empty field; 0 when none.
+  int UsedColumnRows() const;
+  // (used column rows - 1) / 6 + 1, truncating toward zero: at least 1.
+  int PageCount() const;
+  // Leading present layer rows (field 1 numeric), at most 200.
+  int LayerCount() const;
+  // Highest present sample row whose field k is numeric; 0 when none.
+  int TestDataCount(int item) const;
+};
+
+// Header field numbers that several modules use.
+namespace header {
+inline constexpr int kTitle1 = 1, kTitle2 = 2, kStation = 5, kEra = 6,
+                     kYear = 7, kMonth = 8, kDay = 9, kEngineer = 10,
+                     kMultiData = 11, kBoringLogStyle = 20, kSheetNote = 21,
+                     kVerticalHeading = 27, kTitleFrame = 28, kCompany = 29,
+                     kEntryDirection = 30, kSheetForm = 31, kTotalDepth = 32,
+                     kFooterBefore = 71, kFooterFirstPage = 72,
+                     kFooterAfter = 73, kFooterVerticalMode = 74,
+                     kFooterTop = 75, kFooterBelowLine = 76,
+                     kFooterHorizontalMode = 77, kFooterLeft = 78,
+                     kFooterCentre = 79;
+}  // namespace header
+
+}  // namespace farn6
+
+#endif  // FARN6_SHEET_APP_SHEET_DATA_H_
