@@ -1,0 +1,33 @@
+// A message for the user, produced by core code and shown by the Qt layer:
+// either a numbered string of the string table or a literal UTF-8 text, with
+// the argument that replaces "%1".
+#ifndef FARN6_COMMON_TEXT_MESSAGE_H_
+#define FARN6_COMMON_TEXT_MESSAGE_H_
+
+#include <string>
+#include <vector>
+
+namespace farn6 {
+
+struct Message {
+  int id = 0;            // string-table id, or 0 for a literal text
+  std::string text;      // UTF-8 literal when id is 0
+  std::string argument;  // UTF-8, replaces "%1"
+
+  static Message Numbered(int id, std::string argument = {}) {
+    return {id, {}, std::move(argument)};
+  }
+  static Message Literal(std::string text, std::string argument = {}) {
+    return {0, std::move(text), std::move(argument)};
+  }
+  friend bool operator==(const Message&, const Message&) = default;
+};
+
+using Messages = std::vector<Message>;
+
+// The message as the user reads it (UTF-8), "%1" replaced.
+std::string MessageText(const Message& message);
+
+}  // namespace farn6
+
+#endif  // FARN6_COMMON_TEXT_MESSAGE_H_
