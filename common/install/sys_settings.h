@@ -36,13 +36,20 @@ struct SysSettings {
   int top_margin = 5;                // line 57, mm
   int left_margin = 5;               // line 58, mm
   std::string company_name;          // line 59, CP932 ("株式会社" by default)
-  std::string simple_pattern_folder;  // line 61, native path
+  // Lines 61-63: folders as stored, drive-letter form (CP932); NativePath()
+  // of common/install/install_location.h turns them into native paths.
+  std::string simple_pattern_folder;  // line 61
   std::string jacic_pattern_folder;   // line 62
   std::string item_bitmap_folder;     // line 63
+  // Lines 64-66: master paths, set to the installation folder at each load.
+  std::string jacic_soil_master;      // line 64, WdtvxJG.mst
+  std::string simple_soil_master;     // line 65, WdtvxCC.mst
+  std::string remark_master;          // line 66, Kjn.mst
   int enter_key_mode = 1;            // line 67: 0 standard, 1 next, 2 swallow
   int scroll_to_last = 0;            // line 69
 
-  // RowLineColour parsed with automatic base ("0x808080" or decimal).
+  // RowLineColour parsed with automatic base ("0x808080" or decimal);
+  // 0x808080 when empty or not a number.
   ColorRef RowLineColor() const;
 };
 
