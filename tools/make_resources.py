@@ -1,0 +1,541 @@
+#!/usr/bin/env python3
+"""Writes the default installation content and the sample borings.
+
+Everything is authored here in UTF-8 and written as CP932 with CR LF line
+ends, byte for byte what the program reads. Run from anywhere:
+    python3 tools/make_resources.py
+"""
+import math
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+INSTALL = os.path.join(ROOT, "resources", "install")
+SAMPLES = os.path.join(ROOT, "samples")
+
+
+def write_lines(path, lines):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    data = "".join(line + "\r\n" for line in lines).encode("cp932")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+# ---------------------------------------------------------------------------
+# Item names and print formats of the summary sheet (46 items).
+# Edges are millimetres from the right edge of the group column (x = 9);
+# the name area runs to the first data column at 33 mm.
+
+NAME = (0.5, 17.5)      # spread item names
+SUB_NAME = (0.5, 15.0)  # names left of the shear sub-column line (x = 24.5)
+VAR = (18.5, 23.0)      # variable names, left aligned
+UNIT = (24.0, 33.0)     # units, left aligned
+GRAIN_NAME = (0.5, 11.8)
+GRAIN_RANGE = (12.0, 31.8)
+GRAIN_UNIT = (32.0, 33.5)
+
+LEFT, SPREAD, CENTRE = 0, 1, 2
+TEXT, INTEGER, REAL = 0, 1, 2
+
+
+def fmt(name, name_box=NAME, name_align=SPREAD, var="", var_box=VAR, unit="",
+        unit_box=UNIT, dtype=REAL, width=6, decimals=1, data_align=CENTRE,
+        data_box=(0.0, 23.0), display=7):
+    def mm(v):
+        return "%.1f" % v
+    return [name, str(name_align), mm(name_box[0]), mm(name_box[1]),
+            var, "0", mm(var_box[0]), mm(var_box[1]),
+            unit, "0", mm(unit_box[0]), mm(unit_box[1]),
+            str(dtype), str(data_align), mm(data_box[0]), mm(data_box[1]),
+            str(width), str(decimals), str(display)]
+
+
+def text_item(name, **kw):
+    # Text values are centred as typed: a width of 1 adds no padding.
+    kw.setdefault("dtype", TEXT)
+    kw.setdefault("width", 1)
+    kw.setdefault("decimals", 0)
+    return fmt(name, **kw)
+
+
+def grain(name, size_range):
+    return fmt(name, name_box=GRAIN_NAME, var=size_range, var_box=GRAIN_RANGE,
+               unit="%", unit_box=GRAIN_UNIT, width=6, decimals=1)
+
+
+KPA = "kN/㎡"
+FORMATS = [
+    text_item("試料番号", name_box=(1.0, 22.0)),                              # 1
+    fmt("深さ", name_box=(1.0, 22.0), unit="(m)", unit_box=(24.5, 33.0),
+        width=12, decimals=2),                                                 # 2
+    fmt("深さ下", unit="m", width=8, decimals=2),                              # 3
+    fmt("湿潤密度", var="ρt", unit="g/cm3", decimals=3),                       # 4
+    fmt("乾燥密度", var="ρd", unit="g/cm3", decimals=3),                       # 5
+    fmt("土粒子の密度", var="ρs", unit="g/cm3", decimals=3),                   # 6
+    fmt("自然含水比", var="wn", unit="%", decimals=1),                         # 7
+    fmt("間隙比", var="e", decimals=3),                                        # 8
+    fmt("飽和度", var="Sr", unit="%", decimals=1),                             # 9
+    grain("石分", "75mm以上"),                                               # 10
+    grain("礫分", "2～75mm"),                                                # 11
+    grain("砂分", "0.075～2mm"),                                             # 12
+    grain("シルト分", "0.005～0.075mm"),                                     # 13
+    grain("粘土分", "0.005mm未満"),                                          # 14
+    fmt("最大粒径", unit="mm", decimals=2),                                    # 15
+    fmt("均等係数", var="Uc", decimals=1),                                     # 16
+    fmt("50%粒径", name_align=LEFT, var="D50", unit="mm", width=7,
+        decimals=4),                                                           # 17
+    fmt("10%粒径", name_align=LEFT, var="D10", unit="mm", width=7,
+        decimals=4),                                                           # 18
+    fmt("液性限界", var="wL", unit="%", decimals=1),                           # 19
+    fmt("塑性限界", var="wP", unit="%", decimals=1),                           # 20
+    fmt("塑性指数", var="Ip", decimals=1),                                     # 21
+    fmt("液性指数", var="IL", decimals=2),                                     # 22
+    text_item("地盤材料の@分類名"),                                            # 23
+    text_item("分類記号"),                                                     # 24
+    text_item("試験方法"),                                                     # 25
+    fmt("圧縮指数", var="Cc", decimals=3),                                     # 26
+    fmt("圧密降伏応力", var="pc", unit=KPA, decimals=1),                       # 27
+    fmt("膨潤指数", var="Cs", decimals=3),                                     # 28
+    fmt("圧密係数", var="cv", unit="cm2/d", decimals=1),                       # 29
+    fmt("一軸圧縮強さ", var="qu", unit=KPA, decimals=1),                       # 30
+    fmt("破壊ひずみ", var="εf", unit="%", decimals=1),                         # 31
+    fmt("変形係数", var="E50", unit="MN/㎡", decimals=2),                      # 32
+    fmt("鋭敏比", var="St", decimals=1),                                       # 33
+    text_item("試験条件"),                                                     # 34
+    fmt("全応力", name_box=SUB_NAME, var="c", unit=KPA, decimals=1),           # 35
+    fmt("", name_box=SUB_NAME, var="φ", unit="°", decimals=1),                # 36
+    fmt("有効応力", name_box=SUB_NAME, var="c′", unit=KPA, decimals=1),        # 37
+    fmt("", name_box=SUB_NAME, var="φ′", unit="°", decimals=1),               # 38
+    fmt("強度増加率", name_box=SUB_NAME, var="cu/p", decimals=2),              # 39
+    text_item("透水係数", var="k", unit="m/s", width=8),                       # 40
+    fmt("強熱減量", var="Li", unit="%", decimals=1),                           # 41
+    fmt("ｐＨ", name_align=LEFT, decimals=1),                                  # 42
+    fmt("電気伝導率", var="EC", unit="mS/m", decimals=1),                      # 43
+    text_item("採取方法"),                                                     # 44
+    text_item("特記事項", data_align=LEFT, data_box=(1.0, 22.0)),              # 45
+    text_item("検索キー", data_align=LEFT, data_box=(1.0, 22.0), display=3),   # 46
+]
+assert len(FORMATS) == 46 and all(len(r) == 19 for r in FORMATS)
+
+# ---------------------------------------------------------------------------
+# Data-sheet writer (current version).
+
+
+def sheet_lines(header, layers, nvalues, samples, columns, formats=FORMATS):
+    jacic = header.get(20, "1")
+    try:
+        jacic_style = int(jacic) != 0
+    except ValueError:
+        jacic_style = False
+    header = dict(header)
+    header[32] = layers[-1][0] if layers else ""
+    lines = ["$$_SHJKAPRA300" if jacic_style else "$$_SHCKAPRA300", "$$Z"]
+    lines += [header.get(i, "") for i in range(1, 101)]
+
+    def rows(tag, table, count):
+        lines.append(tag)
+        for row in table:
+            row = list(row) + [""] * (count - len(row))
+            assert len(row) == count, (tag, row)
+            for field in row:
+                assert "," not in field and "$$" not in field, field
+            lines.append(",".join(row))
+    rows("$$A", layers, 11)
+    rows("$$C", nvalues, 7)
+    rows("$$D", samples, 48)
+    rows("$$F", formats, 19)
+    rows("$$O", columns, 4)
+    return lines
+
+
+# ---------------------------------------------------------------------------
+# Settings files.
+
+def sys_ndx():
+    lines = [""] * 71
+    lines[0] = "300"
+    for i in (1, 2, 4, 5, 6, 7, 8, 10):
+        lines[i] = "0"
+    lines[9] = "5"        # title position
+    lines[21] = "13"      # silt fraction item
+    lines[22] = "0"
+    lines[23] = "0x808080"
+    lines[31], lines[32], lines[33] = "2", "1", "2"
+    lines[34], lines[35] = "2", "2"
+    lines[36], lines[37], lines[38] = "1", "1", "1"
+    for i in list(range(39, 46)) + [50, 51, 52, 53, 54, 55]:
+        lines[i] = "0"
+    lines[56] = "100.0"
+    lines[57] = "8"       # top margin: footer and company line stay on A4
+    lines[58] = "18"      # left margin: binding edge of a filed report
+    lines[59] = "株式会社"
+    lines[60] = "Tel."
+    lines[67] = "1"
+    lines[69] = "0"
+    return lines
+
+
+FONTS = [(11, "ＭＳ 明朝"), (10, "ＭＳ 明朝"), (8, "ＭＳ 明朝"),
+         (8, "ＭＳ ゴシック"), (8, "ＭＳ ゴシック"), (7, "ＭＳ 明朝")]
+
+
+def font_ndx(size, face):
+    return ["%.1f" % size, face, "0", "0"]
+
+
+# ---------------------------------------------------------------------------
+# Ground-material classes (name, symbol). A half-width space is where a
+# long name breaks onto the second line of its sheet cell.
+
+def coarse_classes(base, base_sym, other, other_sym):
+    # base: "礫" or "砂"; other: the second coarse fraction.
+    return [
+        (base, base_sym),
+        (other + "まじり" + base, base_sym + "-" + other_sym),
+        (other + "質" + base, base_sym + other_sym),
+        ("細粒分まじり" + base, base_sym + "-F"),
+        ("細粒分" + other + "まじり " + base, base_sym + "-F" + other_sym),
+        ("細粒分まじり " + other + "質" + base, base_sym + other_sym + "-F"),
+        ("細粒分質" + base, base_sym + "F"),
+        (other + "まじり 細粒分質" + base, base_sym + "F-" + other_sym),
+        (other + "質 細粒分質" + base, base_sym + "F" + other_sym),
+    ]
+
+
+def fine_classes(base, sym):
+    plain, limit = base.split(" ")
+    return [
+        (base, sym),
+        ("砂まじり" + plain + " " + limit, sym + "-S"),
+        ("砂質" + plain + " " + limit, sym + "S"),
+        ("礫まじり" + plain + " " + limit, sym + "-G"),
+        ("礫質" + plain + " " + limit, sym + "G"),
+    ]
+
+
+CLASSES = (
+    [("石", "R"), ("礫まじり石", "R-G"), ("礫質石", "RG"),
+     ("石まじり礫", "G-R"), ("石質礫", "GR"), ("石まじり砂", "S-R"),
+     ("石質砂", "SR")]
+    + coarse_classes("礫", "G", "砂", "S")
+    + coarse_classes("砂", "S", "礫", "G")
+    + fine_classes("シルト (低液性限界)", "ML")
+    + fine_classes("シルト (高液性限界)", "MH")
+    + fine_classes("粘土 (低液性限界)", "CL")
+    + fine_classes("粘土 (高液性限界)", "CH")
+    + [("有機質粘土 (低液性限界)", "OL"), ("有機質粘土 (高液性限界)", "OH"),
+       ("有機質 火山灰土", "OV"),
+       ("火山灰質粘性土 (低液性限界)", "VL"),
+       ("火山灰質粘性土 (Ⅰ型)", "VH1"), ("火山灰質粘性土 (Ⅱ型)", "VH2"),
+       ("泥炭", "Pt"), ("黒泥", "Mk"), ("廃棄物", "Wa"), ("改良土", "I")]
+)
+CLASSES = [(name, "(%s)" % sym) for name, sym in CLASSES]
+CLASS_BY_NAME = dict(CLASSES)
+
+
+def b_mst():
+    return ["%s,%s" % entry for entry in CLASSES]
+
+
+def classify(g, s, m, c, wl=None, wp=None, organic=False):
+    """JGS-style small classification from fractions (%) and limits."""
+    fines = m + (c or 0)
+    if fines >= 50:
+        if organic:
+            name = "有機質粘土 (%s)" % ("高液性限界" if wl >= 50 else "低液性限界")
+        else:
+            clay = wl is not None and wl - wp >= 0.73 * (wl - 20)
+            limit = "高液性限界" if wl >= 50 else "低液性限界"
+            name = "%s (%s)" % ("粘土" if clay else "シルト", limit)
+            coarse = g + s
+            if coarse >= 5:
+                word = "砂" if s >= g else "礫"
+                word += "まじり" if coarse < 15 else "質"
+                name = word + name
+    else:
+        base, other = ("礫", "砂") if g > s else ("砂", "礫")
+        minor = s if base == "礫" else g
+        if fines < 5:
+            name = base if minor < 5 else other + ("まじり" if minor < 15 else "質") + base
+        elif fines < 15:
+            if minor < 5:
+                name = "細粒分まじり" + base
+            elif minor < 15:
+                name = "細粒分" + other + "まじり " + base
+            else:
+                name = "細粒分まじり " + other + "質" + base
+        else:
+            if minor < 5:
+                name = "細粒分質" + base
+            elif minor < 15:
+                name = other + "まじり 細粒分質" + base
+            else:
+                name = other + "質 細粒分質" + base
+    assert name in CLASS_BY_NAME, name
+    return name.replace(" ", "@", 1), CLASS_BY_NAME[name]
+
+
+# ---------------------------------------------------------------------------
+# Sample values, derived so that the physical relations hold:
+# e = w ρs / Sr, ρd = ρs / (1 + e), ρt = ρd (1 + w), Ip = wL − wP.
+
+def f(value, decimals):
+    return "" if value is None else "%.*f" % (decimals, value)
+
+
+def passing_size(points, percent):
+    """Grain size (mm) at a percentage passing, log-interpolated."""
+    for (d1, p1), (d2, p2) in zip(points, points[1:]):
+        if p1 <= percent <= p2 and p2 > p1:
+            t = (percent - p1) / (p2 - p1)
+            return 10 ** (math.log10(d1) + t * (math.log10(d2) - math.log10(d1)))
+    return None
+
+
+class Sample:
+    def __init__(self, number, top, bottom, **kw):
+        self.number, self.top, self.bottom = number, top, bottom
+        self.kw = kw
+
+    def row(self, data_number=""):
+        kw = self.kw
+        v = [""] * 49  # index = field number
+        v[1], v[2], v[3] = self.number, "%.2f" % self.top, "%.2f" % self.bottom
+        w, rs = kw.get("wn"), kw.get("rs")
+        v[6], v[7] = f(rs, 3), f(w, 1)
+        if kw.get("sr") is not None:
+            e = round(w / 100 * rs / (kw["sr"] / 100), 3)
+            rd = round(rs / (1 + e), 3)
+            rt = round(rd * (1 + w / 100), 3)
+            sr = w / 100 * rs / e * 100
+            v[4], v[5], v[8], v[9] = f(rt, 3), f(rd, 3), f(e, 3), f(sr, 1)
+        if "grain" in kw:
+            g, s, m, c = kw["grain"]
+            maxsize = kw.get("max", 2.0 if g == 0 else 19.0)
+            v[10], v[11], v[12], v[13] = "0.0", f(g, 1), f(s, 1), f(m, 1)
+            v[14] = f(c, 1)  # None: fines reported together as silt
+            if c is None:
+                # Fines not split: assume the clay size holds a third of them.
+                pts = [(0.0005, 0.0), (0.005, m * 0.3), (0.075, m)]
+            else:
+                pts = [(0.0005, 0.0), (0.005, c), (0.075, c + m)]
+            pts += [(2.0, 100.0 - g), (maxsize, 100.0)]
+            d50, d10, d60 = (passing_size(pts, p) for p in (50, 10, 60))
+            v[15] = f(maxsize, 2)
+            v[17] = f(d50, 4)
+            if pts[1][1] < 10 and d10:
+                v[18] = f(d10, 4)
+                v[16] = f(d60 / d10, 1)
+            name, sym = classify(g, s, m, c or 0, kw.get("wl"), kw.get("wp"),
+                                 kw.get("organic", False))
+            v[23], v[24] = name, sym
+        if "cls" in kw:
+            v[23], v[24] = kw["cls"]
+        if kw.get("wl") is not None:
+            wl, wp = kw["wl"], kw["wp"]
+            v[19], v[20], v[21] = f(wl, 1), f(wp, 1), f(wl - wp, 1)
+            v[22] = f((w - wp) / (wl - wp), 2)
+        elif "grain" in kw and kw["grain"][0] + kw["grain"][1] < 95:
+            v[19], v[20] = "NP", "NP"
+        for field, key, dec in ((26, "cc", 3), (27, "pc", 1), (28, "cs", 3),
+                                (29, "cv", 1), (30, "qu", 1), (31, "ef", 1),
+                                (33, "st", 1), (35, "c", 1), (36, "phi", 1),
+                                (37, "cd", 1), (38, "phid", 1), (39, "cup", 2),
+                                (41, "li", 1), (42, "ph", 1), (43, "ec", 1)):
+            if kw.get(key) is not None:
+                v[field] = f(kw[key], dec)
+        if kw.get("qu") is not None:
+            v[32] = f(kw["qu"] * kw.get("e50k", 60) / 1000, 2)
+        for field, key in ((25, "method"), (34, "cond"), (40, "k"),
+                           (44, "sampler"), (45, "note"), (46, "key")):
+            v[field] = kw.get(key, "")
+        v[48] = data_number
+        return v[1:]
+
+
+def effective_stress(depth, layers, water):
+    """Vertical effective stress (kN/㎡) at a depth from layer densities."""
+    sigma, top = 0.0, 0.0
+    for bottom, rho in layers:
+        for z0, z1 in ((top, min(bottom, water)), (max(top, water), bottom)):
+            lo, hi = max(z0, 0.0), min(z1, depth)
+            if hi > lo:
+                unit = rho * 9.81 - (9.81 if z0 >= water else 0.0)
+                sigma += unit * (hi - lo)
+        top = bottom
+    return sigma
+
+
+def clay_tests(sample_depth, column, water, wl, cond=None, ocr=1.25,
+               cu_ratio=0.32, organic=False, method="段階載荷", **extra):
+    s = effective_stress(sample_depth, column, water)
+    pc = s * ocr
+    cc = 0.009 * (wl - 10) * (1.25 if organic else 1.0)
+    qu = 2 * cu_ratio * pc
+    tests = dict(method=method, cc=cc, pc=pc, cs=cc / 8.0,
+                 cv=9000.0 / wl, qu=qu, ef=3.0 + wl / 40.0,
+                 st=6.5 if not organic else 4.2, e50k=55 if organic else 75)
+    if cond == "ＵＵ":
+        tests.update(cond=cond, c=qu / 2 * 0.95, phi=1.5)
+    elif cond == "ＣＵ-":
+        tests.update(cond=cond, c=8.0 + wl / 10, phi=16.0 - wl / 20,
+                     cd=4.0, phid=36.0 - wl / 10, cup=cu_ratio)
+    tests.update(extra)
+    return tests
+
+
+# The alluvial boring: fill over soft silt and organic clay, a thin silty
+# sand, marine clay, a humus seam, shelly sand, a sand-silt alternation and
+# basal sandy gravel.
+ALLUVIAL_WATER = 1.10
+ALLUVIAL_COLUMN = [(1.20, 1.85), (4.60, 1.78), (9.80, 1.45), (12.40, 1.90),
+                   (18.70, 1.68), (19.90, 1.20), (23.50, 1.95), (26.80, 1.88),
+                   (30.45, 2.05)]
+
+
+def alluvial_layers():
+    t = 247
+    return [
+        ["1.20", "盛土", "礫混り砂", "褐灰", "10000", "201.1", str(t + 256),
+         "Bk", "", "", "("],
+        ["4.60", "砂混りシルト", "", "暗灰", "503.2", "", str(t), "M-S", "", "", ""],
+        ["9.80", "有機質粘土", "", "暗オリーブ灰", "640.2", "", str(t), "CO", "", "", ""],
+        ["12.40", "シルト質砂", "", "暗灰", "220.1", "", str(t), "SM", "", "", ""],
+        ["18.70", "粘土", "", "暗緑灰", "600.2", "", str(t), "C", "", "", ""],
+        ["19.90", "腐植土", "", "黒褐", "900.2", "", str(t), "Hu", "", "", ""],
+        ["23.50", "貝殻混り砂", "", "暗灰", "208.1", "", str(t), "S-Sh", "", "", ""],
+        ["26.80", "砂・シルト互層", "", "暗灰", "90205.3", "", str(t), "S/M", "60", "", ""],
+        ["30.45", "砂礫", "", "灰", "1600.1", "", str(t), "G", "", "", ""],
+    ]
+
+
+def spt(depth, blows, remark="", n=None):
+    """One N-value row from blow counts per 10 cm."""
+    if n is None:
+        n = sum(int(b) for b in blows if b != "")
+    blows = list(blows) + [""] * (3 - len(blows))
+    return ["%.2f" % depth, str(n)] + [str(b) for b in blows] + ["", remark]
+
+
+def alluvial_nvalues():
+    rows = [spt(1.15, (2, 3, 3)), spt(2.15, (1, 1, 1)), spt(3.15, (1, 1, 2)),
+            spt(4.15, (1, 1, 1)), spt(5.15, (0, 0, 0), "モンケン自沈"),
+            spt(6.15, (0, 0, 0), "ロッド自沈"), spt(7.15, (0, 0, 1)),
+            spt(8.15, (0, 1, 0)), spt(9.15, (0, 1, 1)), spt(10.15, (3, 3, 4)),
+            spt(11.15, (4, 4, 5)), spt(12.15, (3, 4, 4)), spt(13.15, (1, 1, 1)),
+            spt(14.15, (1, 1, 2)), spt(15.15, (1, 2, 1)), spt(16.15, (1, 2, 2)),
+            spt(17.15, (2, 2, 2)), spt(18.15, (2, 2, 3)), spt(19.15, (1, 0, 1)),
+            spt(20.15, (5, 6, 7)), spt(21.15, (7, 8, 8)), spt(22.15, (8, 9, 10)),
+            spt(23.15, (9, 10, 11)), spt(24.15, (4, 5, 5)), spt(25.15, (3, 4, 4)),
+            spt(26.15, (5, 5, 6)), spt(27.15, (10, 12, 13)),
+            spt(28.15, (15, 17, 18)),
+            spt(29.15, (24, 26), "50回打ち止め 貫入量20cm", n=75),
+            spt(30.15, (30, 20), "50回打ち止め 貫入量17cm", n=88)]
+    return rows
+
+
+def alluvial_samples():
+    col, wt = ALLUVIAL_COLUMN, ALLUVIAL_WATER
+    ps = "標準貫入"
+    tw = "固定ピストン"
+    S = Sample
+    return [
+        S("T-1", 2.00, 2.80, wn=38.5, rs=2.668, sr=97.5, grain=(0, 12, 62, 26),
+          wl=45.3, wp=30.2, sampler=tw, key="Ac1",
+          **clay_tests(2.4, col, wt, 45.3, cond="ＵＵ", ocr=1.6, ph=7.2, ec=35.0)),
+        S("P-1", 3.15, 3.45, wn=35.2, rs=2.672, grain=(0, 14, 60, 26),
+          wl=43.1, wp=29.4, sampler=ps, key="Ac1"),
+        S("P-2", 4.15, 4.45, wn=41.8, rs=2.661, grain=(0, 9, 63, 28),
+          wl=47.6, wp=31.0, sampler=ps, key="Ac1"),
+        S("T-2", 5.00, 5.80, wn=85.6, rs=2.552, sr=100.0, grain=(0, 4, 41, 55),
+          wl=98.5, wp=42.3, organic=True, li=12.8, sampler=tw, key="Ao",
+          **clay_tests(5.4, col, wt, 98.5, cond="ＣＵ-", organic=True)),
+        S("T-3", 7.00, 7.80, wn=92.3, rs=2.531, sr=100.0, grain=(0, 3, 43, 54),
+          wl=104.2, wp=45.1, organic=True, li=14.6, sampler=tw, key="Ao",
+          note="木片混入",
+          **clay_tests(7.4, col, wt, 104.2, organic=True, cond="ＵＵ")),
+        S("P-3", 8.15, 8.45, wn=78.4, rs=2.570, grain=(0, 5, 44, 51),
+          wl=89.7, wp=40.8, organic=True, li=11.2, sampler=ps, key="Ao"),
+        S("P-4", 10.15, 10.45, wn=28.6, rs=2.681, grain=(2, 68, 22, 8),
+          sampler=ps, key="As1"),
+        S("P-5", 11.15, 11.45, wn=26.3, rs=2.684, grain=(6, 72, 16, 6),
+          sampler=ps, key="As1"),
+        S("T-4", 13.50, 14.30, wn=52.4, rs=2.695, sr=100.0, grain=(0, 3, 38, 59),
+          wl=72.6, wp=30.5, li=5.1, sampler=tw, key="Ac2",
+          **clay_tests(13.9, col, wt, 72.6, cond="ＣＵ-", ph=7.8, ec=112.0)),
+        S("T-5", 15.50, 16.30, wn=48.7, rs=2.701, sr=99.2, grain=(0, 6, 40, 54),
+          wl=66.2, wp=28.9, li=4.6, sampler=tw, key="Ac2",
+          **clay_tests(15.9, col, wt, 66.2, method="定ひずみ", cond="ＵＵ")),
+        S("T-6", 17.50, 18.30, wn=45.1, rs=2.705, sr=99.6, grain=(0, 8, 42, 50),
+          wl=61.5, wp=27.6, li=4.3, sampler=tw, key="Ac2",
+          **clay_tests(17.9, col, wt, 61.5, cond="ＣＵ-")),
+        S("P-6", 19.15, 19.45, wn=180.5, rs=2.105, li=45.2,
+          cls=("黒泥", "(Mk)"), sampler=ps, key="Ap", note="植物片多く混入"),
+        S("P-7", 20.15, 20.45, wn=24.5, rs=2.690, grain=(3, 90, 7, None),
+          max=4.75, sampler=ps, key="As2", note="貝殻片混入"),
+        S("P-8", 21.15, 21.45, wn=22.8, rs=2.693, grain=(8, 87, 5, None),
+          max=9.5, sampler=ps, key="As2", note="貝殻片混入"),
+        S("P-9", 22.15, 22.45, wn=21.9, rs=2.688, grain=(4, 93, 3, None),
+          max=4.75, sampler=ps, key="As2", k="2.1E-05"),
+        S("P-10", 24.15, 24.45, wn=27.5, rs=2.679, grain=(0, 58, 30, 12),
+          sampler=ps, key="Asc"),
+        S("T-7", 25.00, 25.80, wn=33.1, rs=2.686, sr=98.4, grain=(0, 22, 55, 23),
+          wl=38.2, wp=24.5, sampler="ロータリー", key="Asc", k="4.5E-09",
+          **clay_tests(25.4, col, wt, 38.2, ocr=1.15)),
+        S("P-11", 27.15, 27.45, wn=12.3, rs=2.652, grain=(58, 35, 7, None),
+          max=37.5, sampler=ps, key="Ag"),
+        S("P-12", 28.15, 28.45, wn=10.8, rs=2.648, grain=(62, 33, 5, None),
+          max=37.5, sampler=ps, key="Ag"),
+        S("P-13", 29.15, 29.45, wn=9.6, rs=2.655, grain=(65, 31, 4, None),
+          max=53.0, sampler=ps, key="Ag"),
+    ]
+
+
+def alluvial_header():
+    return {
+        1: "霧ヶ原川河川改修に伴う地質調査業務",
+        2: "（下流左岸 No.12 地点）",
+        5: "No.12 (B-1)",
+        6: "平成", 7: "30", 8: "11", 9: "15",
+        10: "調査 一郎", 11: "0", 12: "T.P.", 13: "+2.35",
+        14: "35°41′08″", 15: "139°52′44″",
+        18: "自然", 19: "1.10", 20: "1",
+        21: "試料番号 T：シンウォールサンプリング試料  P：標準貫入試験試料",
+        24: "孔内水位は掘進終了後の自然水位", 27: "その他", 28: "1",
+        29: "株式会社 霧ヶ原地質コンサルタント", 30: "1", 31: "0",
+        33: "沖積低地 層序は近傍ボーリングと整合", 64: "0",
+        71: "- ", 72: "1", 73: " -", 74: "1", 75: "281", 76: "2.0",
+        77: "1", 78: "20", 79: "105",
+    }
+
+
+def columns_for(count, per_column=1):
+    rows, n = [], 1
+    while n <= count:
+        fields = [str(i) for i in range(n, min(n + per_column, count + 1))]
+        rows.append(fields + [""] * (4 - len(fields)))
+        n += per_column
+    return rows
+
+
+def default_sheet():
+    header = {11: "0", 20: "1", 27: "その他", 28: "1", 30: "1", 31: "0",
+              64: "0", 71: "- ", 72: "1", 73: " -", 74: "1", 76: "2.0",
+              77: "1", 79: "105"}
+    return sheet_lines(header, [], [], [], [])
+
+
+def main():
+    write_lines(os.path.join(INSTALL, "dDflt.shw"), default_sheet())
+    write_lines(os.path.join(INSTALL, "Sys.ndx"), sys_ndx())
+    for i, (size, face) in enumerate(FONTS, 1):
+        write_lines(os.path.join(INSTALL, "Font%d.ndx" % i), font_ndx(size, face))
+    write_lines(os.path.join(INSTALL, "B.mst"), b_mst())
+    samples = alluvial_samples()
+    write_lines(os.path.join(SAMPLES, "alluvial_jacic.shw"),
+                sheet_lines(alluvial_header(), alluvial_layers(),
+                            alluvial_nvalues(), [s.row() for s in samples],
+                            columns_for(len(samples))))
+
+
+if __name__ == "__main__":
+    main()
