@@ -213,10 +213,7 @@ def fine_classes(base, sym):
 
 
 CLASSES = (
-    [("石", "R"), ("礫まじり石", "R-G"), ("礫質石", "RG"),
-     ("石まじり礫", "G-R"), ("石質礫", "GR"), ("石まじり砂", "S-R"),
-     ("石質砂", "SR")]
-    + coarse_classes("礫", "G", "砂", "S")
+    coarse_classes("礫", "G", "砂", "S")
     + coarse_classes("砂", "S", "礫", "G")
     + fine_classes("シルト (低液性限界)", "ML")
     + fine_classes("シルト (高液性限界)", "MH")
@@ -226,7 +223,10 @@ CLASSES = (
        ("有機質 火山灰土", "OV"),
        ("火山灰質粘性土 (低液性限界)", "VL"),
        ("火山灰質粘性土 (Ⅰ型)", "VH1"), ("火山灰質粘性土 (Ⅱ型)", "VH2"),
-       ("泥炭", "Pt"), ("黒泥", "Mk"), ("廃棄物", "Wa"), ("改良土", "I")]
+       ("泥炭", "Pt"), ("黒泥", "Mk"),
+       ("石", "R"), ("礫まじり石", "R-G"), ("礫質石", "RG"),
+       ("石まじり礫", "G-R"), ("石質礫", "GR"), ("石まじり砂", "S-R"),
+       ("石質砂", "SR"), ("廃棄物", "Wa"), ("改良土", "I")]
 )
 CLASSES = [(name, "(%s)" % sym) for name, sym in CLASSES]
 CLASS_BY_NAME = dict(CLASSES)
@@ -350,6 +350,271 @@ class Sample:
             v[field] = kw.get(key, "")
         v[48] = data_number
         return v[1:]
+
+
+
+# ---------------------------------------------------------------------------
+# Small registers.
+
+ENGINEERS = ["調査 一郎", "土質 花子", "試験 次郎", "地盤 三郎", "測量 四郎"]
+
+NVALUE_REMARKS = ["自沈", "モンケン自沈", "ロッド自沈", "貫入不能", "打ち止め",
+                  "50回打ち止め", "貫入量不足", "礫あたり", "玉石あたり",
+                  "空打ち", "孔底ゆるみ", "孔壁崩壊", "ボイリング", "測定不能"]
+
+# Variable names with subscripts, offered as name【bitmap】 pairs; the
+# bitmaps live in the item-bitmap folder under the bracketed name.
+ITEM_BITMAPS = [
+    ("ρt", "rho_t"), ("ρd", "rho_d"), ("ρs", "rho_s"), ("wn", "w_n"),
+    ("Sr", "s_r"), ("wL", "w_l"), ("wP", "w_p"), ("Ip", "i_p"),
+    ("IL", "i_l"), ("Uc", "u_c"), ("Uc′", "u_c2"), ("D50", "d_50"),
+    ("D10", "d_10"), ("D20", "d_20"), ("Cc", "c_c"), ("Cs", "c_s"),
+    ("pc", "p_c"), ("cv", "c_v"), ("mv", "m_v"), ("qu", "q_u"),
+    ("εf", "eps_f"), ("E50", "e_50"), ("St", "s_t"), ("cu", "c_u"),
+    ("c′", "c_d"), ("φ′", "phi_d"), ("cu/p", "cu_p"), ("Li", "l_i"),
+    ("g/cm3", "g_cm3"), ("kN/㎡", "kn_m2"), ("MN/㎡", "mn_m2"),
+    ("cm2/d", "cm2_d"), ("m2/kN", "m2_kn"),
+]
+
+
+def dptn_mst():
+    return ["%s【%s】" % entry for entry in ITEM_BITMAPS]
+
+
+# ---------------------------------------------------------------------------
+# JACIC soil names. Codes compose: base names in the hundreds and thousands,
+# "質" modifiers in the tens, "り" modifiers in the units, alternations as
+# 90000 + A + B / 100. The mark digit: 1 density, 2 consistency.
+
+JACIC_BASES = [
+    # name, symbol, pattern, mark
+    ("盛土", "Bk", 10000, 0), ("埋土", "F", 10001, 0), ("表土", "Ts", 10002, 0),
+    ("崖錐堆積物", "dt", 10003, 0), ("崩積土", "Cd", 10004, 0),
+    ("岩", "R", 10091, 0), ("風化岩", "WR", 10092, 0),
+    ("強風化岩", "SWR", 10093, 0),
+    ("礫", "G", 100, 1), ("砂", "S", 200, 1), ("粗砂", "cS", 300, 1),
+    ("細砂", "fS", 400, 1), ("シルト", "M", 500, 2), ("粘土", "C", 600, 2),
+    ("有機質土", "O", 700, 2), ("泥炭", "Pt", 800, 0), ("腐植土", "Hu", 900, 2),
+    ("火山灰", "V", 1100, 0), ("火山灰質粘性土", "V", 1200, 2),
+    ("ローム", "Lm", 1300, 2), ("まさ土", "Ma", 1400, 1),
+    ("砂質土", "Sd", 1500, 1), ("砂礫", "GS", 1600, 1), ("黒ボク", "Kb", 1700, 2),
+    ("礫質土", "Gs", 6800, 1), ("玉石", "Bo", 6800, 1), ("硬質粘土", "hC", 8500, 2),
+    ("花崗岩", "Gr", 2100, 0), ("花崗閃緑岩", "Gd", 2200, 0),
+    ("閃緑岩", "Di", 2300, 0), ("斑れい岩", "Gb", 2400, 0),
+    ("輝緑岩", "Db", 2500, 0), ("石英斑岩", "Qp", 2600, 0),
+    ("流紋岩", "Rh", 2700, 0), ("ひん岩", "Po", 2800, 0),
+    ("蛇紋岩", "Sp", 2900, 0), ("安山岩", "An", 3000, 0),
+    ("玄武岩", "Ba", 3100, 0), ("礫岩", "Cg", 3300, 0), ("角礫岩", "Br", 3400, 0),
+    ("凝灰質礫岩", "tCg", 3500, 0), ("凝灰角礫岩", "Tb", 3600, 0),
+    ("火山礫凝灰岩", "Lt", 3800, 0), ("結晶片岩", "Sch", 4100, 0),
+    ("石灰岩", "Ls", 4200, 0), ("石炭", "Co", 4300, 0), ("砂岩", "Ss", 4400, 0),
+    ("凝灰質砂岩", "tSs", 4500, 0), ("砂質頁岩", "sSh", 4600, 0),
+    ("泥岩", "Ms", 4700, 0), ("炭質頁岩", "cSh", 4800, 0), ("頁岩", "Sh", 4900, 0),
+    ("凝灰岩", "Tf", 5000, 0), ("チャート", "Ch", 5100, 0),
+    ("粘板岩", "Sl", 5200, 0), ("片麻岩", "Gn", 6100, 0),
+    ("千枚岩", "Ph", 6200, 0), ("ホルンフェルス", "Hf", 6300, 0),
+    ("珪岩", "Qz", 6400, 0), ("貝殻層", "Sc", 6900, 0), ("軽石", "Pm", 8100, 0),
+    ("スコリア", "Sco", 8200, 0), ("火山礫", "Lp", 8300, 0),
+    ("溶結凝灰岩", "wT", 8400, 0), ("断層粘土", "Fc", 8600, 2),
+    ("破砕帯", "Fz", 8700, 0),
+]
+# Longer names first where one contains another: the analysis takes the
+# first modifier that occurs in the text.
+JACIC_MIXED = [
+    ("砂礫混り", "-GS", 2), ("礫混り", "-G", 1), ("砂混り", "-S", 3),
+    ("シルト混り", "-M", 4), ("粘土混り", "-C", 5), ("腐植物混り", "-O", 6),
+    ("有機物混り", "-O", 6), ("木片混り", "-W", 6), ("火山灰混り", "-V", 7),
+    ("軽石混り", "-Pm", 7), ("貝殻混り", "-Sh", 8),
+]
+JACIC_QUALITY = [
+    ("砂質", "S", 10), ("シルト質", "M", 20), ("粘土質", "C", 30),
+    ("有機質", "O", 40), ("腐植質", "O", 40), ("火山灰質", "V", 50),
+]
+
+
+def wdtvx_jg():
+    lines = ["[第1群 基本土質名], ,1000,"]
+    lines += ["%s,%s,%d.%d,%d.%d," % (n, s, p, m, p, m) for n, s, p, m in JACIC_BASES]
+    lines.append("[第2群 混り]")
+    lines += ["%s,%s,%d.0,%d.0," % (n, s, p, p) for n, s, p in JACIC_MIXED]
+    lines.append("[第3群 質]")
+    lines += ["%s,%s,%d.0,%d.0," % (n, s, p, p) for n, s, p in JACIC_QUALITY]
+    lines.append("[終了]")
+    return lines
+
+
+# Simple style: one bitmap per name. 801-804 and 811-812 are the overlay
+# figures for fill and topsoil; 0 is a cavity.
+SIMPLE_NAMES = [
+    ("[盛土・表土]", None, None),
+    ("盛土", "Bk", 801), ("埋土", "F", 802), ("表土", "Ts", 803),
+    ("旧表土", "oTs", 804), ("崖錐堆積物", "dt", 811), ("崩積土", "Cd", 812),
+    ("[土質]", None, None),
+    ("礫", "G", 10), ("砂礫", "GS", 11), ("砂混り礫", "G-S", 12),
+    ("シルト混り礫", "G-M", 13), ("玉石混り礫", "G-Bo", 14),
+    ("段丘礫", "tG", 15), ("砂", "S", 20), ("細砂", "fS", 21),
+    ("粗砂", "cS", 22), ("シルト質砂", "SM", 23), ("礫混り砂", "S-G", 24),
+    ("砂質シルト", "MS", 30), ("シルト", "M", 31), ("粘土質シルト", "MC", 32),
+    ("シルト質粘土", "CM", 40), ("粘土", "C", 41), ("砂質粘土", "CS", 42),
+    ("有機質粘土", "CO", 50), ("有機質シルト", "MO", 51), ("腐植土", "Hu", 55),
+    ("泥炭", "Pt", 56), ("ローム", "Lm", 60), ("凝灰質粘土", "tC", 61),
+    ("火山灰", "V", 62), ("軽石", "Pm", 63), ("黒ボク", "Kb", 64),
+    ("まさ土", "Ma", 65), ("空洞", "", 0),
+    ("[岩石]", None, None),
+    ("泥岩", "Ms", 100), ("砂岩", "Ss", 101), ("礫岩", "Cg", 102),
+    ("凝灰岩", "Tf", 103), ("頁岩", "Sh", 104), ("砂岩泥岩互層", "Ss/Ms", 105),
+    ("花崗岩", "Gr", 110), ("安山岩", "An", 111), ("玄武岩", "Ba", 112),
+    ("風化泥岩", "wMs", 120), ("風化砂岩", "wSs", 121),
+    ("風化花崗岩", "wGr", 122),
+    ("[終了]", None, None),
+]
+
+
+def wdtvx_cc():
+    lines = []
+    for i, (name, sym, number) in enumerate(SIMPLE_NAMES):
+        if number is None:
+            lines.append(name + (", ,1000," if i == 0 else ""))
+        else:
+            lines.append("%s,%s,,%d.0," % (name, sym, number))
+    return lines
+
+
+def bgr(r, g, b):
+    return "0x%06x" % (b << 16 | g << 8 | r)
+
+
+GRAVEL, SAND, SILT = bgr(176, 96, 0), bgr(200, 140, 0), bgr(0, 128, 64)
+CLAY, ORGANIC, VOLCANIC = bgr(0, 64, 192), bgr(96, 48, 0), bgr(160, 0, 160)
+SHELL, IGNEOUS, SEDIMENT = bgr(0, 128, 128), bgr(192, 0, 0), bgr(64, 64, 128)
+METAMORPHIC, FAULT, BLACK = bgr(96, 0, 128), bgr(64, 64, 64), bgr(0, 0, 0)
+ROCKMASS = bgr(96, 96, 96)
+
+# Every figure the pattern library draws, with colour, label and example.
+PATTERNS = [
+    ("[混り]",),
+    (1, GRAVEL, "礫混り", "礫混り砂"), (2, GRAVEL, "砂礫混り", "砂礫混り粘土"),
+    (3, SAND, "砂混り", "砂混りシルト"), (4, SILT, "ｼﾙﾄ混り", "シルト混り砂"),
+    (5, CLAY, "粘土混り", "粘土混り砂礫"), (6, ORGANIC, "腐植物混り", "腐植物混り粘土"),
+    (7, VOLCANIC, "火山灰混り", "火山灰混り砂"), (8, SHELL, "貝殻混り", "貝殻混り砂"),
+    ("[質]",),
+    (10, SAND, "砂質", "砂質シルト"), (20, SILT, "ｼﾙﾄ質", "シルト質砂"),
+    (30, CLAY, "粘土質", "粘土質シルト"), (40, ORGANIC, "有機質", "有機質粘土"),
+    (50, VOLCANIC, "火山灰質", "火山灰質シルト"),
+    ("[土質]",),
+    (100, GRAVEL, "礫", "沖積礫"), (200, SAND, "砂", "沖積砂"),
+    (300, SAND, "粗砂", "河床砂"), (400, SAND, "細砂", "砂丘砂"),
+    (500, SILT, "ｼﾙﾄ", "沖積シルト"), (600, CLAY, "粘土", "海成粘土"),
+    (700, ORGANIC, "有機質土", "後背湿地堆積物"), (800, ORGANIC, "泥炭", "泥炭"),
+    (900, ORGANIC, "腐植土", "腐植土"), (1100, VOLCANIC, "火山灰", "降下火山灰"),
+    (1200, VOLCANIC, "火山灰質", "火山灰質粘性土"),
+    (1300, SILT, "ﾛｰﾑ", "ローム"), (1400, SAND, "まさ土", "風化花崗岩"),
+    (1500, SAND, "砂質土", "砂質土"), (1600, GRAVEL, "砂礫", "段丘砂礫"),
+    (1700, ORGANIC, "黒ﾎﾞｸ", "黒ボク"), (6800, GRAVEL, "玉石", "玉石混り砂礫"),
+    (8500, CLAY, "硬質粘土", "固結粘土"),
+    ("[火成岩]",),
+    (2100, IGNEOUS, "花崗岩", "花崗岩"), (2200, IGNEOUS, "花崗閃緑岩", "花崗閃緑岩"),
+    (2300, IGNEOUS, "閃緑岩", "閃緑岩"), (2400, IGNEOUS, "斑れい岩", "斑れい岩"),
+    (2500, IGNEOUS, "輝緑岩", "輝緑岩"), (2600, IGNEOUS, "石英斑岩", "石英斑岩"),
+    (2700, IGNEOUS, "流紋岩", "流紋岩"), (2800, IGNEOUS, "ひん岩", "ひん岩"),
+    (2900, IGNEOUS, "蛇紋岩", "蛇紋岩"), (3000, IGNEOUS, "安山岩", "安山岩"),
+    (3100, IGNEOUS, "玄武岩", "玄武岩"),
+    ("[堆積岩]",),
+    (3300, SEDIMENT, "礫岩", "礫岩"), (3400, SEDIMENT, "角礫岩", "角礫岩"),
+    (3500, SEDIMENT, "凝灰質礫岩", "凝灰質礫岩"),
+    (3600, VOLCANIC, "凝灰角礫岩", "凝灰角礫岩"),
+    (3800, VOLCANIC, "火山礫凝灰岩", "火山礫凝灰岩"),
+    (4200, SEDIMENT, "石灰岩", "石灰岩"), (4300, SEDIMENT, "石炭", "石炭"),
+    (4400, SEDIMENT, "砂岩", "砂岩"), (4500, SEDIMENT, "凝灰質砂岩", "凝灰質砂岩"),
+    (4600, SEDIMENT, "砂質頁岩", "砂質頁岩"), (4700, SEDIMENT, "泥岩", "泥岩"),
+    (4800, SEDIMENT, "炭質頁岩", "炭質頁岩"), (4900, SEDIMENT, "頁岩", "頁岩"),
+    (5000, VOLCANIC, "凝灰岩", "凝灰岩"), (5100, SEDIMENT, "ﾁｬｰﾄ", "チャート"),
+    (5200, SEDIMENT, "粘板岩", "粘板岩"), (6900, SHELL, "貝殻層", "貝殻層"),
+    ("[変成岩・火山砕屑物]",),
+    (4100, METAMORPHIC, "結晶片岩", "緑色片岩"), (6100, METAMORPHIC, "片麻岩", "片麻岩"),
+    (6200, METAMORPHIC, "千枚岩", "千枚岩"),
+    (6300, METAMORPHIC, "ﾎﾙﾝﾌｪﾙｽ", "ホルンフェルス"),
+    (6400, METAMORPHIC, "珪岩", "珪岩"), (8100, VOLCANIC, "軽石", "軽石層"),
+    (8200, VOLCANIC, "ｽｺﾘｱ", "スコリア"), (8300, VOLCANIC, "火山礫", "火山礫"),
+    (8400, VOLCANIC, "溶結凝灰岩", "溶結凝灰岩"),
+    (8600, FAULT, "断層粘土", "断層粘土"), (8700, FAULT, "破砕帯", "断層破砕帯"),
+    ("[重ね図・岩盤]",),
+    (10000, BLACK, "盛土", "盛土"), (10001, BLACK, "埋土", "埋土"),
+    (10002, BLACK, "表土", "表土"), (10003, BLACK, "崖錐", "崖錐堆積物"),
+    (10004, BLACK, "崩積土", "崩積土"), (10091, ROCKMASS, "岩", "岩盤"),
+    (10092, ROCKMASS, "風化岩", "風化岩"), (10093, ROCKMASS, "強風化岩", "強風化岩"),
+]
+
+
+def ptnvc_jg():
+    lines = []
+    for p in PATTERNS:
+        if len(p) == 1:
+            lines.append(p[0] + ",,,,,")
+        else:
+            number, colour, label, example = p
+            lines.append("%d,%s,%s,%s,%s," % (number, colour, colour, label, example))
+    return lines
+
+
+
+HELP = """\
+土性図1［データシート］ 操作の手引き
+
+■ 概要
+　ボーリング１本分の試験結果を入力し、土質試験結果一覧表を表示・印刷します。
+　データは１ボーリング１ファイル（拡張子 shw）で保存します。
+
+■ ファイル(F)
+　新規作成 (Ctrl+N)　　　見出し・土質・Ｎ値・試験データを空にします。
+　　　　　　　　　　　　試験名と書式は前のシートのまま残ります。
+　開く (Ctrl+O)　　　　　データシート(*.shw)を開きます。
+　　　　　　　　　　　　旧Ver.2形式(d*.jsf)も読み込めます。
+　上書き保存 (Ctrl+S)　　現在のファイルに保存します。
+　名前を付けて保存　　　拡張子は shw にして下さい。
+　印刷 (Ctrl+P)　　　　　全ページを印刷します。印刷プレビューで確認できます。
+
+■ データ(A)
+　見出し　　　　　　　　調査件名、測点番号、整理年月日、担当者、孔内水位、
+　　　　　　　　　　　　単数/複数データ、JACIC版/シンプル版、様式を設定します。
+　土質名 JACIC版　　　　土質名をマスタから組み合わせて入力します。
+　　　　　　　　　　　　（例）砂混り ＋ シルト → 砂混りシルト
+　　　　　　　　　　　　互層にチェックして２つ選ぶと「砂・シルト互層」になります。
+　土質名 ｼﾝﾌﾟﾙ版　　　　一覧から土質名とパターン番号を選びます。
+　Ｎ値　　　　　　　　　深度、Ｎ値、10cmごとの打撃回数、備考を入力します。
+　試験データ 列順　　　　試料ごとに全項目を入力します。
+　試験データ 行順　　　　深度順の一覧で項目ごとに入力します。
+　試験名と書式　　　　　46項目の名称、変数名、単位、桁数、印字位置を設定します。
+　　　　　　　　　　　　「標準の書式」で dDflt.shw の書式に戻せます。
+　データの記入ページと列　各ページ６列に表示する試料を割り当てます。
+　ページ　　　　　　　　ページ番号（フッタ）の書式と位置を設定します。
+
+■ 表示(V)
+　様式１　　試験名、罫線を含めすべて印刷します（白紙に印刷する場合）。
+　様式２　　中身のみ印刷します（規定の用紙に印刷する場合）。
+
+■ 設定(S)
+　様式 線種　　　　　　　罫線の太さ・破線、余白、会社名を設定します。
+　登録 技術者名　　　　　担当者の一覧（M.mst）を編集します。
+　登録 地盤材料の分類名　分類名と記号（B.mst）を編集します。
+　　　　　　　　　　　　分類名の半角スペースは印刷時の改行位置です。
+　登録 JACIC版土質名　　土質名、記号、線描・ビットマップ番号、色を設定します。
+　登録 シンプル版土質名　土質名とビットマップ番号を設定します。
+　フォント　　　　　　　タイトル、見出し、試験名、データ、ページの書体とサイズ。
+　キーの動作　　　　　　入力画面での Enter キーの動作を選びます。
+　セットアップ　　　　　インストールフォルダを指定します。
+
+■ キー操作
+　PageDown / PageUp　　次のページ / 前のページ
+　↑ ↓ ← →　　　　　　画面のスクロール
+　Enter　　　　　　　　入力画面で次の項目へ（設定により変わります）
+　Esc　　　　　　　　　入力画面を閉じます（変更があれば確認します）
+
+■ 入力のヒント
+　・分類名の２行表示は「@」で区切ります。（例）砂まじり@細粒分質礫
+　・せん断の試験条件で「-」を付けると上線付きで表示します。（例）ＣＵ-
+　・シルト分と粘土分を分けない場合は、細粒分をシルト分の欄に入力します。
+"""
 
 
 def effective_stress(depth, layers, water):
@@ -530,6 +795,13 @@ def main():
     for i, (size, face) in enumerate(FONTS, 1):
         write_lines(os.path.join(INSTALL, "Font%d.ndx" % i), font_ndx(size, face))
     write_lines(os.path.join(INSTALL, "B.mst"), b_mst())
+    write_lines(os.path.join(INSTALL, "M.mst"), ENGINEERS)
+    write_lines(os.path.join(INSTALL, "Help.txt"), HELP.splitlines())
+    write_lines(os.path.join(INSTALL, "Kjn.mst"), NVALUE_REMARKS)
+    write_lines(os.path.join(INSTALL, "Dptn.mst"), dptn_mst())
+    write_lines(os.path.join(INSTALL, "WdtvxJG.mst"), wdtvx_jg())
+    write_lines(os.path.join(INSTALL, "WdtvxCC.mst"), wdtvx_cc())
+    write_lines(os.path.join(INSTALL, "PtnvcJG.ndx"), ptnvc_jg())
     samples = alluvial_samples()
     write_lines(os.path.join(SAMPLES, "alluvial_jacic.shw"),
                 sheet_lines(alluvial_header(), alluvial_layers(),
