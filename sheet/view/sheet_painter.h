@@ -1,0 +1,79 @@
+// What the sheet's drawing code paints with: the millimetre mapping of the
+// summary sheet (origin at the left margin and top margin + 5 mm), the six
+// sheet fonts and the text placements of the form (plain, spread, vertical
+// spread, bitmap in a box).
+#ifndef FARN6_SHEET_VIEW_SHEET_PAINTER_H_
+#define FARN6_SHEET_VIEW_SHEET_PAINTER_H_
+
+#include <string>
+#include <string_view>
+
+#include "common/draw/canvas.h"
+#include "common/install/font_settings.h"
+#include "common/text/message.h"
+
+namespace farn6 {
+
+class SheetPainter {
+ public:
+  // Margins in mm from the paper's top-left corner; the sheet origin is at
+  // (left_margin, top_margin + 5).
+  SheetPainter(Canvas& canvas, const SheetFonts& fonts, double left_margin,
+               double top_margin);
+  ~SheetPainter();
+  SheetPainter(const SheetPainter&) = delete;
+  SheetPainter& operator=(const SheetPainter&) = delete;
+
+  Canvas& canvas() { return canvas_; }
+
+  // Moves the origin (the page footer measures from the paper's edges).
+  void SetMargins(double left_margin, double top_margin);
+  double left_margin() const { return left_margin_; }
+  double top_margin() const { return top_margin_; }
+
+  // Font n (1 to 6) at `scale` times its size. A font that cannot be made
+  // keeps the previous one and leaves a message (once per font).
+  void SelectFont(int n, double scale = 1.0);
+  // One character of the current font in mm.
+  double char_width() const { return char_width_; }
+  double char_height() const { return char_height_; }
+
+  void Line(double x1, double y1, double x2, double y2, int width,
+            ColorRef color);
+  void DashedLine(double x1, double y1, double x2, double y2, int dash,
+                  int gap, int width, ColorRef color);
+
+  // Text at a point with the given alignment.
+  void Text(double x, double y, std::string_view text, HAlign h = HAlign::kLeft,
+            VAlign v = VAlign::kTop);
+  // Text with its top-left at x, vertically centred in the band y1..y2.
+  void TextCentredIn(double x, double y1, double y2, std::string_view text,
+                     HAlign h = HAlign::kLeft);
+  void Spread(double x1, double x2, double y1, double y2,
+              std::string_view text);
+  void SpreadVertical(double x1, double x2, double y1, double y2,
+                      std::string_view text);
+  // A .bmp fitted to the box's width, aspect kept, centred vertically; a
+  // file that cannot be read draws nothing.
+  void BitmapInBox(double x1, double y1, double x2, double y2,
+                   const std::string& path);
+
+  const Messages& messages() const { return messages_; }
+
+  // Device point of a sheet millimetre point.
+  DevPoint ToDevice(double x, double y) const;
+
+ private:
+  Canvas& canvas_;
+  const SheetFonts& fonts_;
+  double left_margin_ = 0;
+  double top_margin_ = 0;
+  double char_width_ = 0;
+  double char_height_ = 0;
+  bool font_failed_[6] = {};
+  Messages messages_;
+};
+
+}  // namespace farn6
+
+#endif  // FARN6_SHEET_VIEW_SHEET_PAINTER_H_

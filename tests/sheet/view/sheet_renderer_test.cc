@@ -1,0 +1,445 @@
+#include "sheet/view/sheet_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "sheet/view/sheet_layout.h"
+#include "tests/sheet/view/canvas_log.h"
+#include "tests/support/test_support.h"
+
+namespace farn6 {
+namespace {
+
+using testing::CanvasLog;
+using testing::Sjis;
+namespace sl = sheet_layout;
+
+// At 254 dpi one millimetre is ten device units.
+constexpr double kDpi = 254.0;
+
+SysSettings Margins5() {
+  SysSettings sys;
+  sys.left_margin = 5;
+  sys.top_margin = 5;
+  sys.row_line_colour = "0x808080";
+  return sys;
+}
+
+SheetFonts Fonts() {
+  SheetFonts fonts;
+  for (int i = 0; i < 6; ++i) fonts[i].face = "F" + std::to_string(i + 1);
+  return fonts;
+}
+
+// Device y of a sheet y with margins 5/5.
+int DevY(double y) { return static_cast<int>((5 + 5 + y) * 10); }
+int DevX(double x) { return static_cast<int>((5 + x) * 10); }
+
+bool HasLineAt(const CanvasLog& log, int y) {
+  return std::any_of(log.lines.begin(), log.lines.end(), [&](const auto& l) {
+    return l.from.y == y && l.to.y == y;
+  });
+}
+
+std::vector<CanvasLog::LineCall> LinesAt(const CanvasLog& log, int y) {
+  std::vector<CanvasLog::LineCall> out;
+  for (const auto& l : log.lines) {
+    if (l.from.y == y && l.to.y == y) out.push_back(l);
+  }
+  return out;
+}
+
+const CanvasLog::TextCall* FindText(const CanvasLog& log,
+                                    const std::string& text) {
+  for (const auto& t : log.texts) {
+    if (t.text == text) return &t;
+  }
+  return nullptr;
+}
+
+// A data item laid out left-aligned 2 mm into the column, as real numbers.
+void LeftAlignedItem(SheetData& data, int k, const char* name = "") {
+  data.formats.Set(k, 1, name);
+  data.formats.Set(k, 13, "2");
+  data.formats.Set(k, 14, "0");
+  data.formats.Set(k, 15, "2");
+  data.formats.Set(k, 16, "20");
+  data.formats.Set(k, 17, "6");
+  data.formats.Set(k, 18, "1");
+  data.formats.Set(k, 19, "7");
+}
+
+TEST(SheetRendererTest, TableCornerSitsAtTheMargins) {
+  CanvasLog log(kDpi);
+  SheetData data;
+  RenderSheetPage(log, data, Margins5(), Fonts(), 1, {});
+  // The table's top line: 6 mm from the paper's left, 40 mm from its top.
+  const auto top = LinesAt(log, 400);
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top[0].from.x, 60);
+  EXPECT_EQ(top[0].to.x, 1850);
+  EXPECT_EQ(top[0].pen.width, 2);
+  // The bottom line of the footer block and the column lines.
+  EXPECT_TRUE(HasLineAt(log, DevY(268.5)));
+  for (int k = 0; k <= 5; ++k) {
+    const int x = DevX(42 + 23 * k);
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(),
+                            [&](const auto& l) {
+                              return l.from.x == x && l.to.x == x &&
+                                     l.from.y == 400 && l.to.y == DevY(253.5);
+                            }))
+        << "column line " << k;
+  }
+}
+
+TEST(SheetRendererTest, RowSeparatorsByKind) {
+  CanvasLog log(kDpi);
+  SheetData data;
+  SysSettings sys = Margins5();
+  sys.row_line_dash = 3;
+  sys.row_line_gap = 2;
+  RenderSheetPage(log, data, sys, Fonts(), 1, {});
+  struct Case {
+    int i;
+    const char* kind;
+    int first_x;  // device x where the line starts
+  };
+  const Case cases[] = {
+      {3, "dashed", DevX(9.0)},  {8, "solid", DevX(1.0)},
+      {22, "none", 0},           {35, "dashed", DevX(24.5)},
+      {37, "dashed", DevX(24.5)}, {36, "dashed", DevX(9.0)},
+      {39, "solid", DevX(1.0)},
+  };
+  for (const auto& c : cases) {
+    const auto lines = LinesAt(log, DevY(sl::RowTop(c.i)));
+    const std::string kind = c.kind;
+    if (kind == "none") {
+      EXPECT_TRUE(lines.empty()) << "row " << c.i;
+      continue;
+    }
+    ASSERT_FALSE(lines.empty()) << "row " << c.i;
+    EXPECT_EQ(lines.front().from.x, c.first_x) << "row " << c.i;
+    if (kind == "solid") {
+      EXPECT_EQ(lines.size(), 1u) << "row " << c.i;
+      EXPECT_EQ(lines.front().pen.color, 0u);
+    } else {
+      EXPECT_GT(lines.size(), 100u) << "row " << c.i;
+      EXPECT_EQ(lines.front().to.x - lines.front().from.x, 3);
+      EXPECT_EQ(lines[1].from.x - lines.front().from.x, 5);
+      EXPECT_EQ(lines.front().pen.color, Rgb(0x80, 0x80, 0x80));
+    }
+  }
+}
+
+TEST(SheetRendererTest, GapZeroAndBlackRowLines) {
+  CanvasLog log(kDpi);
+  SheetData data;
+  SysSettings sys = Margins5();
+  sys.row_line_gap = 0;
+  sys.black_row_lines = 1;
+  RenderSheetPage(log, data, sys, Fonts(), 1, {});
+  const auto lines = LinesAt(log, DevY(sl::RowTop(3)));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].from.x, DevX(9.0));
+  EXPECT_EQ(lines[0].to.x, DevX(180.0));
+  EXPECT_EQ(lines[0].pen.color, 0u);
+}
+
+TEST(SheetRendererTest, PrePrintedFormHasLinesOnScreenOnly) {
+  SheetData data;
+  data.SetHeader(header::kSheetForm, "1");
+  data.SetHeader(header::kTitle1, Sjis("件名"));
+  struct Case {
+    bool printing;
+    bool lines;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    CanvasLog log(kDpi, c.printing);
+    RenderOptions options;
+    options.printing = c.printing;
+    RenderSheetPage(log, data, Margins5(), Fonts(), 1, options);
+    EXPECT_EQ(!log.lines.empty(), c.lines) << c.printing;
+    // Contents are drawn either way; the printed form's texts are not.
+    EXPECT_NE(FindText(log, Sjis("件名")), nullptr);
+    EXPECT_EQ(FindText(log, Sjis("特")), nullptr);
+  }
+  // Forcing form 1 brings the form back on paper.
+  CanvasLog log(kDpi, true);
+  RenderOptions options;
+  options.printing = true;
+  options.form = 1;
+  RenderSheetPage(log, data, Margins5(), Fonts(), 1, options);
+  EXPECT_TRUE(HasLineAt(log, 400));
+}
+
+TEST(SheetRendererTest, ItemNamesFollowTheFormBits) {
+  SheetData data;
+  LeftAlignedItem(data, 10, "NAME10");
+  data.formats.Set(10, 19, "5");  // printed form only, data shown
+  data.tests.Set(1, 2, "1.0");
+  data.tests.Set(1, 10, "2.5");
+  for (const char* form : {"0", "1"}) {
+    CanvasLog log(kDpi);
+    data.SetHeader(header::kSheetForm, form);
+    RenderSheetPage(log, data, Margins5(), Fonts(), 1, {});
+    EXPECT_EQ(FindText(log, "NAME10") != nullptr, std::string(form) == "0");
+    EXPECT_NE(FindText(log, "   2.5"), nullptr) << form;
+  }
+}
+
+TEST(SheetRendererTest, ValuesGoToTheirColumnsAndRows) {
+  SheetData data;
+  LeftAlignedItem(data, 10);
+  // Column table: page 2, column 3 shows sample 5.
+  data.columns.Set(9, 1, "5");
+  data.tests.Set(5, 2, "3");
+  data.tests.Set(5, 10, "1.25");
+  CanvasLog log(kDpi);
+  RenderSheetPage(log, data, Margins5(), Fonts(), 2, {});
+  const auto* t = FindText(log, "   1.2");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->at.x, DevX(42 + 46 + 2));
+  EXPECT_EQ(t->font.face, "F4");
+  // Vertically centred in item 10's row (row 8).
+  const double h = t->font.height / 10.0;
+  EXPECT_EQ(t->at.y, DevY((2 * sl::RowTop(8) + sl::kRowHeight - h) / 2));
+  // Page 1 shows none of it.
+  CanvasLog page1(kDpi);
+  RenderSheetPage(page1, data, Margins5(), Fonts(), 1, {});
+  EXPECT_EQ(FindText(page1, "   1.2"), nullptr);
+}
+
+TEST(SheetRendererTest, SiltValueSitsOnTheRowBoundary) {
+  SheetData data;
+  SysSettings sys = Margins5();
+  sys.silt_row = 14;
+  for (int k = 14; k <= 18; ++k) LeftAlignedItem(data, k);
+  data.tests.Set(1, 2, "1");
+  const char* fractions[] = {"60.004", "20", "10", "10"};
+  for (int i = 0; i < 4; ++i) data.tests.Set(1, 14 + i, fractions[i]);
+  struct Case {
+    const char* fifth;
+    const char* first;
+    bool on_boundary;
+  };
+  const Case cases[] = {
+      {"", "60.004", true},
+      {"", "60.02", false},  // off by more than 0.01
+      {"0", "60.004", false},  // a fifth fraction exists
+  };
+  for (const auto& c : cases) {
+    data.tests.Set(1, 18, c.fifth);
+    data.tests.Set(1, 14, c.first);
+    CanvasLog log(kDpi);
+    RenderSheetPage(log, data, sys, Fonts(), 1, {});
+    const auto* t = FindText(log, "  60.0");
+    ASSERT_NE(t, nullptr);
+    const double h = t->font.height / 10.0;
+    const double row_top = sl::RowTop(12);
+    const double centre = c.on_boundary ? row_top + sl::kRowHeight
+                                        : row_top + sl::kRowHeight / 2;
+    EXPECT_EQ(t->at.y, DevY(centre - h / 2)) << c.fifth << "/" << c.first;
+  }
+}
+
+// Multiple values in one cell: positions for n = 1 to 4.
+TEST(SheetRendererTest, StackedValuesShareTheCell) {
+  const double qw = 11.5, qh = sl::kRowHeight / 2;
+  struct Case {
+    int n;
+    std::vector<std::pair<double, double>> boxes;  // left, top offsets
+  };
+  const Case cases[] = {
+      {1, {{0, 0}}},
+      {2, {{0, 0}, {qw, qh}}},
+      {3, {{0, 0}, {qw, 0}, {qw / 2, qh}}},
+      {4, {{0, 0}, {qw, 0}, {0, qh}, {qw, qh}}},
+  };
+  for (const auto& c : cases) {
+    SheetData data;
+    data.SetHeader(header::kMultiData, "1");
+    LeftAlignedItem(data, 10);
+    data.formats.Set(10, 15, "3");
+    data.columns.Set(1, 1, "1");
+    data.columns.Set(1, 2, "2");
+    data.columns.Set(1, 3, "3");
+    data.columns.Set(1, 4, "4");
+    for (int q = 1; q <= 4; ++q) data.tests.Set(q, 2, "1");
+    for (int q = 1; q <= c.n; ++q) {
+      data.tests.Set(q, 10, std::to_string(q) + ".0");
+    }
+    EXPECT_EQ(StackCounts(data, 1)[10], c.n >= 2 ? c.n : 0);
+    CanvasLog log(kDpi);
+    RenderSheetPage(log, data, Margins5(), Fonts(), 1, {});
+    for (int q = 1; q <= c.n; ++q) {
+      const auto* t = FindText(log, "   " + std::to_string(q) + ".0");
+      ASSERT_NE(t, nullptr) << c.n << "/" << q;
+      EXPECT_EQ(t->font.face, c.n >= 2 ? "F5" : "F4");
+      const double h = t->font.height / 10.0;
+      const double box_h = c.n == 1 ? sl::kRowHeight : qh;
+      const double left = 42 + c.boxes[q - 1].first + (c.n > 1 ? 1.0 : 3.0);
+      const double top = sl::RowTop(8) + c.boxes[q - 1].second;
+      EXPECT_EQ(t->at.x, DevX(left)) << c.n << "/" << q;
+      EXPECT_EQ(t->at.y, DevY(top + (box_h - h) / 2)) << c.n << "/" << q;
+    }
+  }
+}
+
+TEST(SheetRendererTest, Item23SplitsOverItsTwoRows) {
+  struct Case {
+    const char* value;
+    std::vector<std::pair<std::string, double>> parts;  // text, rows down
+  };
+  const Case cases[] = {
+      {"SM", {{"      SM", 0}}},
+      {"SM@S-F", {{"      SM", 0}, {"S-F", 1.0}}},
+      {"a@b@c", {{"       a", 0}, {"b", 0.6}, {"c", 1.2}}},
+  };
+  for (const auto& c : cases) {
+    SheetData data;
+    data.formats.Set(23, 14, "0");
+    data.formats.Set(23, 15, "1");
+    data.formats.Set(23, 19, "7");
+    data.tests.Set(1, 2, "1");
+    data.tests.Set(1, 23, c.value);
+    CanvasLog log(kDpi);
+    RenderSheetPage(log, data, Margins5(), Fonts(), 1, {});
+    for (const auto& [text, rows] : c.parts) {
+      const auto* t = FindText(log, text);
+      ASSERT_NE(t, nullptr) << c.value << ": " << text;
+      const double h = t->font.height / 10.0;
+      const double top = sl::RowTop(21) + rows * sl::kRowHeight;
+      EXPECT_EQ(t->at.y, DevY(top + (sl::kRowHeight - h) / 2)) << text;
+    }
+  }
+}
+
+TEST(SheetRendererTest, DepthRangeAndSampleNumberInTheTopBlock) {
+  SheetData data;
+  data.formats.Set(2, 16, "20");
+  data.formats.Set(2, 17, "11");
+  data.formats.Set(2, 14, "0");
+  data.formats.Set(2, 19, "7");
+  data.formats.Set(1, 19, "7");
+  data.formats.Set(1, 17, "4");
+  data.formats.Set(1, 16, "20");
+  data.tests.Set(1, 1, "T1");
+  data.tests.Set(1, 2, "1.5");
+  data.tests.Set(1, 3, "2");
+  data.tests.Set(2, 2, "3");
+  SysSettings sys = Margins5();
+  sys.depth_prefix_gl = 1;
+  CanvasLog log(kDpi);
+  RenderSheetPage(log, data, sys, Fonts(), 1, {});
+  EXPECT_NE(FindText(log, Sjis("GL1.50～2.00")), nullptr);
+  EXPECT_NE(FindText(log, Sjis("     3.00～")), nullptr);  // column 2
+  const auto* number = FindText(log, "  T1");
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->at.x, DevX(42));
+}
+
+TEST(SheetRendererTest, ItemNameHalfRowLowerAndBitmaps) {
+  SheetData data;
+  for (int k : {35, 36}) {
+    data.formats.Set(k, 1, "N" + std::to_string(k));
+    data.formats.Set(k, 2, "0");
+    data.formats.Set(k, 3, "16");
+    data.formats.Set(k, 5, "V" + std::to_string(k));
+    data.formats.Set(k, 7, "20");
+    data.formats.Set(k, 19, "7");
+  }
+  data.formats.Set(36, 9, "bmpname");
+  data.formats.Set(36, 10, "2");
+  data.formats.Set(36, 11, "25");
+  data.formats.Set(36, 12, "31");
+  CanvasLog log(kDpi);
+  RenderOptions options;
+  options.item_bitmap_folder = "/no/such/folder";
+  RenderSheetPage(log, data, Margins5(), Fonts(), 1, options);
+  const auto* n35 = FindText(log, "N35");
+  const auto* n36 = FindText(log, "N36");
+  const auto* v35 = FindText(log, "V35");
+  ASSERT_TRUE(n35 && n36 && v35);
+  EXPECT_EQ(n36->at.y - n35->at.y, DevY(sl::RowTop(35)) - DevY(sl::RowTop(34)) -
+                                       (DevY(sl::RowTop(34) + sl::kRowHeight / 2) -
+                                        DevY(sl::RowTop(34))));
+  EXPECT_LT(v35->at.y, n35->at.y);  // the variable name stays in its row
+  // The missing bitmap draws nothing and the page goes on to the footer.
+  EXPECT_TRUE(log.bitmaps.empty());
+  EXPECT_NE(FindText(log, Sjis("特記事項")), nullptr);
+
+  // A readable bitmap fills the box's width, aspect kept, centred.
+  CanvasLog with_bitmap(kDpi);
+  with_bitmap.bitmap_size = {60, 20};
+  RenderSheetPage(with_bitmap, data, Margins5(), Fonts(), 1, options);
+  ASSERT_EQ(with_bitmap.bitmaps.size(), 1u);
+  const DevRect r = with_bitmap.bitmaps[0].first;
+  EXPECT_EQ(with_bitmap.bitmaps[0].second, "/no/such/folder/bmpname.bmp");
+  EXPECT_EQ(r.left, DevX(34));
+  EXPECT_EQ(r.right, DevX(40));
+  EXPECT_EQ(r.bottom - r.top, 20);
+  EXPECT_NEAR((r.top + r.bottom) / 2.0,
+              (DevY(sl::RowTop(35)) + DevY(sl::RowTop(36))) / 2.0, 1.0);
+}
+
+TEST(SheetRendererTest, AFontThatCannotBeMadeIsReportedOnce) {
+  SheetData data;
+  data.SetHeader(header::kTitle1, "T");
+  CanvasLog log(kDpi);
+  log.refused_faces = {"F3"};
+  const Messages messages =
+      RenderSheetPage(log, data, Margins5(), Fonts(), 1, {});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(MessageText(messages[0]), "Can't create font");
+  EXPECT_NE(FindText(log, "T"), nullptr);  // the page is drawn anyway
+}
+
+TEST(SheetRendererTest, FooterFromThePaperOrBelowTheLine) {
+  SheetData data;
+  data.SetHeader(header::kFooterBefore, "-");
+  data.SetHeader(header::kFooterFirstPage, "1");
+  data.SetHeader(header::kFooterAfter, "-");
+  data.SetHeader(header::kFooterLeft, "20");
+  data.SetHeader(header::kFooterCentre, "105");
+  data.SetHeader(header::kFooterTop, "280");
+  data.SetHeader(header::kFooterBelowLine, "2.0");
+  data.columns.Set(13, 1, "1");
+  struct Case {
+    const char* vertical;
+    const char* horizontal;
+    DevPoint at;
+    HAlign align;
+  };
+  const Case cases[] = {
+      {"0", "0", {200, (5 + 280) * 10}, HAlign::kLeft},
+      {"1", "1", {1050, (5 + 5 + 267 + 2) * 10}, HAlign::kCenter},
+  };
+  for (const auto& c : cases) {
+    data.SetHeader(header::kFooterVerticalMode, c.vertical);
+    data.SetHeader(header::kFooterHorizontalMode, c.horizontal);
+    CanvasLog log(kDpi);
+    RenderSheetPage(log, data, Margins5(), Fonts(), 3, {});
+    const auto* t = FindText(log, "-3-");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->at, c.at) << c.vertical;
+    EXPECT_EQ(t->h, c.align);
+    EXPECT_EQ(t->font.face, "F6");
+  }
+}
+
+TEST(ColumnSamplesTest, EmptyColumnTableShowsTheFirstSamplesOnPageOne) {
+  SheetData data;
+  EXPECT_EQ(ColumnSamples(data, 1, 3, false), (std::array<int, 4>{3, 0, 0, 0}));
+  EXPECT_EQ(ColumnSamples(data, 1, 3, true), (std::array<int, 4>{9, 10, 11, 12}));
+  EXPECT_EQ(ColumnSamples(data, 2, 3, false), (std::array<int, 4>{}));
+  data.columns.Set(7, 1, "12");
+  data.columns.Set(7, 2, "abc");
+  data.columns.Set(7, 3, "-2");
+  EXPECT_EQ(ColumnSamples(data, 2, 1, true), (std::array<int, 4>{12, 0, 0, 0}));
+  EXPECT_EQ(ColumnSamples(data, 1, 1, false), (std::array<int, 4>{}));
+}
+
+}  // namespace
+}  // namespace farn6
