@@ -1,0 +1,54 @@
+#include "sheet/app/convert.h"
+
+#include "common/install/install_location.h"
+#include "common/text/line_reader.h"
+#include "common/text/message.h"
+#include "common/text/records.h"
+#include "sheet/app/sheet_data.h"
+#include "sheet/app/shw_file.h"
+
+namespace farn6 {
+
+namespace {
+
+// A message as one line for a terminal.
+std::string OneLine(const Message& message) {
+  std::string text = MessageText(message);
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return ReplaceAll(text, "\n", " ");
+}
+
+}  // namespace
+
+ConvertResult ConvertSheetFile(const std::filesystem::path& in,
+                               const std::filesystem::path& out,
+                               std::optional<std::filesystem::path> formats_file) {
+  ConvertResult result;
+  SheetData data;
+  // The Open command's rules: the first line is measured with its end.
+  const SheetReadResult read = ReadSheetFile(in, data, /*count_line_end=*/true);
+  if (!read.ok()) {
+    result.error = read.messages.empty() ? "cannot read " + in.string()
+                                         : OneLine(read.messages.front());
+    if (read.messages.size() == 1 && read.messages.front().id == 4012) {
+      result.error += ": " + in.string();
+    }
+    return result;
+  }
+  if (read.version == kSheetVersion2) {
+    const std::filesystem::path formats =
+        formats_file ? *formats_file : FindInstallLocation().File("dDflt.shw");
+    if (!ReadFormatSection(formats, data.formats)) {
+      result.warning = "test names and formats left empty: " +
+                       OneLine(Message::Numbered(32790, formats.string()));
+    }
+  }
+  if (!WriteSheetFile(out, data)) {
+    result.error = OneLine(Message::Numbered(4005)) + ": " + out.string();
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace farn6
