@@ -1,7 +1,7 @@
 #include "common/install/settings_files.h"
 
 #include <climits>
-#include <cstdio>
+#include <charconv>
 
 #include "common/install/safe_file.h"
 #include "common/text/cp932.h"
@@ -181,9 +181,11 @@ bool ReadFontSetting(const std::filesystem::path& path, int font_number,
 }
 
 std::string FormatFontSetting(const FontSetting& font) {
+  // "%.1f" without the locale's decimal comma.
   char size[64];
-  std::snprintf(size, sizeof size, "%.1f", font.size);
-  return std::string(size) + "\r\n" + font.face + "\r\n" +
+  const auto end = std::to_chars(size, size + sizeof size, font.size,
+                                 std::chars_format::fixed, 1).ptr;
+  return std::string(size, end) + "\r\n" + font.face + "\r\n" +
          std::to_string(static_cast<long>(font.color)) + "\r\n" +
          std::to_string(font.underline) + "\r\n";
 }
