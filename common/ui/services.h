@@ -1,0 +1,59 @@
+// What dialogs and commands ask of the desktop: message boxes, file, font
+// and colour choosers, opening a file with the default viewer. The programs
+// use the Qt implementation; tests use a scripted one that records every
+// question and answers from a queue, so everything runs headless.
+#ifndef FARN6_COMMON_UI_SERVICES_H_
+#define FARN6_COMMON_UI_SERVICES_H_
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/draw/canvas.h"
+
+namespace farn6 {
+
+enum class Answer { kOk, kCancel, kYes, kNo };
+enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel };
+enum class MessageIcon { kInformation, kWarning, kQuestion, kError };
+
+struct FileDialogSpec {
+  std::string title;              // UTF-8
+  std::filesystem::path folder;   // initial folder; empty for the current one
+  std::string file_name;          // proposed name (UTF-8)
+  std::string filter;             // Qt filter, e.g. "Sht ﾌｧｲﾙ (*.shw)"
+  std::string default_suffix;     // without the dot
+};
+
+// A font as the settings files keep it: face (CP932 bytes), size in points,
+// colour and underline.
+struct FontChoice {
+  std::string face;
+  double size = 10.5;
+  ColorRef color = 0;
+  bool underline = false;
+  friend bool operator==(const FontChoice&, const FontChoice&) = default;
+};
+
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+  // `text` and `caption` are CP932 bytes, as the string table and the
+  // tables hold them.
+  virtual Answer Message(std::string_view text, Buttons buttons,
+                         MessageIcon icon, std::string_view caption = {}) = 0;
+  virtual std::optional<std::filesystem::path> OpenFileName(
+      const FileDialogSpec& spec) = 0;
+  virtual std::optional<std::filesystem::path> SaveFileName(
+      const FileDialogSpec& spec) = 0;
+  virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial) = 0;
+  virtual std::optional<ColorRef> ChooseColor(ColorRef initial) = 0;
+  // Opens a file with the desktop's default application; false when that
+  // fails. Never builds a shell command line.
+  virtual bool OpenWithDesktop(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace farn6
+
+#endif  // FARN6_COMMON_UI_SERVICES_H_
