@@ -5,16 +5,8 @@
 
 namespace farn6 {
 
-// Placeholder until the sheet view lands: no commands, an empty page, A4.
+// Placeholder until the sheet view commands land: none registered.
 void RegisterSheetViewCommands(CommandTable&, SheetViewHost&) {}
-
-void PaintSheetPage(QPainter&, ShtSession&, int, double, double, bool) {}
-
-void SheetPaperSizeMm(const ShtSession&, double* width_mm,
-                      double* height_mm) {
-  *width_mm = 210;
-  *height_mm = 297;
-}
 
 bool HandleSheetKey(SheetViewHost&, int, int) { return false; }
 
