@@ -1,0 +1,83 @@
+#include "common/ui/id_dialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include "common/text/cp932.h"
+#include "common/ui/services.h"
+#include "resources/string_table.h"
+
+namespace farn6 {
+
+namespace {
+constexpr int kCancelQuestion = 131;
+}
+
+EnterMode EnterModeFromSetting(int value) {
+  switch (value) {
+    case 0:
+      return EnterMode::kStandard;
+    case 2:
+      return EnterMode::kSwallow;
+    default:
+      return EnterMode::kNextControl;
+  }
+}
+
+IdDialog::IdDialog(int resource_id, const QString& caption,
+                   UiServices& services, EnterMode enter_mode, QWidget* parent)
+    : QDialog(parent),
+      resource_id_(resource_id),
+      services_(services),
+      enter_mode_(enter_mode) {
+  setObjectName(QString("dialog%1").arg(resource_id));
+  setWindowTitle(caption);
+}
+
+void IdDialog::TrackUserChanges() {
+  auto mark = [this] { MarkChanged(); };
+  for (auto* edit : findChildren<QLineEdit*>())
+    connect(edit, &QLineEdit::textEdited, this, mark);
+  for (auto* edit : findChildren<QPlainTextEdit*>())
+    connect(edit, &QPlainTextEdit::textChanged, this, mark);
+  for (auto* combo : findChildren<QComboBox*>())
+    connect(combo, &QComboBox::activated, this, mark);
+  for (auto* spin : findChildren<QSpinBox*>())
+    connect(spin, &QSpinBox::valueChanged, this, mark);
+  for (auto* button : findChildren<QAbstractButton*>())
+    if (button->isCheckable())
+      connect(button, &QAbstractButton::clicked, this, mark);
+}
+
+void IdDialog::reject() {
+  if (changed_) {
+    std::string question = Utf8ToCp932(LoadString(kCancelQuestion));
+    if (services_.Message(question, Buttons::kYesNo, MessageIcon::kQuestion) !=
+        Answer::kYes)
+      return;
+  }
+  QDialog::reject();
+}
+
+void IdDialog::keyPressEvent(QKeyEvent* event) {
+  // Controls that take Enter themselves (multi-line edits, open drop-downs,
+  // buttons with the focus) never pass it up to here.
+  const bool enter =
+      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && event->modifiers() == Qt::NoModifier &&
+      enter_mode_ != EnterMode::kStandard) {
+    if (enter_mode_ == EnterMode::kNextControl) focusNextChild();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace farn6

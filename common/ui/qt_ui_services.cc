@@ -1,0 +1,131 @@
+#include "common/ui/qt_ui_services.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "common/text/cp932.h"
+
+namespace farn6 {
+
+namespace {
+
+QString FromCp932(std::string_view text) {
+  return QString::fromStdString(Cp932ToUtf8(text));
+}
+
+QString FolderAndName(const FileDialogSpec& spec) {
+  QString folder = QString::fromStdString(spec.folder.string());
+  QString name = QString::fromStdString(spec.file_name);
+  if (folder.isEmpty()) return name;
+  return name.isEmpty() ? folder : QDir(folder).filePath(name);
+}
+
+std::optional<std::filesystem::path> ToPath(const QString& chosen) {
+  if (chosen.isEmpty()) return std::nullopt;
+  return std::filesystem::path(chosen.toStdString());
+}
+
+QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+}  // namespace
+
+Answer QtUiServices::Message(std::string_view text, Buttons buttons,
+                             MessageIcon icon, std::string_view caption) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(caption.empty() ? caption_ : FromCp932(caption));
+  box.setText(FromCp932(text));
+  switch (icon) {
+    case MessageIcon::kInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MessageIcon::kWarning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MessageIcon::kQuestion:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MessageIcon::kError:
+      box.setIcon(QMessageBox::Critical);
+      break;
+  }
+  switch (buttons) {
+    case Buttons::kOk:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case Buttons::kOkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case Buttons::kYesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+    case Buttons::kYesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No |
+                             QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Answer::kYes;
+    case QMessageBox::No:
+      return Answer::kNo;
+    case QMessageBox::Ok:
+      return Answer::kOk;
+    default:
+      return Answer::kCancel;
+  }
+}
+
+std::optional<std::filesystem::path> QtUiServices::OpenFileName(
+    const FileDialogSpec& spec) {
+  return ToPath(QFileDialog::getOpenFileName(
+      parent_, QString::fromStdString(spec.title), FolderAndName(spec),
+      QString::fromStdString(spec.filter)));
+}
+
+std::optional<std::filesystem::path> QtUiServices::SaveFileName(
+    const FileDialogSpec& spec) {
+  QFileDialog dialog(parent_, QString::fromStdString(spec.title),
+                     FolderAndName(spec), QString::fromStdString(spec.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (!spec.default_suffix.empty())
+    dialog.setDefaultSuffix(QString::fromStdString(spec.default_suffix));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return ToPath(dialog.selectedFiles().front());
+}
+
+std::optional<FontChoice> QtUiServices::ChooseFont(const FontChoice& initial) {
+  // The stored face stays in CP932; the chooser sees its Unicode name.
+  QFont font(FromCp932(initial.face));
+  font.setPointSizeF(initial.size > 0 ? initial.size : 10.5);
+  font.setUnderline(initial.underline);
+  bool ok = false;
+  QFont chosen = QFontDialog::getFont(&ok, font, parent_);
+  if (!ok) return std::nullopt;
+  QColor color = QColorDialog::getColor(ToQColor(initial.color), parent_);
+  FontChoice result;
+  result.face = Utf8ToCp932(chosen.family().toStdString());
+  result.size = chosen.pointSizeF();
+  result.underline = chosen.underline();
+  result.color = color.isValid() ? Rgb(color.red(), color.green(), color.blue())
+                                 : initial.color;
+  return result;
+}
+
+std::optional<ColorRef> QtUiServices::ChooseColor(ColorRef initial) {
+  QColor color = QColorDialog::getColor(ToQColor(initial), parent_);
+  if (!color.isValid()) return std::nullopt;
+  return Rgb(color.red(), color.green(), color.blue());
+}
+
+bool QtUiServices::OpenWithDesktop(const std::filesystem::path& file) {
+  return QDesktopServices::openUrl(
+      QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+}  // namespace farn6

@@ -1,0 +1,65 @@
+#include "common/ui/scripted_ui_services.h"
+
+#include "common/text/cp932.h"
+
+namespace farn6 {
+
+void ScriptedUiServices::Clear() {
+  messages_.clear();
+  file_questions_.clear();
+  opened_.clear();
+}
+
+Answer ScriptedUiServices::Message(std::string_view text, Buttons buttons,
+                                   MessageIcon icon, std::string_view caption) {
+  messages_.push_back(
+      {Cp932ToUtf8(text), Cp932ToUtf8(caption), buttons, icon});
+  if (!answers_.empty()) {
+    Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+  return buttons == Buttons::kYesNo || buttons == Buttons::kYesNoCancel
+             ? Answer::kYes
+             : Answer::kOk;
+}
+
+std::optional<std::filesystem::path> ScriptedUiServices::NextPath() {
+  if (paths_.empty()) return std::nullopt;
+  auto path = paths_.front();
+  paths_.pop_front();
+  return path;
+}
+
+std::optional<std::filesystem::path> ScriptedUiServices::OpenFileName(
+    const FileDialogSpec& spec) {
+  file_questions_.push_back({false, spec});
+  return NextPath();
+}
+
+std::optional<std::filesystem::path> ScriptedUiServices::SaveFileName(
+    const FileDialogSpec& spec) {
+  file_questions_.push_back({true, spec});
+  return NextPath();
+}
+
+std::optional<FontChoice> ScriptedUiServices::ChooseFont(const FontChoice&) {
+  if (fonts_.empty()) return std::nullopt;
+  auto font = fonts_.front();
+  fonts_.pop_front();
+  return font;
+}
+
+std::optional<ColorRef> ScriptedUiServices::ChooseColor(ColorRef) {
+  if (colors_.empty()) return std::nullopt;
+  auto color = colors_.front();
+  colors_.pop_front();
+  return color;
+}
+
+bool ScriptedUiServices::OpenWithDesktop(const std::filesystem::path& file) {
+  opened_.push_back(file);
+  return desktop_result_;
+}
+
+}  // namespace farn6

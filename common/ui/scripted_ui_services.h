@@ -1,0 +1,69 @@
+// UiServices for tests: records every question and answers from queues,
+// so dialogs and commands run headless with a known script.
+#ifndef FARN6_COMMON_UI_SCRIPTED_UI_SERVICES_H_
+#define FARN6_COMMON_UI_SCRIPTED_UI_SERVICES_H_
+
+#include <deque>
+#include <vector>
+
+#include "common/ui/services.h"
+
+namespace farn6 {
+
+class ScriptedUiServices : public UiServices {
+ public:
+  struct Shown {
+    std::string text;     // UTF-8 (converted from the CP932 the code passed)
+    std::string caption;  // UTF-8
+    Buttons buttons;
+    MessageIcon icon;
+  };
+  struct Asked {
+    bool save;  // a Save As chooser, else an Open chooser
+    FileDialogSpec spec;
+  };
+
+  // Answers are used in order; an empty queue answers OK or Yes.
+  void QueueAnswer(Answer answer) { answers_.push_back(answer); }
+  // Paths returned by the next file choosers; an empty queue (or nullopt)
+  // means the user cancelled.
+  void QueuePath(std::optional<std::filesystem::path> path) {
+    paths_.push_back(std::move(path));
+  }
+  void QueueFont(std::optional<FontChoice> font) { fonts_.push_back(font); }
+  void QueueColor(std::optional<ColorRef> color) { colors_.push_back(color); }
+  void set_desktop_result(bool ok) { desktop_result_ = ok; }
+
+  const std::vector<Shown>& messages() const { return messages_; }
+  const std::vector<Asked>& file_questions() const { return file_questions_; }
+  const std::vector<std::filesystem::path>& opened_with_desktop() const {
+    return opened_;
+  }
+  void Clear();
+
+  Answer Message(std::string_view text, Buttons buttons, MessageIcon icon,
+                 std::string_view caption = {}) override;
+  std::optional<std::filesystem::path> OpenFileName(
+      const FileDialogSpec& spec) override;
+  std::optional<std::filesystem::path> SaveFileName(
+      const FileDialogSpec& spec) override;
+  std::optional<FontChoice> ChooseFont(const FontChoice& initial) override;
+  std::optional<ColorRef> ChooseColor(ColorRef initial) override;
+  bool OpenWithDesktop(const std::filesystem::path& file) override;
+
+ private:
+  std::optional<std::filesystem::path> NextPath();
+
+  std::deque<Answer> answers_;
+  std::deque<std::optional<std::filesystem::path>> paths_;
+  std::deque<std::optional<FontChoice>> fonts_;
+  std::deque<std::optional<ColorRef>> colors_;
+  bool desktop_result_ = true;
+  std::vector<Shown> messages_;
+  std::vector<Asked> file_questions_;
+  std::vector<std::filesystem::path> opened_;
+};
+
+}  // namespace farn6
+
+#endif  // FARN6_COMMON_UI_SCRIPTED_UI_SERVICES_H_
