@@ -1,7 +1,6 @@
 #include "common/text/line_reader.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "common/text/cp932.h"
 
@@ -10,8 +9,13 @@ namespace farn6 {
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)),
-                    std::istreambuf_iterator<char>());
+  // read() turns a failing read (a folder opened as a file) into badbit,
+  // where an istreambuf_iterator would throw.
+  std::string bytes;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.append(buffer, static_cast<size_t>(in.gcount()));
+  }
   if (in.bad()) return std::nullopt;
   return bytes;
 }
