@@ -64,11 +64,22 @@ size_t FindChar(std::string_view text, char c) {
   return std::string_view::npos;
 }
 
+// A line break inside a field would end the line there and shift every
+// later header line or start a false record, so it is written as a blank.
+// CR and LF are below 0x40: never CP932 trail bytes.
+std::string OneLineField(std::string_view field) {
+  std::string out(field);
+  for (char& c : out) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return out;
+}
+
 std::string FormatRecord(const TextTable& table, int row, int fields) {
   std::string line;
   for (int f = 1; f <= fields; ++f) {
     if (f > 1) line.push_back(',');
-    line += EncodeCsvField(table.Get(row, f));
+    line += EncodeCsvField(OneLineField(table.Get(row, f)));
   }
   line += kCrLf;
   return line;
@@ -284,7 +295,7 @@ std::string WriteSheetText(SheetData& data) {
     if (field.size() >= 2 && field.substr(field.size() - 2) == kCrLf) {
       field.remove_suffix(2);
     }
-    out += EncodeDollarLine(field);
+    out += EncodeDollarLine(OneLineField(field));
     out += kCrLf;
   }
   // Layers and N-values are written packed: a row that is not present must
