@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/draw/canvas.h"
+#include "common/draw/primitives.h"
 #include "common/install/font_settings.h"
 #include "common/text/message.h"
 
@@ -25,6 +26,7 @@ class SheetPainter {
   SheetPainter& operator=(const SheetPainter&) = delete;
 
   Canvas& canvas() { return canvas_; }
+  const MmPainter& mm() const { return mm_; }
 
   // Moves the origin (the page footer measures from the paper's edges).
   void SetMargins(double left_margin, double top_margin);
@@ -65,6 +67,7 @@ class SheetPainter {
 
  private:
   Canvas& canvas_;
+  MmPainter mm_;
   const SheetFonts& fonts_;
   double left_margin_ = 0;
   double top_margin_ = 0;

@@ -6,13 +6,12 @@
 #include <cmath>
 
 #include "sheet/view/sheet_layout.h"
-#include "tests/sheet/view/canvas_log.h"
+#include "common/draw/recording_canvas.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
 namespace {
 
-using testing::CanvasLog;
 using testing::Sjis;
 namespace sl = sheet_layout;
 
@@ -37,21 +36,21 @@ SheetFonts Fonts() {
 int DevY(double y) { return static_cast<int>((5 + 5 + y) * 10); }
 int DevX(double x) { return static_cast<int>((5 + x) * 10); }
 
-bool HasLineAt(const CanvasLog& log, int y) {
+bool HasLineAt(const RecordingCanvas& log, int y) {
   return std::any_of(log.lines.begin(), log.lines.end(), [&](const auto& l) {
     return l.from.y == y && l.to.y == y;
   });
 }
 
-std::vector<CanvasLog::LineCall> LinesAt(const CanvasLog& log, int y) {
-  std::vector<CanvasLog::LineCall> out;
+std::vector<RecordingCanvas::LineCall> LinesAt(const RecordingCanvas& log, int y) {
+  std::vector<RecordingCanvas::LineCall> out;
   for (const auto& l : log.lines) {
     if (l.from.y == y && l.to.y == y) out.push_back(l);
   }
   return out;
 }
 
-const CanvasLog::TextCall* FindText(const CanvasLog& log,
+const RecordingCanvas::TextCall* FindText(const RecordingCanvas& log,
                                     const std::string& text) {
   for (const auto& t : log.texts) {
     if (t.text == text) return &t;
@@ -72,7 +71,7 @@ void LeftAlignedItem(SheetData& data, int k, const char* name = "") {
 }
 
 TEST(SheetRendererTest, TableCornerSitsAtTheMargins) {
-  CanvasLog log(kDpi);
+  RecordingCanvas log(kDpi);
   SheetData data;
   RenderSheetPage(log, data, Margins5(), Fonts(), 1, {});
   // The table's top line: 6 mm from the paper's left, 40 mm from its top.
@@ -95,7 +94,7 @@ TEST(SheetRendererTest, TableCornerSitsAtTheMargins) {
 }
 
 TEST(SheetRendererTest, RowSeparatorsByKind) {
-  CanvasLog log(kDpi);
+  RecordingCanvas log(kDpi);
   SheetData data;
   SysSettings sys = Margins5();
   sys.row_line_dash = 3;
@@ -134,7 +133,7 @@ TEST(SheetRendererTest, RowSeparatorsByKind) {
 }
 
 TEST(SheetRendererTest, GapZeroAndBlackRowLines) {
-  CanvasLog log(kDpi);
+  RecordingCanvas log(kDpi);
   SheetData data;
   SysSettings sys = Margins5();
   sys.row_line_gap = 0;
@@ -156,7 +155,7 @@ TEST(SheetRendererTest, PrePrintedFormHasLinesOnScreenOnly) {
     bool lines;
   };
   for (const Case c : {Case{false, true}, Case{true, false}}) {
-    CanvasLog log(kDpi, c.printing);
+    RecordingCanvas log(kDpi, c.printing);
     RenderOptions options;
     options.printing = c.printing;
     RenderSheetPage(log, data, Margins5(), Fonts(), 1, options);
@@ -166,7 +165,7 @@ TEST(SheetRendererTest, PrePrintedFormHasLinesOnScreenOnly) {
     EXPECT_EQ(FindText(log, Sjis("特")), nullptr);
   }
   // Forcing form 1 brings the form back on paper.
-  CanvasLog log(kDpi, true);
+  RecordingCanvas log(kDpi, true);
   RenderOptions options;
   options.printing = true;
   options.form = 1;
@@ -181,7 +180,7 @@ TEST(SheetRendererTest, ItemNamesFollowTheFormBits) {
   data.tests.Set(1, 2, "1.0");
   data.tests.Set(1, 10, "2.5");
   for (const char* form : {"0", "1"}) {
-    CanvasLog log(kDpi);
+    RecordingCanvas log(kDpi);
     data.SetHeader(header::kSheetForm, form);
     RenderSheetPage(log, data, Margins5(), Fonts(), 1, {});
     EXPECT_EQ(FindText(log, "NAME10") != nullptr, std::string(form) == "0");
@@ -196,7 +195,7 @@ TEST(SheetRendererTest, ValuesGoToTheirColumnsAndRows) {
   data.columns.Set(9, 1, "5");
   data.tests.Set(5, 2, "3");
   data.tests.Set(5, 10, "1.25");
-  CanvasLog log(kDpi);
+  RecordingCanvas log(kDpi);
   RenderSheetPage(log, data, Margins5(), Fonts(), 2, {});
   const auto* t = FindText(log, "   1.2");
   ASSERT_NE(t, nullptr);
@@ -206,7 +205,7 @@ TEST(SheetRendererTest, ValuesGoToTheirColumnsAndRows) {
   const double h = t->font.height / 10.0;
   EXPECT_EQ(t->at.y, DevY((2 * sl::RowTop(8) + sl::kRowHeight - h) / 2));
   // Page 1 shows none of it.
-  CanvasLog page1(kDpi);
+  RecordingCanvas page1(kDpi);
   RenderSheetPage(page1, data, Margins5(), Fonts(), 1, {});
   EXPECT_EQ(FindText(page1, "   1.2"), nullptr);
 }
@@ -232,7 +231,7 @@ TEST(SheetRendererTest, SiltValueSitsOnTheRowBoundary) {
   for (const auto& c : cases) {
     data.tests.Set(1, 18, c.fifth);
     data.tests.Set(1, 14, c.first);
-    CanvasLog log(kDpi);
+    RecordingCanvas log(kDpi);
     RenderSheetPage(log, data, sys, Fonts(), 1, {});
     const auto* t = FindText(log, "  60.0");
     ASSERT_NE(t, nullptr);
@@ -271,7 +270,7 @@ TEST(SheetRendererTest, StackedValuesShareTheCell) {
       data.tests.Set(q, 10, std::to_string(q) + ".0");
     }
     EXPECT_EQ(StackCounts(data, 1)[10], c.n >= 2 ? c.n : 0);
-    CanvasLog log(kDpi);
+    RecordingCanvas log(kDpi);
     RenderSheetPage(log, data, Margins5(), Fonts(), 1, {});
     for (int q = 1; q <= c.n; ++q) {
       const auto* t = FindText(log, "   " + std::to_string(q) + ".0");
@@ -304,7 +303,7 @@ TEST(SheetRendererTest, Item23SplitsOverItsTwoRows) {
     data.formats.Set(23, 19, "7");
     data.tests.Set(1, 2, "1");
     data.tests.Set(1, 23, c.value);
-    CanvasLog log(kDpi);
+    RecordingCanvas log(kDpi);
     RenderSheetPage(log, data, Margins5(), Fonts(), 1, {});
     for (const auto& [text, rows] : c.parts) {
       const auto* t = FindText(log, text);
@@ -331,7 +330,7 @@ TEST(SheetRendererTest, DepthRangeAndSampleNumberInTheTopBlock) {
   data.tests.Set(2, 2, "3");
   SysSettings sys = Margins5();
   sys.depth_prefix_gl = 1;
-  CanvasLog log(kDpi);
+  RecordingCanvas log(kDpi);
   RenderSheetPage(log, data, sys, Fonts(), 1, {});
   EXPECT_NE(FindText(log, Sjis("GL1.50～2.00")), nullptr);
   EXPECT_NE(FindText(log, Sjis("     3.00～")), nullptr);  // column 2
@@ -354,7 +353,7 @@ TEST(SheetRendererTest, ItemNameHalfRowLowerAndBitmaps) {
   data.formats.Set(36, 10, "2");
   data.formats.Set(36, 11, "25");
   data.formats.Set(36, 12, "31");
-  CanvasLog log(kDpi);
+  RecordingCanvas log(kDpi);
   RenderOptions options;
   options.item_bitmap_folder = "/no/such/folder";
   RenderSheetPage(log, data, Margins5(), Fonts(), 1, options);
@@ -371,12 +370,12 @@ TEST(SheetRendererTest, ItemNameHalfRowLowerAndBitmaps) {
   EXPECT_NE(FindText(log, Sjis("特記事項")), nullptr);
 
   // A readable bitmap fills the box's width, aspect kept, centred.
-  CanvasLog with_bitmap(kDpi);
+  RecordingCanvas with_bitmap(kDpi);
   with_bitmap.bitmap_size = {60, 20};
   RenderSheetPage(with_bitmap, data, Margins5(), Fonts(), 1, options);
   ASSERT_EQ(with_bitmap.bitmaps.size(), 1u);
-  const DevRect r = with_bitmap.bitmaps[0].first;
-  EXPECT_EQ(with_bitmap.bitmaps[0].second, "/no/such/folder/bmpname.bmp");
+  const DevRect r = with_bitmap.bitmaps[0].dest;
+  EXPECT_EQ(with_bitmap.bitmaps[0].path, "/no/such/folder/bmpname.bmp");
   EXPECT_EQ(r.left, DevX(34));
   EXPECT_EQ(r.right, DevX(40));
   EXPECT_EQ(r.bottom - r.top, 20);
@@ -387,7 +386,7 @@ TEST(SheetRendererTest, ItemNameHalfRowLowerAndBitmaps) {
 TEST(SheetRendererTest, AFontThatCannotBeMadeIsReportedOnce) {
   SheetData data;
   data.SetHeader(header::kTitle1, "T");
-  CanvasLog log(kDpi);
+  RecordingCanvas log(kDpi);
   log.refused_faces = {"F3"};
   const Messages messages =
       RenderSheetPage(log, data, Margins5(), Fonts(), 1, {});
@@ -419,7 +418,7 @@ TEST(SheetRendererTest, FooterFromThePaperOrBelowTheLine) {
   for (const auto& c : cases) {
     data.SetHeader(header::kFooterVerticalMode, c.vertical);
     data.SetHeader(header::kFooterHorizontalMode, c.horizontal);
-    CanvasLog log(kDpi);
+    RecordingCanvas log(kDpi);
     RenderSheetPage(log, data, Margins5(), Fonts(), 3, {});
     const auto* t = FindText(log, "-3-");
     ASSERT_NE(t, nullptr);
