@@ -1,17 +1,32 @@
-// A Canvas over a QPainter for the sheet's screen, printer and file output.
-#ifndef FARN6_SHEET_VIEW_UI_SHEET_QT_CANVAS_H_
-#define FARN6_SHEET_VIEW_UI_SHEET_QT_CANVAS_H_
+// A Canvas over a QPainter: the screen, the print preview, the printer and
+// exported PDF, PNG and SVG files all draw through it. Device units are the
+// painter's logical units at the device's resolution.
+#ifndef FARN6_COMMON_DRAW_QT_QPAINTER_CANVAS_H_
+#define FARN6_COMMON_DRAW_QT_QPAINTER_CANVAS_H_
 
 #include <QFont>
+#include <QHash>
 #include <QPainter>
+#include <QSet>
+#include <QString>
 
 #include "common/draw/canvas.h"
 
 namespace farn6 {
 
-class SheetQtCanvas : public Canvas {
+// The characters drawn, per font family; the PDF export uses it to name
+// each glyph by the character that was really drawn.
+struct DrawnText {
+  QHash<QString, QSet<char32_t>> by_family;
+};
+
+class QPainterCanvas : public Canvas {
  public:
-  SheetQtCanvas(QPainter& painter, double dpi_x, double dpi_y, bool printing);
+  QPainterCanvas(QPainter& painter, double dpi_x, double dpi_y, bool printing);
+  ~QPainterCanvas() override;
+
+  // Collects every drawn character into `drawn` (may be null).
+  void set_drawn_text(DrawnText* drawn) { drawn_ = drawn; }
 
   double DpiX() const override { return dpi_x_; }
   double DpiY() const override { return dpi_y_; }
@@ -38,24 +53,25 @@ class SheetQtCanvas : public Canvas {
               RasterOp op) override;
   TextSize BitmapSize(const std::string& path) override;
 
-  // The installed family that stands for a stored face name: the usual
-  // Japanese faces map to the IPA fonts, anything unknown to IPAMincho.
-  static QString FamilyFor(const std::string& face_cp932);
+  const QFont& font() const { return font_; }
 
  private:
-  QPen ToQPen(const Pen& pen) const;
-  QBrush ToQBrush(const Brush& brush) const;
+  void Record(const QString& text);
 
   QPainter& painter_;
-  double dpi_x_, dpi_y_;
+  double dpi_x_;
+  double dpi_y_;
   bool printing_;
   QFont font_;
+  QString family_;
   QColor text_color_ = Qt::black;
   HAlign h_align_ = HAlign::kLeft;
   VAlign v_align_ = VAlign::kTop;
+  int escapement_ = 0;  // tenths of a degree
   int clip_depth_ = 0;
+  DrawnText* drawn_ = nullptr;
 };
 
 }  // namespace farn6
 
-#endif  // FARN6_SHEET_VIEW_UI_SHEET_QT_CANVAS_H_
+#endif  // FARN6_COMMON_DRAW_QT_QPAINTER_CANVAS_H_

@@ -1,0 +1,275 @@
+#include "common/draw/qt/qpainter_canvas.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QImageReader>
+#include <QPaintEngine>
+#include <QPolygon>
+#include <cmath>
+#include <numbers>
+
+#include "common/draw/qt/font_faces.h"
+#include "common/text/cp932.h"
+
+namespace farn6 {
+
+namespace {
+
+QString FromCp932(std::string_view text) {
+  return QString::fromStdString(Cp932ToUtf8(text));
+}
+
+QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+QRect ToQRect(const DevRect& r) {
+  return QRect(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
+               QPoint(std::max(r.left, r.right) - 1,
+                      std::max(r.top, r.bottom) - 1));
+}
+
+QPen ToQPen(const Pen& pen) {
+  if (pen.width <= 0 || pen.style == PenStyle::kNull) return QPen(Qt::NoPen);
+  QPen q(ToQColor(pen.color));
+  q.setWidth(pen.width);
+  q.setCapStyle(Qt::FlatCap);
+  q.setJoinStyle(Qt::MiterJoin);
+  switch (pen.style) {
+    case PenStyle::kDash: q.setStyle(Qt::DashLine); break;
+    case PenStyle::kDot: q.setStyle(Qt::DotLine); break;
+    case PenStyle::kDashDot: q.setStyle(Qt::DashDotLine); break;
+    case PenStyle::kDashDotDot: q.setStyle(Qt::DashDotDotLine); break;
+    default: q.setStyle(Qt::SolidLine); break;
+  }
+  return q;
+}
+
+QBrush ToQBrush(const Brush& brush) {
+  switch (brush.kind) {
+    case Brush::Kind::kSolid:
+      return QBrush(ToQColor(brush.color));
+    case Brush::Kind::kHatch: {
+      Qt::BrushStyle style = Qt::HorPattern;
+      switch (brush.hatch) {
+        case HatchStyle::kHorizontal: style = Qt::HorPattern; break;
+        case HatchStyle::kVertical: style = Qt::VerPattern; break;
+        case HatchStyle::kForwardDiagonal: style = Qt::FDiagPattern; break;
+        case HatchStyle::kBackwardDiagonal: style = Qt::BDiagPattern; break;
+        case HatchStyle::kCross: style = Qt::CrossPattern; break;
+        case HatchStyle::kDiagonalCross: style = Qt::DiagCrossPattern; break;
+      }
+      return QBrush(ToQColor(brush.color), style);
+    }
+    case Brush::Kind::kNone:
+      break;
+  }
+  return Qt::NoBrush;
+}
+
+}  // namespace
+
+QPainterCanvas::QPainterCanvas(QPainter& painter, double dpi_x, double dpi_y,
+                               bool printing)
+    : painter_(painter), dpi_x_(dpi_x), dpi_y_(dpi_y), printing_(printing) {
+  painter_.save();
+  painter_.setBackgroundMode(Qt::TransparentMode);
+  // Lines sit on whole device pixels like the window system draws them;
+  // only text is smoothed.
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+  family_ = QString::fromLatin1(kFallbackFontFamily);
+  font_.setFamilies({family_});
+  font_.setPixelSize(12);
+}
+
+QPainterCanvas::~QPainterCanvas() {
+  while (clip_depth_ > 0) PopClip();
+  painter_.restore();
+}
+
+void QPainterCanvas::Line(DevPoint from, DevPoint to, const Pen& pen) {
+  if (pen.width <= 0 || pen.style == PenStyle::kNull) return;
+  painter_.setPen(ToQPen(pen));
+  // The window system leaves out a line's last pixel and centres its width
+  // on the pixel row or column: an odd width sits on the pixel centre, and
+  // a flat cap ends the stroke at the end point.
+  const double off = pen.width % 2 ? 0.5 : 0.0;
+  if (from.y == to.y) {
+    painter_.drawLine(QPointF(from.x, from.y + off), QPointF(to.x, to.y + off));
+  } else if (from.x == to.x) {
+    painter_.drawLine(QPointF(from.x + off, from.y), QPointF(to.x + off, to.y));
+  } else {
+    painter_.drawLine(QPointF(from.x + off, from.y + off),
+                      QPointF(to.x + off, to.y + off));
+  }
+}
+
+void QPainterCanvas::Ellipse(const DevRect& b, const Pen& pen,
+                             const Brush& brush) {
+  painter_.setPen(ToQPen(pen));
+  painter_.setBrush(ToQBrush(brush));
+  painter_.drawEllipse(ToQRect(b));
+}
+
+void QPainterCanvas::Arc(const DevRect& b, DevPoint start, DevPoint end,
+                         const Pen& pen) {
+  const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
+  const double a0 =
+      std::atan2(cy - start.y, start.x - cx) * 180 / std::numbers::pi;
+  const double a1 = std::atan2(cy - end.y, end.x - cx) * 180 / std::numbers::pi;
+  double span = a1 - a0;
+  // Same start and end direction: the full circle.
+  if (span <= 0) span += 360;
+  painter_.setPen(ToQPen(pen));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawArc(ToQRect(b), static_cast<int>(std::lround(a0 * 16)),
+                   static_cast<int>(std::lround(span * 16)));
+}
+
+void QPainterCanvas::Rectangle(const DevRect& r, const Pen& pen,
+                               const Brush& brush) {
+  painter_.setPen(ToQPen(pen));
+  painter_.setBrush(ToQBrush(brush));
+  painter_.drawRect(ToQRect(r));
+}
+
+void QPainterCanvas::Polygon(const std::vector<DevPoint>& points,
+                             const Pen& pen, const Brush& brush) {
+  QPolygon poly;
+  poly.reserve(static_cast<qsizetype>(points.size()));
+  for (const auto& p : points) poly << QPoint(p.x, p.y);
+  painter_.setPen(ToQPen(pen));
+  painter_.setBrush(ToQBrush(brush));
+  painter_.drawPolygon(poly);
+}
+
+bool QPainterCanvas::SetFont(const FontSpec& spec) {
+  if (spec.height <= 0) return false;
+  family_ = FontFamilyFor(spec.face);
+  QFont f;
+  // The IPA face behind any family keeps Japanese glyphs available when a
+  // Latin-only face is installed under the stored name.
+  QStringList families{family_};
+  if (family_ != QLatin1String(kFallbackFontFamily)) {
+    families << QString::fromLatin1(kFallbackFontFamily);
+  }
+  f.setFamilies(families);
+  f.setPixelSize(spec.height);
+  f.setUnderline(spec.underline);
+  f.setKerning(false);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  font_ = f;
+  escapement_ = spec.escapement;
+  return true;
+}
+
+void QPainterCanvas::SetTextColor(ColorRef color) {
+  text_color_ = ToQColor(color);
+}
+
+void QPainterCanvas::SetTextAlign(HAlign h, VAlign v) {
+  h_align_ = h;
+  v_align_ = v;
+}
+
+void QPainterCanvas::Record(const QString& text) {
+  if (drawn_ == nullptr) return;
+  QSet<char32_t>& set = drawn_->by_family[family_];
+  for (char32_t c : text.toUcs4()) set.insert(c);
+}
+
+void QPainterCanvas::Text(DevPoint at, std::string_view text) {
+  if (text.empty()) return;
+  const QString s = FromCp932(text);
+  Record(s);
+  painter_.setFont(font_);
+  painter_.setPen(text_color_);
+  const QFontMetricsF m(font_, painter_.device());
+  double x = 0, y = 0;
+  const double width = m.horizontalAdvance(s);
+  if (h_align_ == HAlign::kCenter) x -= width / 2;
+  if (h_align_ == HAlign::kRight) x -= width;
+  if (v_align_ == VAlign::kTop) y += m.ascent();
+  if (v_align_ == VAlign::kBottom) y -= m.descent();
+  if (escapement_ == 0) {
+    painter_.drawText(QPointF(at.x + x, at.y + y), s);
+    return;
+  }
+  // Escapement turns the text counter-clockwise about its reference point.
+  painter_.save();
+  painter_.translate(at.x, at.y);
+  painter_.rotate(-escapement_ / 10.0);
+  painter_.drawText(QPointF(x, y), s);
+  painter_.restore();
+}
+
+TextSize QPainterCanvas::MeasureText(std::string_view text) {
+  const QFontMetricsF m(font_, painter_.device());
+  return {static_cast<int>(std::ceil(m.horizontalAdvance(FromCp932(text)))),
+          static_cast<int>(std::ceil(m.height()))};
+}
+
+int QPainterCanvas::WrappedText(const DevRect& r, std::string_view text,
+                                bool draw) {
+  const QRect rect(QPoint(r.left, r.top), QPoint(r.right - 1, 1 << 20));
+  painter_.setFont(font_);
+  painter_.setPen(text_color_);
+  const QString s = FromCp932(text);
+  const QRect needed =
+      painter_.boundingRect(rect, Qt::TextWordWrap | Qt::TextWrapAnywhere, s);
+  if (draw) {
+    Record(s);
+    painter_.drawText(rect, Qt::TextWordWrap | Qt::TextWrapAnywhere, s);
+  }
+  return needed.height();
+}
+
+void QPainterCanvas::PushClip(const DevRect& r) {
+  painter_.save();
+  ++clip_depth_;
+  painter_.setClipRect(ToQRect(r), painter_.hasClipping() ? Qt::IntersectClip
+                                                          : Qt::ReplaceClip);
+}
+
+void QPainterCanvas::PopClip() {
+  if (clip_depth_ == 0) return;
+  --clip_depth_;
+  painter_.restore();
+}
+
+bool QPainterCanvas::Bitmap(const DevRect& dest, const std::string& path,
+                            RasterOp op) {
+  QImage image(QString::fromStdString(path));
+  if (image.isNull()) return false;
+  const QRect target = ToQRect(dest);
+  if (target.isEmpty()) return true;
+  QPaintEngine* engine = painter_.paintEngine();
+  if (op == RasterOp::kAnd && engine &&
+      engine->hasFeature(QPaintEngine::RasterOpModes)) {
+    painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter_.drawImage(target, image);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  } else if (op == RasterOp::kAnd) {
+    // Without raster operations (PDF, SVG) the white of a pattern must not
+    // hide what is below: only its dark pixels are drawn.
+    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < masked.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+      for (int x = 0; x < masked.width(); ++x) {
+        if ((line[x] & 0x00FFFFFF) == 0x00FFFFFF) line[x] = 0;
+      }
+    }
+    painter_.drawImage(target, masked);
+  } else {
+    painter_.drawImage(target, image);
+  }
+  return true;
+}
+
+TextSize QPainterCanvas::BitmapSize(const std::string& path) {
+  QImageReader reader(QString::fromStdString(path));
+  const QSize size = reader.size();
+  if (!size.isValid()) return {};
+  return {size.width(), size.height()};
+}
+
+}  // namespace farn6
