@@ -28,6 +28,9 @@ class Paging {
   // it goes back to 1.
   int UpdatePageCount(const SheetData& data);
 
+  // The page the view shows, as the window keeps it between commands.
+  void SetCurrentPage(int page) { current_page_ = page; }
+
   // A new or opened document, or a change of sheet form: back to page 1.
   void Reset(const SheetData& data);
 

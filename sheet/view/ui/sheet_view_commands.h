@@ -4,7 +4,10 @@
 #ifndef FARN6_SHEET_VIEW_UI_SHEET_VIEW_COMMANDS_H_
 #define FARN6_SHEET_VIEW_UI_SHEET_VIEW_COMMANDS_H_
 
+#include <functional>
+
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace farn6 {
@@ -27,8 +30,37 @@ class SheetViewHost {
   virtual void SetModified() = 0;
 };
 
-// Registers handlers for the view's commands in `table`.
+// The view's command ids.
+namespace sheet_command {
+inline constexpr int kPreviousPage = 4040;
+inline constexpr int kNextPage = 4041;
+inline constexpr int kPrintSetup = 57606;
+inline constexpr int kPrint = 57607;
+inline constexpr int kPrintPreview = 57609;
+inline constexpr int kFonts = 32778;
+inline constexpr int kPageFooter = 32798;
+inline constexpr int kExportPdf = 32900;
+}  // namespace sheet_command
+
+// The modal dialogs of printing (Qt's by default; tests replace them).
+struct SheetPrintDialogs {
+  // The print dialog offering pages 1 to `page_count`; false on cancel.
+  std::function<bool(QPrinter& printer, int page_count, QWidget* parent)>
+      print;
+  // The print preview; it calls `paint` whenever it needs the pages.
+  std::function<void(QPrinter& printer,
+                     const std::function<void(QPrinter&)>& paint,
+                     QWidget* parent)>
+      preview;
+  // Printer set-up; false on cancel.
+  std::function<bool(QPrinter& printer, QWidget* parent)> setup;
+};
+SheetPrintDialogs QtSheetPrintDialogs();
+
+// Registers handlers and updates for the view's commands in `table`.
 void RegisterSheetViewCommands(CommandTable& table, SheetViewHost& host);
+void RegisterSheetViewCommands(CommandTable& table, SheetViewHost& host,
+                               SheetPrintDialogs dialogs);
 
 // Paints `page` at true size: `dpi_x`, `dpi_y` are the device's dots per
 // inch, the painter's origin is the paper's top-left corner.
@@ -39,7 +71,8 @@ void PaintSheetPage(QPainter& painter, ShtSession& session, int page,
 void SheetPaperSizeMm(const ShtSession& session, double* width_mm,
                       double* height_mm);
 
-// The paging keys of the page view; true when the key was used.
+// The paging keys of the page view (Page Up/Down, Up/Down arrows); true
+// when the key was used. Other keys are left to the view.
 bool HandleSheetKey(SheetViewHost& host, int qt_key, int qt_modifiers);
 
 }  // namespace farn6
