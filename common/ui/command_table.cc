@@ -17,6 +17,13 @@ void CommandTable::SetUpdate(int id, std::function<CommandState()> update) {
   updates_[id] = std::move(update);
 }
 
+std::vector<int> CommandTable::Ids() const {
+  std::vector<int> ids;
+  ids.reserve(specs_.size());
+  for (const auto& [id, spec] : specs_) ids.push_back(id);
+  return ids;
+}
+
 bool CommandTable::HasHandler(int id) const {
   auto it = handlers_.find(id);
   return it != handlers_.end() && it->second;

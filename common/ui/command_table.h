@@ -29,6 +29,8 @@ class CommandTable {
  public:
   void Add(const CommandSpec& spec);
   const CommandSpec* Find(int id) const;
+  // Every command id, ascending.
+  std::vector<int> Ids() const;
   // Replaces any earlier handler; commands without one stay greyed.
   void SetHandler(int id, std::function<void()> handler);
   // Called before a menu opens and after every command.
