@@ -34,9 +34,10 @@ bool Contains(std::string_view text, std::string_view needle) {
   return FindCp932(text, needle) != std::string_view::npos;
 }
 
+// "[" (0x5B) and "{" (0x7B) are also trail bytes ("ー", "ボ"): only whole
+// characters count.
 bool IsHeadingLine(std::string_view line) {
-  return line.find('[') != std::string_view::npos ||
-         line.find('{') != std::string_view::npos;
+  return Contains(line, "[") || Contains(line, "{");
 }
 
 // `text` cut to at most `max_bytes`, never leaving half a character.
@@ -270,7 +271,7 @@ SimpleSoilNameList ReadSimpleSoilNames(const std::filesystem::path& path) {
   for (const std::string& line : *lines) {
     if (line.size() <= 2) continue;
     if (Contains(line, kEndMarker)) break;
-    if (line.find('[') != std::string::npos) continue;
+    if (Contains(line, "[")) continue;
     list.names.push_back({Field(line, 1), Field(line, 4)});
   }
   return list;
