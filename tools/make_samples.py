@@ -102,8 +102,8 @@ def terrace_samples():
         S("P-6", 15.15, 15.45, wn=21.3, rs=2.693, grain=(14, 38, 34, 14),
           wl=36.5, wp=21.8,
           max=19.0, sampler=SPT, key="wMs", note="泥岩の風化部"),
-        S("R-1", 18.00, 18.50, wn=19.6, rs=2.685, sr=97.0,
-          cls=("泥岩", "(Ms)"), qu=2850.0, ef=0.9, e50k=120,
+        # Soft rock: no soil classification name.
+        S("R-1", 18.00, 18.50, wn=19.6, rs=2.685, sr=97.0, qu=2850.0, ef=0.9, e50k=120,
           sampler="コアチューブ", key="Ms", note="軟岩 一軸圧縮試験"),
     ]
 
