@@ -1,0 +1,75 @@
+// A window stand-in for the sheet view's commands and dialogs: a real
+// session over a scratch installation folder seeded with the shipped
+// content, scripted desktop answers, and a record of redraws.
+#ifndef FARN6_TESTS_SHEET_VIEW_UI_FAKE_SHEET_VIEW_HOST_H_
+#define FARN6_TESTS_SHEET_VIEW_UI_FAKE_SHEET_VIEW_HOST_H_
+
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "common/ui/scripted_ui_services.h"
+#include "sheet/app/sht_session.h"
+#include "sheet/view/ui/sheet_view_commands.h"
+#include "tests/common/install/scoped_env.h"
+#include "tests/support/test_support.h"
+
+namespace farn6::testing {
+
+class FakeSheetViewHost : public SheetViewHost {
+ public:
+  FakeSheetViewHost() : env_("VELGRIN_ROOT", drives_.path().string()) {
+    session_.seed_content = SourceDir() / "resources" / "install";
+    session_.LoadSettings(false);
+  }
+
+  ShtSession& session() override { return session_; }
+  UiServices& services() override { return services_; }
+  QWidget* window() override { return nullptr; }
+  int current_page() const override { return page_; }
+  void SetCurrentPage(int page) override { page_ = page; }
+  void Redraw() override { ++redraws_; }
+  void SetModified() override { modified_ = true; }
+
+  ScriptedUiServices& scripted() { return services_; }
+  int redraws() const { return redraws_; }
+  bool modified() const { return modified_; }
+  std::filesystem::path InstallFolder() const {
+    return drives_.path() / "C" / "Velgrin" / "Farn6";
+  }
+  // `rows` used rows of the column table: (rows - 1) / 6 + 1 pages.
+  void UseColumnRows(int rows) {
+    session_.data.columns.Clear();
+    for (int r = 1; r <= rows; ++r)
+      session_.data.columns.Set(r, 1, std::to_string(r));
+  }
+
+ private:
+  ScratchDir drives_;
+  ScopedEnv env_;
+  ShtSession session_;
+  ScriptedUiServices services_;
+  int page_ = 1;
+  int redraws_ = 0;
+  bool modified_ = false;
+};
+
+// Runs `act` on the modal dialog of type D once it is open (the caller then
+// opens it with exec()); the action must close it.
+template <class D>
+void WhenModalOpens(std::function<void(D&)> act) {
+  QTimer::singleShot(0, [act] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<D*>(widget);
+      if (dialog != nullptr && dialog->isVisible()) {
+        act(*dialog);
+        return;
+      }
+    }
+  });
+}
+
+}  // namespace farn6::testing
+
+#endif  // FARN6_TESTS_SHEET_VIEW_UI_FAKE_SHEET_VIEW_HOST_H_

@@ -1,0 +1,243 @@
+#include "sheet/view/ui/sheet_view_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "common/ui/command_table.h"
+#include "sheet/view/ui/sheet_print.h"
+#include "tests/sheet/view/ui/fake_sheet_view_host.h"
+
+namespace farn6 {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeSheetViewHost;
+using testing::ScratchDir;
+
+// Pages of a PDF as pdfinfo counts them; -1 when it cannot read the file.
+int PdfPages(const fs::path& pdf) {
+  const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"),
+                                             pclose);
+  if (!pipe) return -1;
+  char line[512];
+  while (fgets(line, sizeof line, pipe.get()) != nullptr) {
+    int pages = 0;
+    if (std::sscanf(line, "Pages: %d", &pages) == 1) return pages;
+  }
+  return -1;
+}
+
+// The print dialogs answered by the test: printing goes to a PDF file.
+struct ScriptedPrinting {
+  SheetPrintDialogs Dialogs() {
+    SheetPrintDialogs d;
+    d.print = [this](QPrinter& printer, int page_count, QWidget*) {
+      offered_pages = page_count;
+      printer.setOutputFileName(QString::fromStdString(pdf.string()));
+      printer.setPrintRange(range);
+      printer.setFromTo(from, to);
+      return accept;
+    };
+    d.preview = [this](QPrinter& printer,
+                       const std::function<void(QPrinter&)>& paint, QWidget*) {
+      printer.setOutputFileName(QString::fromStdString(pdf.string()));
+      paint(printer);
+    };
+    d.setup = [this](QPrinter&, QWidget*) { return accept; };
+    return d;
+  }
+  ~ScriptedPrinting() {
+    SheetPrinter().setOutputFileName({});
+    SheetPrinter().setPrintRange(QPrinter::AllPages);
+  }
+
+  fs::path pdf;
+  bool accept = true;
+  QPrinter::PrintRange range = QPrinter::AllPages;
+  int from = 0, to = 0;
+  int offered_pages = 0;
+};
+
+class SheetViewCommandsTest : public ::testing::Test {
+ protected:
+  SheetViewCommandsTest() {
+    printing_.pdf = out_ / "print.pdf";
+    RegisterSheetViewCommands(table_, host_, printing_.Dialogs());
+  }
+  ScratchDir out_;
+  FakeSheetViewHost host_;
+  ScriptedPrinting printing_;
+  CommandTable table_;
+};
+
+TEST_F(SheetViewCommandsTest, PagingCommandsAndKeysStayWithinThePages) {
+  constexpr int kNone = 0;
+  constexpr int kPrev = sheet_command::kPreviousPage;
+  constexpr int kNext = sheet_command::kNextPage;
+  struct Step {
+    const char* what;
+    int column_rows;
+    int page_before;
+    int command;  // or kNone for a key
+    int key;
+    bool key_used;
+    int page_after;
+    bool redraw;
+  };
+  const Step steps[] = {
+      {"next to the last page", 7, 1, kNext, 0, false, 2, true},
+      {"page down on the last page", 7, 2, kNone, Qt::Key_PageDown, true, 2, true},
+      {"up arrow", 7, 2, kNone, Qt::Key_Up, true, 1, true},
+      {"page up on page 1", 7, 1, kNone, Qt::Key_PageUp, true, 1, true},
+      {"down arrow", 13, 2, kNone, Qt::Key_Down, true, 3, true},
+      {"home is the view's", 13, 3, kNone, Qt::Key_Home, false, 3, false},
+      {"previous", 13, 3, kPrev, 0, false, 2, true},
+      // Rows deleted: the page beyond the end goes back to page 1.
+      {"any key after shrinking", 7, 3, kNone, Qt::Key_A, false, 1, true},
+      {"previous after shrinking", 7, 3, kPrev, 0, false, 1, true},
+      {"next after shrinking", 1, 2, kNext, 0, false, 1, true},
+  };
+  for (const Step& s : steps) {
+    host_.UseColumnRows(s.column_rows);
+    host_.SetCurrentPage(s.page_before);
+    const int redraws = host_.redraws();
+    if (s.command != kNone) {
+      EXPECT_TRUE(table_.Execute(s.command)) << s.what;
+    } else {
+      EXPECT_EQ(HandleSheetKey(host_, s.key, Qt::NoModifier), s.key_used)
+          << s.what;
+    }
+    EXPECT_EQ(host_.current_page(), s.page_after) << s.what;
+    EXPECT_EQ(host_.redraws() > redraws, s.redraw) << s.what;
+  }
+}
+
+TEST_F(SheetViewCommandsTest, PreviousAndNextAreGreyedAtTheEnds) {
+  struct Case {
+    int column_rows;
+    int page;
+    bool previous;
+    bool next;
+  };
+  const Case cases[] = {
+      {0, 1, false, false},   // an empty sheet is one page
+      {7, 1, false, true},
+      {13, 2, true, true},
+      {13, 3, true, false},
+      {7, 3, true, true},     // beyond the end: both go back to page 1
+  };
+  for (const Case& c : cases) {
+    host_.UseColumnRows(c.column_rows);
+    host_.SetCurrentPage(c.page);
+    EXPECT_EQ(table_.State(sheet_command::kPreviousPage).enabled, c.previous)
+        << c.column_rows << " rows, page " << c.page;
+    EXPECT_EQ(table_.State(sheet_command::kNextPage).enabled, c.next)
+        << c.column_rows << " rows, page " << c.page;
+  }
+  host_.UseColumnRows(7);
+  host_.SetCurrentPage(2);
+  EXPECT_FALSE(table_.Execute(sheet_command::kNextPage));
+  EXPECT_EQ(host_.current_page(), 2);
+}
+
+TEST_F(SheetViewCommandsTest, PrintDrawsTheChosenPagesAndTheViewKeepsTheLast) {
+  struct Case {
+    QPrinter::PrintRange range;
+    int from, to;
+    int shown_before;
+    int pages_printed;
+    int page_after;
+  };
+  const Case cases[] = {
+      {QPrinter::AllPages, 0, 0, 1, 3, 3},
+      {QPrinter::PageRange, 1, 2, 3, 2, 2},
+      {QPrinter::PageRange, 2, 9, 1, 2, 3},  // clipped to the sheet
+      {QPrinter::CurrentPage, 0, 0, 2, 1, 2},
+  };
+  host_.UseColumnRows(13);
+  for (const Case& c : cases) {
+    fs::remove(printing_.pdf);
+    printing_.range = c.range;
+    printing_.from = c.from;
+    printing_.to = c.to;
+    host_.SetCurrentPage(c.shown_before);
+    EXPECT_TRUE(table_.Execute(sheet_command::kPrint));
+    EXPECT_EQ(printing_.offered_pages, 3);
+    EXPECT_EQ(PdfPages(printing_.pdf), c.pages_printed) << c.from << "-" << c.to;
+    EXPECT_EQ(host_.current_page(), c.page_after) << c.from << "-" << c.to;
+    EXPECT_FALSE(SheetPrinting());
+  }
+  EXPECT_TRUE(host_.scripted().messages().empty());
+
+  // Cancelled in the print dialog: nothing printed, the view stays.
+  fs::remove(printing_.pdf);
+  printing_.accept = false;
+  host_.SetCurrentPage(1);
+  table_.Execute(sheet_command::kPrint);
+  EXPECT_FALSE(fs::exists(printing_.pdf));
+  EXPECT_EQ(host_.current_page(), 1);
+}
+
+TEST_F(SheetViewCommandsTest, PreviewDrawsEveryPageAndLeavesTheViewWhereItWas) {
+  host_.UseColumnRows(13);
+  host_.SetCurrentPage(2);
+  EXPECT_TRUE(table_.Execute(sheet_command::kPrintPreview));
+  EXPECT_EQ(PdfPages(printing_.pdf), 3);
+  EXPECT_EQ(host_.current_page(), 2);
+}
+
+TEST_F(SheetViewCommandsTest, PdfOutputWritesEveryPageToTheChosenFile) {
+  host_.UseColumnRows(13);
+  const fs::path pdf = out_ / "sheet.pdf";
+  host_.scripted().QueuePath(pdf);
+  EXPECT_TRUE(table_.Execute(sheet_command::kExportPdf));
+  ASSERT_EQ(host_.scripted().file_questions().size(), 1u);
+  const auto& asked = host_.scripted().file_questions()[0];
+  EXPECT_TRUE(asked.save);
+  EXPECT_EQ(asked.spec.filter, "PDF (*.pdf)");
+  EXPECT_EQ(PdfPages(pdf), 3);
+  EXPECT_TRUE(host_.scripted().messages().empty());
+
+  // Cancelled: nothing written, nothing said.
+  host_.scripted().Clear();
+  table_.Execute(sheet_command::kExportPdf);
+  EXPECT_TRUE(host_.scripted().messages().empty());
+
+  // A folder that does not exist: the failure is reported with the path.
+  const fs::path nowhere = out_ / "missing" / "sheet.pdf";
+  host_.scripted().QueuePath(nowhere);
+  table_.Execute(sheet_command::kExportPdf);
+  ASSERT_EQ(host_.scripted().messages().size(), 1u);
+  EXPECT_NE(host_.scripted().messages()[0].text.find("保存できませんでした"),
+            std::string::npos);
+  EXPECT_NE(host_.scripted().messages()[0].text.find(nowhere.string()),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(nowhere));
+}
+
+TEST_F(SheetViewCommandsTest, PrinterPaperIsMeasuredInWholeMillimetres) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  PrinterPaper paper = MeasurePrinterPaper(printer);
+  EXPECT_FALSE(paper.error.has_value());
+  // 210 x 297 mm come out of the device units truncated, as the footer's
+  // paper checks expect.
+  EXPECT_GE(paper.width_mm, 209);
+  EXPECT_LE(paper.width_mm, 210);
+  EXPECT_GE(paper.height_mm, 296);
+  EXPECT_LE(paper.height_mm, 297);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  paper = MeasurePrinterPaper(printer);
+  EXPECT_GE(paper.width_mm, 296);
+  EXPECT_LE(paper.height_mm, 210);
+}
+
+}  // namespace
+}  // namespace farn6
