@@ -1,2 +1,153 @@
-// Entry point of sht; replaced by the shell.
-int main() { return 0; }
+// sht: the data-sheet program. Without options it opens the main window
+// (with FILE, opening it); the options below run without a window.
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "common/install/install_location.h"
+#include "sheet/app/convert.h"
+#include "sheet/app/ui/sht_main_window.h"
+#include "sheet/view/ui/export_command.h"
+
+#ifndef FARN6_VERSION
+#define FARN6_VERSION "6.3"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage:\n"
+    "  sht [FILE]                         start the program, opening FILE (.shw or an old d*.jsf)\n"
+    "  sht --convert IN OUT               read IN (current or version-2 data sheet), write OUT as .shw\n"
+    "  sht --export OUT FILE.shw [--page N] [--dpi N] [--form 1|2]\n"
+    "                                     OUT.pdf: every page in one PDF at true size;\n"
+    "                                     OUT.png / OUT.svg: one file per page (OUT-1.png, ...)\n"
+    "  sht --seed                         fill the installation folder with the default content\n"
+    "  sht --version | --help\n";
+
+bool HasEnv(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+bool HasDisplay() {
+  return HasEnv("DISPLAY") || HasEnv("WAYLAND_DISPLAY") ||
+         HasEnv("QT_QPA_PLATFORM");
+}
+
+// The default content of the installation folder: $FARN6_RESOURCES, else
+// next to an installed binary, else the source tree it was built from.
+fs::path SeedContent() {
+  if (HasEnv("FARN6_RESOURCES")) return farn6::DefaultInstallContent();
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (const fs::path& candidate :
+         {exe.parent_path() / "resources" / "install",
+          exe.parent_path().parent_path() / "share" / "farn6" / "install"}) {
+      if (fs::is_directory(candidate, ec)) return candidate;
+    }
+  }
+  return farn6::DefaultInstallContent();
+}
+
+int Seed(bool quiet) {
+  const fs::path root = farn6::FindInstallLocation().NativeRoot();
+  const farn6::SeedResult result = farn6::SeedInstallFolder(root, SeedContent());
+  for (const std::string& error : result.errors)
+    std::fprintf(stderr, "sht: could not copy %s\n", error.c_str());
+  if (!quiet && result.ok())
+    std::printf("Installation folder %s: %d file(s) added\n",
+                root.string().c_str(), result.copied);
+  return result.ok() ? 0 : 1;
+}
+
+int Convert(const std::vector<std::string>& args) {
+  if (args.size() != 2) {
+    std::fprintf(stderr, "sht: --convert needs IN and OUT\n%s", kUsage);
+    return 1;
+  }
+  // Version-2 files bring no test formats: the installation's defaults,
+  // or the shipped ones when the folder was never filled.
+  const fs::path installed =
+      farn6::FindInstallLocation().File("dDflt.shw");
+  std::error_code ec;
+  const fs::path formats = fs::exists(installed, ec)
+                               ? installed
+                               : farn6::FindIgnoringCase(SeedContent(), "dDflt.shw");
+  const farn6::ConvertResult result =
+      farn6::ConvertSheetFile(args[0], args[1], formats);
+  if (!result.warning.empty())
+    std::fprintf(stderr, "sht: warning: %s\n", result.warning.c_str());
+  if (!result.ok) {
+    std::fprintf(stderr, "sht: %s\n", result.error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int Export(int argc, char** argv, const std::vector<std::string>& args) {
+  // Exporting shows no window: never depend on a display server.
+  if (!HasEnv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  Seed(/*quiet=*/true);
+  QGuiApplication app(argc, argv);
+  return farn6::RunExportCommand(args);
+}
+
+int RunWindow(int argc, char** argv) {
+  if (!HasDisplay()) {
+    std::fprintf(stderr,
+                 "sht: no display (DISPLAY or WAYLAND_DISPLAY is not set), so "
+                 "the window cannot open.\n"
+                 "Without a window:\n"
+                 "  sht --export OUT.pdf FILE.shw   the summary sheet as PDF, PNG or SVG\n"
+                 "  sht --convert IN OUT.shw        a version-2 file in the current format\n");
+    return 1;
+  }
+  QApplication app(argc, argv);
+  // Qt has taken its own options out; what is left is ours.
+  const QStringList args = QApplication::arguments().mid(1);
+  if (args.size() > 1) {
+    std::fprintf(stderr, "sht: one file at most\n%s", kUsage);
+    return 1;
+  }
+  farn6::ShtWindowOptions options;
+  options.seed_content = SeedContent();
+  farn6::ShtMainWindow window(std::move(options));
+  if (!window.Start(args.isEmpty() ? QString() : args.front())) return 1;
+  window.show();
+  return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty()) {
+    const std::string& option = args.front();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (option == "--version") {
+      std::printf("sht %s\n", FARN6_VERSION);
+      return 0;
+    }
+    if (option == "--help" || option == "-h") {
+      std::printf("%s", kUsage);
+      return 0;
+    }
+    if (option == "--convert") return Convert(rest);
+    if (option == "--export") return Export(argc, argv, rest);
+    if (option == "--seed") return Seed(/*quiet=*/false);
+    if (option.rfind("--", 0) == 0) {
+      std::fprintf(stderr, "sht: unknown option %s\n%s", option.c_str(), kUsage);
+      return 1;
+    }
+  }
+  return RunWindow(argc, argv);
+}

@@ -1,4 +1,4 @@
-#include "common/ui/help_dialog.h"
+#include "common/ui/help_dlg.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -26,7 +26,7 @@ constexpr char kListFull[] = "これ以上データを扱えません";
 std::vector<std::string> HelpListLines(std::string_view cp932_text) {
   std::vector<std::string> out;
   for (const std::string& line : SplitLines(cp932_text)) {
-    if (line.size() <= HelpDialog::kLineMax) {
+    if (line.size() <= HelpDlg::kLineMax) {
       out.push_back(line);
       continue;
     }
@@ -35,7 +35,7 @@ std::vector<std::string> HelpListLines(std::string_view cp932_text) {
       size_t end = start;
       while (end < line.size()) {
         const size_t step = std::max<size_t>(1, Cp932CharLength(line, end));
-        if (end + step - start > HelpDialog::kLineMax) break;
+        if (end + step - start > HelpDlg::kLineMax) break;
         end += step;
       }
       if (end == start) end = start + 1;  // cannot happen for valid lengths
@@ -46,7 +46,7 @@ std::vector<std::string> HelpListLines(std::string_view cp932_text) {
   return out;
 }
 
-HelpDialog::HelpDialog(UiServices& services, std::filesystem::path help_file,
+HelpDlg::HelpDlg(UiServices& services, std::filesystem::path help_file,
                        QWidget* parent)
     : IdDialog(kResourceId, QString::fromUtf8("操作＆ヘルプ"), services,
                EnterMode::kStandard, parent),
@@ -57,7 +57,7 @@ HelpDialog::HelpDialog(UiServices& services, std::filesystem::path help_file,
   auto* open = WithId(new QPushButton(QString::fromUtf8("開いて印刷"), this),
                       kOpenAndPrint);
   open->setAutoDefault(false);
-  connect(open, &QPushButton::clicked, this, &HelpDialog::OpenAndPrint);
+  connect(open, &QPushButton::clicked, this, &HelpDlg::OpenAndPrint);
   auto* ok = WithId(new QPushButton("OK", this), 1);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -72,7 +72,7 @@ HelpDialog::HelpDialog(UiServices& services, std::filesystem::path help_file,
   resize(720, 520);
 }
 
-void HelpDialog::Fill() {
+void HelpDlg::Fill() {
   list_->clear();
   const auto bytes = ReadFileBytes(help_file_);
   if (!bytes) {
@@ -88,7 +88,7 @@ void HelpDialog::Fill() {
   }
 }
 
-void HelpDialog::OpenAndPrint() {
+void HelpDlg::OpenAndPrint() {
   if (!services().OpenWithDesktop(help_file_)) ShowText(services(), kCouldNotRun);
 }
 

@@ -1,22 +1,22 @@
 // The about box (dialog 100): program icon, title line, version line, OK.
-#ifndef FARN6_COMMON_UI_ABOUT_DIALOG_H_
-#define FARN6_COMMON_UI_ABOUT_DIALOG_H_
+#ifndef FARN6_COMMON_UI_ABOUT_DLG_H_
+#define FARN6_COMMON_UI_ABOUT_DLG_H_
 
 #include "common/ui/id_dialog.h"
 
 namespace farn6 {
 
-class AboutDialog : public IdDialog {
+class AboutDlg : public IdDialog {
   Q_OBJECT
 
  public:
   static constexpr int kResourceId = 100;
   // Texts are UTF-8; `detail` may be empty.
-  AboutDialog(UiServices& services, const QString& title_line,
+  AboutDlg(UiServices& services, const QString& title_line,
               const QString& version_line, const QString& detail,
               QWidget* parent = nullptr);
 };
 
 }  // namespace farn6
 
-#endif  // FARN6_COMMON_UI_ABOUT_DIALOG_H_
+#endif  // FARN6_COMMON_UI_ABOUT_DLG_H_

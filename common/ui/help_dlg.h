@@ -1,8 +1,8 @@
 // Operating help (dialog 148): the lines of a help text in list box 1015,
 // and button 1067 that opens the text with the desktop's viewer so it can
 // be read at length and printed.
-#ifndef FARN6_COMMON_UI_HELP_DIALOG_H_
-#define FARN6_COMMON_UI_HELP_DIALOG_H_
+#ifndef FARN6_COMMON_UI_HELP_DLG_H_
+#define FARN6_COMMON_UI_HELP_DLG_H_
 
 #include <filesystem>
 #include <string>
@@ -20,7 +20,7 @@ namespace farn6 {
 // double-byte character).
 std::vector<std::string> HelpListLines(std::string_view cp932_text);
 
-class HelpDialog : public IdDialog {
+class HelpDlg : public IdDialog {
   Q_OBJECT
 
  public:
@@ -29,7 +29,7 @@ class HelpDialog : public IdDialog {
   static constexpr int kOpenAndPrint = 1067;
   static constexpr size_t kLineMax = 199;
 
-  HelpDialog(UiServices& services, std::filesystem::path help_file,
+  HelpDlg(UiServices& services, std::filesystem::path help_file,
              QWidget* parent = nullptr);
 
   // Fills the list from the file; a missing file gives string 32790 with
@@ -48,4 +48,4 @@ class HelpDialog : public IdDialog {
 
 }  // namespace farn6
 
-#endif  // FARN6_COMMON_UI_HELP_DIALOG_H_
+#endif  // FARN6_COMMON_UI_HELP_DLG_H_

@@ -1,4 +1,4 @@
-#include "common/ui/about_dialog.h"
+#include "common/ui/about_dlg.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 
 namespace farn6 {
 
-AboutDialog::AboutDialog(UiServices& services, const QString& title_line,
+AboutDlg::AboutDlg(UiServices& services, const QString& title_line,
                          const QString& version_line, const QString& detail,
                          QWidget* parent)
     : IdDialog(kResourceId, QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"), services,

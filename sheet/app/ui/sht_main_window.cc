@@ -1,0 +1,272 @@
+#include "sheet/app/ui/sht_main_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/text/cp932.h"
+#include "common/text/records.h"
+#include "common/ui/about_dlg.h"
+#include "common/ui/help_dlg.h"
+#include "common/ui/page_view.h"
+#include "common/ui/qt_ui_services.h"
+#include "common/ui/show_messages.h"
+#include "resources/string_table.h"
+#include "sheet/app/ui/key_behaviour_dlg.h"
+#include "sheet/app/ui/setup_dlg.h"
+#include "sheet/app/ui/sht_commands.h"
+
+namespace farn6 {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTemplateString = 128;
+constexpr int kAppTitleString = 57344;
+constexpr int kSaveFailed = 4005;
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The window title is the first field of the document template string.
+QString TemplateWindowTitle() {
+  const std::string& text = LoadString(kTemplateString);
+  return Utf8(text.substr(0, text.find('\n')));
+}
+
+FrameSpec ShtFrameSpec(const ShtWindowOptions& options) {
+  FrameSpec spec;
+  spec.app_title = Utf8(LoadString(kAppTitleString));
+  spec.window_title = TemplateWindowTitle();
+  spec.idle_message = QString::fromUtf8(ShtMainWindow::kViewPrompt);
+  spec.drop_suffixes = {"shw", "jsf"};
+  spec.recent_settings_file = options.recent_settings_file;
+  return spec;
+}
+
+fs::path ToPath(const QString& path) { return fs::path(path.toStdString()); }
+
+}  // namespace
+
+const char ShtMainWindow::kStartCaption[] = "土性図1［データシート］Sht 6";
+const char ShtMainWindow::kViewPrompt[] =
+    "PageUp(RollUp), PageDown(RollDown) または↑↓ｷｰで改ページ";
+
+ShtWindowParts::ShtWindowParts(UiServices* services)
+    : ui_services_ptr_(services) {
+  if (!ui_services_ptr_) {
+    own_services_ =
+        std::make_unique<QtUiServices>(Utf8(LoadString(kAppTitleString)));
+    ui_services_ptr_ = own_services_.get();
+  }
+}
+
+ShtWindowParts::~ShtWindowParts() = default;
+
+ShtMainWindow::ShtMainWindow(ShtWindowOptions options, QWidget* parent)
+    : ShtWindowParts(options.services),
+      MainWindowBase(command_table_, *ui_services_ptr_, ShtFrameSpec(options),
+                     parent) {
+  if (own_services_) own_services_->set_parent(this);
+  sht_session_.seed_content = options.seed_content;
+  setWindowIcon(ProgramIcon());
+  setWindowTitle(QString::fromUtf8(kStartCaption));
+
+  view_ = new PageView(this);
+  view_->setObjectName(QString::number(framework_id::kPaneFirst));
+  view_->SetPaintCallback([this](QPainter& painter, double dpi_x, double dpi_y) {
+    PaintSheetPage(painter, sht_session_, current_page_, dpi_x, dpi_y,
+                   /*printing=*/false);
+  });
+  view_->SetKeyCallback([this](int key, int modifiers) {
+    return HandleSheetKey(*this, key, modifiers);
+  });
+  setCentralWidget(view_);
+
+  RegisterCommands(std::move(options.print_dialogs));
+  BuildFrame(ShtMenus(), ShtToolBar());
+  Redraw();
+}
+
+ShtMainWindow::~ShtMainWindow() = default;
+
+void ShtMainWindow::RegisterCommands(
+    std::optional<SheetPrintDialogs> print_dialogs) {
+  for (const CommandSpec& spec : ShtCommandSpecs()) command_table_.Add(spec);
+  if (print_dialogs) {
+    RegisterSheetViewCommands(command_table_, *this, std::move(*print_dialogs));
+  } else {
+    RegisterSheetViewCommands(command_table_, *this);
+  }
+  using namespace sht_command;
+  command_table_.SetHandler(kForm1, [this] { SetSheetForm(0); });
+  command_table_.SetHandler(kForm2, [this] { SetSheetForm(1); });
+  // Opening the View menu returns the sheet to page 1 at the next redraw.
+  command_table_.SetUpdate(kForm1, [this] {
+    current_page_ = 1;
+    return CommandState{true, SheetForm() == 0};
+  });
+  command_table_.SetUpdate(kForm2, [this] {
+    current_page_ = 1;
+    return CommandState{true, SheetForm() == 1};
+  });
+  command_table_.SetHandler(kSetup, [this] { RunSetup(); });
+  command_table_.SetHandler(kKeyBehaviour, [this] { RunKeyBehaviour(); });
+  command_table_.SetHandler(framework_id::kHelp, [this] { RunHelp(); });
+  command_table_.SetHandler(framework_id::kAppAbout, [this] { RunAbout(); });
+}
+
+bool ShtMainWindow::Start(const QString& path) {
+  bool ok = true;
+  if (path.isEmpty()) {
+    NewDocument();
+  } else {
+    ok = LoadDocument(path);
+    if (ok) NoteDocumentPath(path);
+  }
+  // The start-up caption stays until the document next changes.
+  setWindowTitle(QString::fromUtf8(kStartCaption));
+  RefreshCommands();
+  return ok;
+}
+
+int ShtMainWindow::SheetForm() const {
+  return static_cast<int>(ParseLong(sht_session_.data.Header(header::kSheetForm)));
+}
+
+void ShtMainWindow::SetSheetForm(int form) {
+  sht_session_.data.SetHeader(header::kSheetForm, form == 0 ? "0" : "1");
+  current_page_ = 1;
+  // The form is stored with the sheet: leaving without saving must ask.
+  SetModified();
+  Redraw();
+}
+
+void ShtMainWindow::Redraw() {
+  double width_mm = 0, height_mm = 0;
+  SheetPaperSizeMm(sht_session_, &width_mm, &height_mm);
+  view_->SetPaperSizeMm(width_mm, height_mm);
+  view_->viewport()->update();
+}
+
+void ShtMainWindow::SetModified() {
+  sht_session_.modified = true;
+  setWindowModified(true);
+}
+
+void ShtMainWindow::DocumentUpdated(const Messages& messages) {
+  current_page_ = 1;
+  ShowMessages(services(), messages);
+  Redraw();
+  UpdateFrameTitle();
+}
+
+bool ShtMainWindow::DocumentModified() const { return sht_session_.modified; }
+
+QString ShtMainWindow::DocumentPath() const {
+  return Utf8(sht_session_.document_path.string());
+}
+
+void ShtMainWindow::NewDocument() {
+  DocumentUpdated(sht_session_.NewSheet());
+}
+
+void ShtMainWindow::OpenDocumentCommand() {
+  FileDialogSpec spec;
+  spec.title = "開く";
+  spec.folder = sht_session_.OpenDialogFolder();
+  spec.filter = "土性図1データシート(*.shw);;旧Ver.2形式(d*.jsf);;すべて(*)";
+  spec.default_suffix = "shw";
+  // As the command always did: a cancelled choice leaves the sheet marked
+  // modified.
+  SetModified();
+  const auto chosen = services().OpenFileName(spec);
+  if (!chosen) return;
+  DocumentResult result = sht_session_.OpenSheet(*chosen);
+  if (!result.ok) {
+    ShowMessages(services(), result.messages);
+    return;
+  }
+  DocumentUpdated(result.messages);
+  NoteDocumentPath(Utf8(result.path.string()));
+}
+
+bool ShtMainWindow::LoadDocument(const QString& path) {
+  const bool was_modified = sht_session_.modified;
+  DocumentResult result = sht_session_.LoadSheetFromFrameworkPath(ToPath(path));
+  if (!result.ok) {
+    // A refused file changes nothing, not even the modified flag.
+    sht_session_.modified = was_modified;
+    ShowMessages(services(), result.messages);
+    return false;
+  }
+  DocumentUpdated(result.messages);
+  return true;
+}
+
+bool ShtMainWindow::SaveDocument() {
+  DocumentResult result = sht_session_.SaveSheet();
+  if (result.needs_save_as) return SaveDocumentAs();
+  if (!result.ok) {
+    ShowMessages(services(), result.messages);
+    return false;
+  }
+  UpdateFrameTitle();
+  RefreshCommands();
+  return true;
+}
+
+bool ShtMainWindow::SaveDocumentAs() {
+  FileDialogSpec spec;
+  spec.title = "名前を付けて保存";
+  if (!sht_session_.document_path.empty()) {
+    spec.folder = sht_session_.document_path.parent_path();
+    spec.file_name = sht_session_.document_path.filename().string();
+  }
+  spec.filter = "土性図1 データシート(*.shw);;すべて(*)";
+  // Lets the chooser confirm overwriting the name that is really written.
+  spec.default_suffix = "shw";
+  const auto chosen = services().SaveFileName(spec);
+  if (!chosen) return false;
+  DocumentResult result = sht_session_.SaveSheetAs(*chosen);
+  if (!result.ok) {
+    ShowMessages(services(), result.messages);
+    return false;
+  }
+  NoteDocumentPath(Utf8(result.path.string()));
+  RefreshCommands();
+  return true;
+}
+
+void ShtMainWindow::RunSetup() {
+  SetupDlg dialog(services(), sht_session_.location, EnterMode::kStandard, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  SetupResult result = sht_session_.ApplySetup(dialog.drive(), dialog.folder());
+  ShowMessages(services(), result.messages);
+  Redraw();
+}
+
+void ShtMainWindow::RunKeyBehaviour() {
+  KeyBehaviourDlg dialog(services(), sht_session_.sys.enter_key_mode,
+                         sht_session_.sys.scroll_to_last == 1,
+                         EnterMode::kStandard, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!sht_session_.ApplyKeyBehaviour(dialog.enter_key_mode(),
+                                      dialog.scroll_to_last()))
+    ShowMessages(services(), {Message::Numbered(kSaveFailed)});
+  Redraw();
+}
+
+void ShtMainWindow::RunHelp() {
+  HelpDlg dialog(services(), sht_session_.InstallFile("Help.txt"), this);
+  dialog.Fill();
+  dialog.exec();
+}
+
+void ShtMainWindow::RunAbout() {
+  AboutDlg dialog(services(), QString::fromUtf8(kStartCaption),
+                  QString::fromUtf8("Version 6  R003"),
+                  QString::fromUtf8("土質試験結果一覧表の作成と印刷"), this);
+  dialog.exec();
+}
+
+}  // namespace farn6
