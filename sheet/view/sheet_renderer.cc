@@ -100,8 +100,8 @@ class PageRenderer {
       const double bottom = top + sl::kRowHeight;
       if (k == 23) {
         const std::string& name = data_.formats.Get(k, 1);
-        size_t split = name.find('@');
-        if (split == std::string::npos) split = name.find(' ');
+        size_t split = FindSingleByteChar(name, '@');
+        if (split == std::string::npos) split = FindSingleByteChar(name, ' ');
         if (split == std::string::npos) {
           DrawNameText(k, 1, name, top, bottom);
         } else {

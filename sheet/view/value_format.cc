@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/text/cp932.h"
 #include "common/text/records.h"
 
 namespace farn6 {
@@ -91,14 +92,24 @@ std::string FormatDepthRange(std::string_view top, std::string_view bottom,
   return PadLeft(range, format.width);
 }
 
+size_t FindSingleByteChar(std::string_view text, char c, size_t from) {
+  size_t p = 0;
+  while (p < text.size()) {
+    if (p >= from && text[p] == c) return p;
+    p += std::max<size_t>(1, Cp932CharLength(text, p));
+  }
+  return std::string_view::npos;
+}
+
 std::vector<std::string> SplitItem23(std::string_view value,
                                      const ValueFormat& format) {
   std::vector<std::string> parts;
   if (value.empty()) return parts;
-  const char sep = value.find('@') != std::string_view::npos ? '@' : ' ';
+  const char sep =
+      FindSingleByteChar(value, '@') != std::string_view::npos ? '@' : ' ';
   std::string_view rest = value;
   while (parts.size() < 2) {
-    const size_t p = rest.find(sep);
+    const size_t p = FindSingleByteChar(rest, sep);
     if (p == std::string_view::npos) break;
     parts.emplace_back(rest.substr(0, p));
     rest = rest.substr(p + 1);

@@ -108,6 +108,16 @@ TEST(SplitItem23Test, SplitsAtAtSignOrBlankIntoThreeParts) {
   }
 }
 
+// "機" ends in the byte of "@": only whole characters split.
+TEST(SplitItem23Test, TrailBytesOfDoubleByteCharactersNeverSplit) {
+  EXPECT_EQ(SplitItem23(Sjis("有機質粘土@(高液性限界)"), {8, 0, 0}),
+            (std::vector<std::string>{Sjis("有機質粘土"), Sjis("(高液性限界)")}));
+  EXPECT_EQ(SplitItem23(Sjis("有機質 粘土"), {12, 0, 0}),
+            (std::vector<std::string>{Sjis("      有機質"), Sjis("粘土")}));
+  EXPECT_EQ(FindSingleByteChar(Sjis("機"), '@'), std::string::npos);
+  EXPECT_EQ(FindSingleByteChar(Sjis("機@"), '@'), 2u);
+}
+
 TEST(FormatSampleValueTest, UsesTheItemsFormatAndTheColumn) {
   SheetData data;
   data.formats.Set(2, 16, "20");
