@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -46,6 +47,15 @@ std::string ToCp932(const QString& text) {
   return Utf8ToCp932(text.toStdString());
 }
 
+// Read-only boxes look it: the window's colour instead of the edit colour.
+void ShowAsReadOnly(QLineEdit* edit) {
+  edit->setReadOnly(true);
+  edit->setFocusPolicy(Qt::NoFocus);
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  edit->setPalette(palette);
+}
+
 QLineEdit* NumberEdit(int id) {
   auto* edit = IdDialog::WithId(new QLineEdit, id);
   edit->setAlignment(Qt::AlignRight);
@@ -74,8 +84,7 @@ PageFooterDlg::PageFooterDlg(const FooterForm& form, UiServices& services,
   for (const std::string& item : FooterAfterItems())
     after->addItem(FromCp932(item));
   auto* composed = WithId(new QLineEdit, kComposed);
-  composed->setReadOnly(true);
-  composed->setFocusPolicy(Qt::NoFocus);
+  ShowAsReadOnly(composed);
   number->addWidget(new QLabel(QString::fromUtf8("前文字")), 0, 0);
   number->addWidget(new QLabel(QString::fromUtf8("頁(開始頁)")), 0, 1);
   number->addWidget(new QLabel(QString::fromUtf8("後文字")), 0, 2);
@@ -114,8 +123,7 @@ PageFooterDlg::PageFooterDlg(const FooterForm& form, UiServices& services,
   auto* centred = WithId(
       new QRadioButton(QString::fromUtf8("用紙左右中央")), kCentred);
   auto* centre = NumberEdit(kCentreMm);
-  centre->setReadOnly(true);
-  centre->setFocusPolicy(Qt::NoFocus);
+  ShowAsReadOnly(centre);
   left->addWidget(from_left, 0, 0);
   left->addWidget(NumberEdit(kLeftMm), 0, 1);
   left->addWidget(centred, 1, 0);
