@@ -1,5 +1,6 @@
 #include "sheet/view/ui/sheet_print.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
@@ -16,6 +17,15 @@ namespace {
 
 bool printing = false;
 
+std::unique_ptr<QPrinter>& PrinterSlot() {
+  static std::unique_ptr<QPrinter> printer;
+  return printer;
+}
+
+// The printer goes with the application, not after it: a print engine may
+// still talk to the platform when it is destroyed.
+void DropPrinter() { PrinterSlot().reset(); }
+
 // Shows the wait cursor while pages are drawn.
 class WaitCursor {
  public:
@@ -28,11 +38,12 @@ class WaitCursor {
 }  // namespace
 
 QPrinter& SheetPrinter() {
-  static std::unique_ptr<QPrinter> printer = [] {
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setFullPage(true);
-    return p;
-  }();
+  std::unique_ptr<QPrinter>& printer = PrinterSlot();
+  if (!printer) {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setFullPage(true);
+    if (QCoreApplication::instance() != nullptr) qAddPostRoutine(DropPrinter);
+  }
   return *printer;
 }
 
