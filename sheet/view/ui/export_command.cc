@@ -5,7 +5,6 @@
 #include <iostream>
 #include <optional>
 
-#include "common/install/install_location.h"
 #include "common/text/message.h"
 #include "sheet/app/sht_session.h"
 #include "sheet/view/ui/sheet_export.h"
@@ -99,9 +98,9 @@ int RunExportCommand(const std::vector<std::string>& args) {
     return Fail("cannot open " + sheet.string());
   }
 
-  // The same installation folder, settings and fonts as the window.
+  // The same installation folder, settings and fonts as the window (the
+  // program fills a fresh folder before it comes here).
   ShtSession session;
-  session.seed_content = DefaultInstallContent();
   Warn(session.LoadSettings(false));
   DocumentResult loaded = session.LoadSheetFromFrameworkPath(sheet);
   if (!loaded.ok) {
