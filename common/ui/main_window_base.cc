@@ -264,7 +264,11 @@ void MainWindowBase::RefreshCommands() {
   }
   RefreshActions(full);
   RefreshRecentActions();
-  setWindowModified(DocumentModified());
+  RefreshModifiedMark();
+}
+
+void MainWindowBase::RefreshModifiedMark() {
+  if (windowTitle().contains("[*]")) setWindowModified(DocumentModified());
 }
 
 void MainWindowBase::RefreshRecentActions() {
@@ -322,7 +326,7 @@ QString MainWindowBase::DocumentTitle() const {
 
 void MainWindowBase::UpdateFrameTitle() {
   setWindowTitle(DocumentTitle() + "[*] - " + spec_.window_title);
-  setWindowModified(DocumentModified());
+  RefreshModifiedMark();
 }
 
 bool MainWindowBase::SaveModified() {

@@ -119,6 +119,9 @@ class MainWindowBase : public QMainWindow {
   void UpdateFrameTitle();
   // The document title: its file name, or "無題".
   QString DocumentTitle() const;
+  // Shows the document's modified state in the caption (once it names the
+  // document).
+  void RefreshModifiedMark();
 
  protected:
   // Builds actions for every command of the table, the menus, the tool bar

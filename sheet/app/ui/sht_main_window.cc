@@ -150,7 +150,7 @@ void ShtMainWindow::Redraw() {
 
 void ShtMainWindow::SetModified() {
   sht_session_.modified = true;
-  setWindowModified(true);
+  RefreshModifiedMark();
 }
 
 void ShtMainWindow::DocumentUpdated(const Messages& messages) {
@@ -176,9 +176,8 @@ void ShtMainWindow::OpenDocumentCommand() {
   spec.folder = sht_session_.OpenDialogFolder();
   spec.filter = "土性図1データシート(*.shw);;旧Ver.2形式(d*.jsf);;すべて(*)";
   spec.default_suffix = "shw";
-  // As the command always did: a cancelled choice leaves the sheet marked
-  // modified.
-  SetModified();
+  // The sheet is not marked modified here: a cancelled or refused choice
+  // changes nothing, and a false mark would ask to save unchanged work.
   const auto chosen = services().OpenFileName(spec);
   if (!chosen) return;
   DocumentResult result = sht_session_.OpenSheet(*chosen);

@@ -1,0 +1,119 @@
+// The sht program run as a process: its options and its refusal to start a
+// window without a display.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+
+#include "tests/support/test_support.h"
+
+namespace farn6 {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadWholeFile;
+using testing::Sjis;
+
+struct ShtRun {
+  int exit_code = -1;
+  QString out;
+  QString err;
+};
+
+ShtRun RunSht(const QStringList& args, const testing::ScratchDir& dir,
+           bool with_display = true) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VELGRIN_ROOT", QString::fromStdString((dir / "drives").string()));
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
+  if (!with_display) {
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+  }
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(FARN6_SHT_BINARY, args);
+  process.waitForFinished(60000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A small version-2 sheet: a title, one layer.
+std::string Version2Sheet() {
+  std::string text = "$Z36\r\n";
+  for (int line = 1; line <= 36; ++line)
+    text += (line == 1 ? Sjis("河川改修地質調査") : std::string()) + "\r\n";
+  text += "$A\r\n1.50\r\n1.50\r\n" + Sjis("粘土") + "\r\n\r\n\r\n\r\n$\r\n";
+  return text;
+}
+
+TEST(ShtCommandLineTest, VersionAndHelp) {
+  testing::ScratchDir dir;
+  const ShtRun version = RunSht({"--version"}, dir);
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, "sht 6.3\n");
+  const ShtRun help = RunSht({"--help"}, dir);
+  EXPECT_EQ(help.exit_code, 0);
+  for (const char* option : {"--convert IN OUT", "--export OUT", "--seed", "--version"})
+    EXPECT_TRUE(help.out.contains(option)) << option;
+  const ShtRun unknown = RunSht({"--frobnicate"}, dir);
+  EXPECT_EQ(unknown.exit_code, 1);
+  EXPECT_TRUE(unknown.err.contains("--frobnicate"));
+}
+
+TEST(ShtCommandLineTest, ConvertWritesTheCurrentVersion) {
+  testing::ScratchDir dir;
+  testing::WriteWholeFile(dir / "d001.jsf", Version2Sheet());
+  const ShtRun run =
+      RunSht({"--convert", QString::fromStdString((dir / "d001.jsf").string()),
+              QString::fromStdString((dir / "out.shw").string())},
+             dir);
+  EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+  const std::string out = ReadWholeFile(dir / "out.shw");
+  EXPECT_EQ(out.rfind("$$_SHCKAPRA300\r\n$$Z\r\n" + Sjis("河川改修地質調査") + "\r\n", 0), 0u);
+  EXPECT_NE(out.find("$$A\r\n1.50,1.50," + Sjis("粘土") + ","), std::string::npos);
+  // The test formats come from the shipped defaults: item 1 is named.
+  const size_t formats = out.find("$$F\r\n");
+  ASSERT_NE(formats, std::string::npos);
+  EXPECT_NE(out[formats + 5], ',');
+}
+
+TEST(ShtCommandLineTest, ConvertRefusesWhatIsNotASheetAndWritesNothing) {
+  testing::ScratchDir dir;
+  testing::WriteWholeFile(dir / "notes.txt", "hello\r\n");
+  for (const fs::path& in : {dir / "notes.txt", dir / "missing.shw"}) {
+    const ShtRun run = RunSht({"--convert", QString::fromStdString(in.string()),
+                            QString::fromStdString((dir / "out.shw").string())},
+                           dir);
+    EXPECT_EQ(run.exit_code, 1) << in;
+    EXPECT_FALSE(run.err.isEmpty()) << in;
+    EXPECT_FALSE(fs::exists(dir / "out.shw")) << in;
+  }
+  const ShtRun missing_out = RunSht({"--convert", "only-one"}, dir);
+  EXPECT_EQ(missing_out.exit_code, 1);
+}
+
+TEST(ShtCommandLineTest, WithoutADisplayTheWindowIsNotStarted) {
+  testing::ScratchDir dir;
+  const ShtRun run = RunSht({}, dir, /*with_display=*/false);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_TRUE(run.err.contains("--export")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("--convert"));
+}
+
+TEST(ShtCommandLineTest, SeedFillsTheInstallationFolderOnce) {
+  testing::ScratchDir dir;
+  const fs::path folder = dir / "drives" / "C" / "Velgrin" / "Farn6";
+  const ShtRun first = RunSht({"--seed"}, dir);
+  EXPECT_EQ(first.exit_code, 0) << first.err.toStdString();
+  ASSERT_TRUE(fs::exists(folder / "Sys.ndx"));
+  testing::WriteWholeFile(folder / "Sys.ndx", "mine\r\n");
+  const ShtRun second = RunSht({"--seed"}, dir);
+  EXPECT_EQ(second.exit_code, 0);
+  EXPECT_EQ(ReadWholeFile(folder / "Sys.ndx"), "mine\r\n");
+}
+
+}  // namespace
+}  // namespace farn6

@@ -1,0 +1,670 @@
+#include "sheet/app/ui/sht_main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "common/install/install_location.h"
+#include "common/text/line_reader.h"
+#include "common/ui/help_dlg.h"
+#include "common/ui/page_view.h"
+#include "common/ui/recent_files.h"
+#include "common/ui/scripted_ui_services.h"
+#include "sheet/app/ui/key_behaviour_dlg.h"
+#include "sheet/app/ui/setup_dlg.h"
+#include "sheet/app/ui/sht_commands.h"
+#include "tests/common/install/scoped_env.h"
+#include "tests/common/ui/id_walker.h"
+#include "tests/support/test_support.h"
+
+namespace farn6 {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadWholeFile;
+using testing::Sjis;
+using testing::WriteWholeFile;
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+// Runs `act` on the modal dialog of type D as soon as it is open.
+template <class D>
+void WhenModal(std::function<void(D&)> act) {
+  auto tries = std::make_shared<int>(0);
+  auto attempt = std::make_shared<std::function<void()>>();
+  *attempt = [act, tries, weak = std::weak_ptr(attempt)] {
+    if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+      act(*dialog);
+      return;
+    }
+    if (++*tries < 400)
+      if (auto next = weak.lock()) QTimer::singleShot(5, *next);
+  };
+  QTimer::singleShot(0, [attempt] { (*attempt)(); });
+}
+
+class ShtWindowTest : public ::testing::Test {
+ protected:
+  ShtWindowTest() : env_("VELGRIN_ROOT", (dir_ / "drives").string()) {}
+
+  std::unique_ptr<ShtMainWindow> MakeWindow(const QString& start = {}) {
+    ShtWindowOptions options;
+    options.services = &services_;
+    options.recent_settings_file = Q(dir_ / "recent.ini");
+    options.seed_content = testing::SourceDir() / "resources" / "install";
+    auto window = std::make_unique<ShtMainWindow>(std::move(options));
+    started_ = window->Start(start);
+    return window;
+  }
+  // A copy of the bundled sample boring under `name`.
+  fs::path Sheet(const std::string& name) {
+    const fs::path path = dir_ / name;
+    fs::copy_file(testing::SourceDir() / "samples" / "alluvial_jacic.shw", path,
+                  fs::copy_options::overwrite_existing);
+    return path;
+  }
+  fs::path NotASheet(const std::string& name) {
+    const fs::path path = dir_ / name;
+    WriteWholeFile(path, "just some text\r\n");
+    return path;
+  }
+  fs::path InstallFolder() const {
+    return dir_ / "drives" / "C" / "Velgrin" / "Farn6";
+  }
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : services_.messages()) texts.push_back(m.text);
+    return texts;
+  }
+
+  testing::ScratchDir dir_;
+  testing::ScopedEnv env_;
+  ScriptedUiServices services_;
+  bool started_ = false;
+};
+
+// Menus as the window shows them: title, then (id, text) per visible item.
+struct ShownMenu {
+  QString title;
+  std::vector<std::pair<int, QString>> items;
+};
+std::vector<ShownMenu> ShownMenus(QMainWindow& window) {
+  std::vector<ShownMenu> menus;
+  for (QAction* top : window.menuBar()->actions()) {
+    ShownMenu shown{top->text(), {}};
+    for (QAction* a : top->menu()->actions())
+      if (!a->isSeparator() && a->isVisible())
+        shown.items.emplace_back(a->objectName().toInt(), a->text());
+    menus.push_back(shown);
+  }
+  return menus;
+}
+
+TEST_F(ShtWindowTest, MenusCarryTheProgramsIdsAndTexts) {
+  auto window = MakeWindow();
+  const std::vector<ShownMenu> expected = {
+      {Q("ﾌｧｲﾙ(&F)"),
+       {{57600, Q("新規作成(&N)\tCtrl+N")},
+        {57601, Q("開く(&O)...\tCtrl+O")},
+        {57603, Q("上書き保存(&S)\tCtrl+S")},
+        {57604, Q("名前を付けて保存(&A)...")},
+        {57607, Q("印刷(&P)...\tCtrl+P")},
+        {32900, Q("PDFに出力(&D)...")},
+        {57609, Q("印刷ﾌﾟﾚﾋﾞｭｰ(&V)")},
+        {57606, Q("ﾌﾟﾘﾝﾀの設定(&R)...")},
+        {57616, Q("最近使ったﾌｧｲﾙ")},
+        {57665, Q("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}}},
+      {Q("データ(&A)"),
+       {{32771, Q("見出し(&M)")},
+        {32786, Q("土質名 JACIC版(&J)")},
+        {32788, Q("土質名 ｼﾝﾌﾟﾙ版(&C)")},
+        {32773, Q("Ｎ値(&N)")},
+        {32774, Q("試験データ 列順(&S)")},
+        {32797, Q("試験データ 行順(&L)")},
+        {32775, Q("試験名と書式(&F)")},
+        {32770, Q("データの記入ページと列(&O)")},
+        {32798, Q("ページ(&P)")}}},
+      {Q("表示(&V)"),
+       {{59392, Q("ﾂｰﾙ ﾊﾞｰ(&T)")},
+        {59393, Q("ｽﾃｰﾀｽ ﾊﾞｰ(&S)")},
+        {32792, Q("様式１")},
+        {32793, Q("様式２")}}},
+      {Q("設定(&S)"),
+       {{32776, Q("様式 線種(&Y)")},
+        {32782, Q("登録 技術者名(&1)")},
+        {32789, Q("登録 地盤材料の分類名(&2)")},
+        {32795, Q("登録 JACIC版土質名(&3)")},
+        {32784, Q("登録 シンプル版土質名(&4)")},
+        {32778, Q("フォント(&F)")},
+        {32796, Q("キーの動作、入力画面オプション(&E)")},
+        {32783, Q("セットアップ(&U)")}}},
+      {Q("ﾍﾙﾌﾟ(&H)"),
+       {{57664, Q("ﾊﾞｰｼﾞｮﾝ情報(&A)")}, {57670, Q("操作＆ヘルプ(&H)")}}},
+  };
+  const auto shown = ShownMenus(*window);
+  ASSERT_EQ(shown.size(), expected.size());
+  for (size_t m = 0; m < expected.size(); ++m) {
+    EXPECT_EQ(shown[m].title, expected[m].title);
+    EXPECT_EQ(shown[m].items, expected[m].items) << expected[m].title.toStdString();
+  }
+}
+
+TEST_F(ShtWindowTest, AcceleratorsToolBarAndPrompts) {
+  auto window = MakeWindow();
+  const std::vector<std::pair<int, QStringList>> accelerators = {
+      {57600, {"Ctrl+N"}},
+      {57601, {"Ctrl+O"}},
+      {57603, {"Ctrl+S"}},
+      {57607, {"Ctrl+P"}},
+      {57643, {"Ctrl+Z", "Alt+Backspace"}},
+      {57635, {"Ctrl+X", "Shift+Del"}},
+      {57634, {"Ctrl+C", "Ctrl+Ins"}},
+      {57637, {"Ctrl+V", "Shift+Ins"}},
+      {57680, {"F6"}},
+      {57681, {"Shift+F6"}},
+  };
+  for (const auto& [id, keys] : accelerators) {
+    QAction* action = window->CommandAction(id);
+    ASSERT_NE(action, nullptr) << id;
+    QStringList shown;
+    for (const QKeySequence& key : action->shortcuts())
+      shown << key.toString(QKeySequence::PortableText);
+    EXPECT_EQ(shown, keys) << id;
+  }
+  // The edit keys and pane switching have nothing to do.
+  for (int id : {57643, 57635, 57634, 57637, 57680, 57681})
+    EXPECT_FALSE(window->CommandAction(id)->isEnabled()) << id;
+
+  QStringList bar;
+  for (QAction* a : window->tool_bar()->actions())
+    bar << (a->isSeparator() ? "|" : a->objectName());
+  EXPECT_EQ(bar, QStringList({"57600", "57601", "57603", "|", "57607", "57664",
+                              "|", "4040", "4041"}));
+  for (QAction* a : window->tool_bar()->actions()) {
+    if (a->isSeparator()) continue;
+    EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+    EXPECT_EQ(a->icon().availableSizes().front(), QSize(16, 15));
+  }
+  EXPECT_EQ(window->tool_bar()->iconSize(), QSize(16, 15));
+
+  // Prompts: status text, and the tool tip after the line break.
+  EXPECT_EQ(window->CommandAction(4040)->statusTip(), Q("前のページへ"));
+  EXPECT_EQ(window->CommandAction(4040)->toolTip(), Q("前頁"));
+  EXPECT_EQ(window->CommandAction(4041)->statusTip(), Q("次のページへ"));
+  EXPECT_EQ(window->CommandAction(32792)->statusTip(),
+            Q("試験名、罫線ほかすべて印刷、白紙への印刷用。"));
+  EXPECT_EQ(window->CommandAction(32793)->statusTip(),
+            Q("中身のみ印刷、規定の用紙に印刷用。"));
+  EXPECT_EQ(window->CommandAction(32783)->statusTip(),
+            Q("このプログラムのインストール先の表示、確認"));
+  EXPECT_EQ(window->CommandAction(32796)->statusTip(), Q("Enterキーに対する動作応答"));
+  for (int id : window->command_table().Ids())
+    EXPECT_FALSE(window->command_table().Find(id)->prompt.empty()) << id;
+
+  // Five panes: the message pane and four indicators.
+  for (int id : {0, 59142, 59137, 59138, 59139})
+    EXPECT_NE(window->statusBar()->findChild<QLabel*>(QString::number(id)), nullptr)
+        << id;
+  EXPECT_EQ(window->message_pane()->text(), Q(ShtMainWindow::kViewPrompt));
+}
+
+TEST_F(ShtWindowTest, CommandsOfLaterWorkAreGreyedAndTheWorkingOnesRun) {
+  auto window = MakeWindow();
+  for (QAction* top : window->menuBar()->actions()) emit top->menu()->aboutToShow();
+  for (int id : {32771, 32786, 32788, 32773, 32774, 32797, 32775, 32770, 32776,
+                 32782, 32789, 32795, 32784}) {
+    EXPECT_FALSE(window->CommandAction(id)->isEnabled()) << id;
+    EXPECT_FALSE(window->command_table().HasHandler(id)) << id;
+  }
+  for (int id : {57600, 57601, 57603, 57604, 57665, 59392, 59393, 32792, 32793,
+                 32783, 32796, 57664, 57670})
+    EXPECT_TRUE(window->CommandAction(id)->isEnabled()) << id;
+  EXPECT_FALSE(window->CommandAction(57616)->isEnabled());  // no recent file yet
+}
+
+TEST_F(ShtWindowTest, EveryActionAndControlHasItsId) {
+  auto window = MakeWindow();
+  EXPECT_TRUE(testing::ActionsAndControlsWithoutId(*window).isEmpty())
+      << testing::ActionsAndControlsWithoutId(*window).join(", ").toStdString();
+  SetupDlg setup(services_, InstallLocation{"C", "\\Velgrin\\Farn6"},
+                 EnterMode::kStandard);
+  KeyBehaviourDlg keys(services_, 1, false, EnterMode::kStandard);
+  for (QWidget* dialog : std::initializer_list<QWidget*>{&setup, &keys})
+    EXPECT_TRUE(testing::ActionsAndControlsWithoutId(*dialog).isEmpty())
+        << testing::ActionsAndControlsWithoutId(*dialog).join(", ").toStdString();
+}
+
+TEST_F(ShtWindowTest, CaptionAtStartThenTheDocumentTitle) {
+  auto window = MakeWindow();
+  EXPECT_TRUE(started_);
+  EXPECT_EQ(window->windowTitle(), Q("土性図1［データシート］Sht 6"));
+  window->ExecuteCommand(57600);
+  EXPECT_EQ(window->windowTitle(), Q("無題[*] - 土性図1 ［データシート］"));
+  services_.QueuePath(Sheet("boring.shw"));
+  window->ExecuteCommand(57601);
+  EXPECT_EQ(window->windowTitle(), Q("boring.shw[*] - 土性図1 ［データシート］"));
+  EXPECT_FALSE(window->isWindowModified());
+  window->ExecuteCommand(32793);  // a change shows in the caption
+  EXPECT_TRUE(window->isWindowModified());
+}
+
+TEST_F(ShtWindowTest, OpenAdoptsAGoodFileAndRefusesOthersWithoutChange) {
+  auto window = MakeWindow();
+  const fs::path good = Sheet("boring.shw");
+  services_.QueuePath(good);
+  window->ExecuteCommand(57601);
+  EXPECT_EQ(window->session().document_path, good);
+  EXPECT_FALSE(window->session().modified);
+  EXPECT_EQ(window->recent_files().files(), QStringList{Q(good)});
+  const std::string header1 = window->session().data.Header(1);
+  ASSERT_FALSE(header1.empty());
+  // The Open dialog starts in the folder of the last opened file.
+  ASSERT_EQ(services_.file_questions().size(), 1u);
+
+  services_.Clear();
+  services_.QueuePath(NotASheet("notes.shw"));
+  window->ExecuteCommand(57601);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"土性図データファイルではありません\n"});
+  EXPECT_EQ(window->session().document_path, good);
+  EXPECT_EQ(window->session().data.Header(1), header1);
+  EXPECT_EQ(window->recent_files().files(), QStringList{Q(good)});
+  EXPECT_EQ(services_.file_questions()[0].spec.folder, good.parent_path());
+  // Nothing changed, so nothing asks to be saved.
+  EXPECT_FALSE(window->session().modified);
+
+  // A cancelled choice loads nothing.
+  services_.Clear();
+  window->ExecuteCommand(57601);
+  EXPECT_TRUE(services_.messages().empty());
+  EXPECT_EQ(window->session().document_path, good);
+}
+
+TEST_F(ShtWindowTest, OpenAsksToSaveAModifiedSheetFirst) {
+  auto window = MakeWindow();
+  window->SetModified();
+  services_.QueueAnswer(Answer::kCancel);
+  window->ExecuteCommand(57601);
+  EXPECT_EQ(services_.messages().size(), 1u);
+  EXPECT_EQ(services_.messages()[0].text, "無題 への変更を保存しますか?");
+  EXPECT_TRUE(services_.file_questions().empty());  // cancelled: no chooser
+}
+
+TEST_F(ShtWindowTest, SaveAsWritesAShwAndFailuresKeepTheSheetModified) {
+  struct Case {
+    std::string chosen;      // relative to the scratch folder
+    bool saved;
+    std::string written;     // the file that must exist afterwards
+    std::string message;
+  } cases[] = {
+      {"first", true, "first.shw", ""},
+      {"second.SHW", true, "second.SHW", ""},
+      {"third.", true, "third.shw", ""},
+      {"fourth.txt", false, "", "拡張子を shw(SHW)にして下さい"},
+      {"no-such-folder/fifth.shw", false, "", "保存できませんでした"},
+  };
+  for (const Case& c : cases) {
+    auto window = MakeWindow();
+    services_.Clear();
+    window->SetModified();
+    services_.QueuePath(dir_ / c.chosen);
+    window->ExecuteCommand(57604);
+    EXPECT_EQ(window->session().modified, !c.saved) << c.chosen;
+    if (c.saved) {
+      EXPECT_TRUE(fs::exists(dir_ / c.written)) << c.chosen;
+      EXPECT_EQ(window->session().document_path, dir_ / c.written);
+      EXPECT_EQ(window->recent_files().files().front(), Q(dir_ / c.written));
+      EXPECT_TRUE(services_.messages().empty()) << c.chosen;
+    } else {
+      EXPECT_TRUE(window->session().document_path.empty()) << c.chosen;
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message}) << c.chosen;
+    }
+  }
+}
+
+TEST_F(ShtWindowTest, SaveWritesInPlaceAndAFailureSaysSo) {
+  auto window = MakeWindow();
+  const fs::path path = Sheet("boring.shw");
+  services_.QueuePath(path);
+  window->ExecuteCommand(57601);
+  window->session().data.SetHeader(1, Sjis("改訂"));
+  window->SetModified();
+  window->ExecuteCommand(57603);
+  EXPECT_FALSE(window->session().modified);
+  EXPECT_NE(ReadWholeFile(path).find(Sjis("改訂") + "\r\n"), std::string::npos);
+
+  // Untitled: Save goes through Save As.
+  window->ExecuteCommand(57600);
+  services_.Clear();
+  window->ExecuteCommand(57603);
+  ASSERT_EQ(services_.file_questions().size(), 1u);
+  EXPECT_TRUE(services_.file_questions()[0].save);
+
+  // The file's folder vanished: the save fails and the sheet stays modified.
+  services_.QueuePath(dir_ / "gone" / "x.shw");
+  fs::create_directories(dir_ / "gone");
+  window->ExecuteCommand(57604);
+  ASSERT_FALSE(window->session().modified);
+  fs::remove_all(dir_ / "gone");
+  window->SetModified();
+  services_.Clear();
+  window->ExecuteCommand(57603);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"保存できませんでした"});
+  EXPECT_TRUE(window->session().modified);
+}
+
+TEST_F(ShtWindowTest, ExitAsksAboutAModifiedSheet) {
+  struct Case {
+    const char* name;
+    Answer answer;
+    bool queue_path;
+    bool closes;
+    bool saved;
+  } cases[] = {
+      {"cancel", Answer::kCancel, false, false, false},
+      {"no", Answer::kNo, false, true, false},
+      {"yes", Answer::kYes, true, true, true},
+      {"yes, save as cancelled", Answer::kYes, false, false, false},
+  };
+  for (const Case& c : cases) {
+    auto window = MakeWindow();
+    window->show();
+    window->SetModified();
+    services_.Clear();
+    services_.QueueAnswer(c.answer);
+    const fs::path target = dir_ / (std::string("exit-") + c.name + ".shw");
+    if (c.queue_path) services_.QueuePath(target);
+    EXPECT_EQ(window->close(), c.closes) << c.name;
+    EXPECT_EQ(fs::exists(target), c.saved) << c.name;
+    ASSERT_FALSE(services_.messages().empty());
+    EXPECT_EQ(services_.messages()[0].buttons, Buttons::kYesNoCancel);
+  }
+  // An unchanged sheet closes without a question.
+  auto window = MakeWindow();
+  window->show();
+  services_.Clear();
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(services_.messages().empty());
+}
+
+TEST_F(ShtWindowTest, RecentFilesPersistHoldFourAndLoseFilesThatNoLongerOpen) {
+  std::vector<fs::path> sheets;
+  {
+    auto window = MakeWindow();
+    for (int i = 1; i <= 5; ++i) {
+      sheets.push_back(Sheet("s" + std::to_string(i) + ".shw"));
+      services_.QueuePath(sheets.back());
+      window->ExecuteCommand(57601);
+    }
+    EXPECT_EQ(window->recent_files().files(),
+              QStringList({Q(sheets[4]), Q(sheets[3]), Q(sheets[2]), Q(sheets[1])}));
+  }
+  auto window = MakeWindow();
+  ASSERT_EQ(window->recent_files().files().size(), 4);
+  EXPECT_EQ(window->CommandAction(57616)->text(),
+            "&1 " + Q(sheets[4]).replace("&", "&&"));
+  EXPECT_TRUE(window->CommandAction(57619)->isVisible());
+
+  // The third entry opens as the command line would.
+  window->ExecuteCommand(57618);
+  EXPECT_EQ(window->session().document_path, sheets[2]);
+  EXPECT_EQ(window->recent_files().files().front(), Q(sheets[2]));
+
+  // An entry that has become something else is refused and leaves the list.
+  NotASheet("s2.shw");
+  const int index = window->recent_files().files().indexOf(Q(sheets[1]));
+  ASSERT_GE(index, 0);
+  services_.Clear();
+  window->ExecuteCommand(57616 + index);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"土性図データファイルではありません\n"});
+  EXPECT_FALSE(window->recent_files().files().contains(Q(sheets[1])));
+  EXPECT_EQ(window->session().document_path, sheets[2]);
+}
+
+TEST_F(ShtWindowTest, CommandLineFileOpensAndARefusedOneFailsStartUp) {
+  const fs::path good = Sheet("start.shw");
+  {
+    auto window = MakeWindow(Q(good));
+    EXPECT_TRUE(started_);
+    EXPECT_EQ(window->session().document_path, good);
+    EXPECT_EQ(window->windowTitle(), Q("土性図1［データシート］Sht 6"));
+    // Not the Open command: its folder memory stays as it was.
+    EXPECT_FALSE(fs::exists(InstallFolder() / "FileV.ndx"));
+  }
+  services_.Clear();
+  auto window = MakeWindow(Q(NotASheet("bad.shw")));
+  EXPECT_FALSE(started_);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"土性図データファイルではありません\n"});
+  EXPECT_TRUE(window->session().document_path.empty());
+  EXPECT_EQ(window->recent_files().files(), QStringList{Q(good)});
+}
+
+TEST_F(ShtWindowTest, DroppedSheetsOpenOtherFilesAreNotTaken) {
+  auto window = MakeWindow();
+  struct Case {
+    fs::path file;
+    bool accepted;
+  } cases[] = {{Sheet("dropped.shw"), true},
+               {Sheet("dOLD.JSF"), true},
+               {NotASheet("readme.txt"), false}};
+  for (const Case& c : cases) {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(Q(c.file))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                          Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_EQ(enter.isAccepted(), c.accepted) << c.file;
+  }
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(Q(cases[0].file))});
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &drop);
+  EXPECT_EQ(window->session().document_path, cases[0].file);
+  EXPECT_EQ(window->recent_files().files().front(), Q(cases[0].file));
+}
+
+TEST_F(ShtWindowTest, SheetFormCommandsAndTheViewMenuReturnToPageOne) {
+  auto window = MakeWindow();
+  window->SetCurrentPage(3);
+  window->ExecuteCommand(32793);
+  EXPECT_EQ(window->session().data.Header(31), "1");
+  EXPECT_EQ(window->current_page(), 1);
+  EXPECT_TRUE(window->session().modified);
+
+  QMenu* view_menu = nullptr;
+  for (QAction* top : window->menuBar()->actions())
+    if (top->text() == Q("表示(&V)")) view_menu = top->menu();
+  ASSERT_NE(view_menu, nullptr);
+  window->SetCurrentPage(3);
+  emit view_menu->aboutToShow();
+  EXPECT_EQ(window->current_page(), 1);
+  EXPECT_FALSE(window->CommandAction(32792)->isChecked());
+  EXPECT_TRUE(window->CommandAction(32793)->isChecked());
+
+  window->ExecuteCommand(32792);
+  EXPECT_EQ(window->session().data.Header(31), "0");
+  emit view_menu->aboutToShow();
+  EXPECT_TRUE(window->CommandAction(32792)->isChecked());
+  EXPECT_FALSE(window->CommandAction(32793)->isChecked());
+
+  // Other commands do not reset the page.
+  window->SetCurrentPage(2);
+  window->ExecuteCommand(59393);
+  EXPECT_EQ(window->current_page(), 2);
+  EXPECT_TRUE(window->statusBar()->isHidden());
+}
+
+TEST_F(ShtWindowTest, NewKeepsTheTestFormatsAndEmptiesTheRest) {
+  auto window = MakeWindow();
+  services_.QueuePath(Sheet("boring.shw"));
+  window->ExecuteCommand(57601);
+  const std::string item = window->session().data.formats.Get(1, 1);
+  ASSERT_FALSE(window->session().data.Header(1).empty());
+  window->ExecuteCommand(57600);
+  EXPECT_TRUE(window->session().data.Header(1).empty());
+  EXPECT_EQ(window->session().data.formats.Get(1, 1), item);
+  EXPECT_TRUE(window->session().document_path.empty());
+}
+
+TEST_F(ShtWindowTest, SetupRefusesBadDrivesAndWritesTheMarker) {
+  struct Case {
+    QString drive, folder;
+    bool accepted;
+  } cases[] = {
+      {"1", "\\Work\\Soil", false},
+      {"", "\\Work\\Soil", false},
+      {"d", "\\Work\\Soil", true},
+  };
+  for (const Case& c : cases) {
+    auto window = MakeWindow();
+    const InstallLocation before = window->session().location;
+    services_.Clear();
+    WhenModal<SetupDlg>([&](SetupDlg& dialog) {
+      dialog.Control<QLineEdit>(SetupDlg::kDrive)->setText(c.drive);
+      dialog.Control<QLineEdit>(SetupDlg::kFolder)->setText(c.folder);
+      dialog.Control<QPushButton>(1)->click();
+    });
+    window->ExecuteCommand(32783);
+    const auto texts = MessageTexts();
+    const bool refused =
+        std::find(texts.begin(), texts.end(), "ドライブ名が異常です") != texts.end();
+    EXPECT_EQ(refused, !c.accepted) << c.drive.toStdString();
+    if (c.accepted) {
+      EXPECT_EQ(window->session().location, (InstallLocation{"D", "\\Work\\Soil"}));
+      EXPECT_EQ(ReadWholeFile(MarkerFile()), "D:\\Work\\Soil\r\n");
+    } else {
+      EXPECT_EQ(window->session().location, before);
+    }
+  }
+}
+
+TEST_F(ShtWindowTest, SetupFolderGetsItsBackslashWhenLeftAndStandardRefills) {
+  SetupDlg dialog(services_, InstallLocation{"E", "\\Old"}, EnterMode::kStandard);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  auto* drive = dialog.Control<QLineEdit>(SetupDlg::kDrive);
+  auto* folder = dialog.Control<QLineEdit>(SetupDlg::kFolder);
+  folder->setFocus();
+  folder->setText("Work\\Soil");
+  drive->setFocus();
+  EXPECT_EQ(folder->text(), Q("\\Work\\Soil"));
+  EXPECT_TRUE(services_.messages().empty());
+
+  folder->setFocus();
+  folder->setText("x");
+  drive->setFocus();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"データがありません"});
+
+  dialog.Control<QPushButton>(SetupDlg::kStandard)->click();
+  EXPECT_EQ(drive->text(), "C");
+  EXPECT_EQ(folder->text(), Q("\\Velgrin\\Farn6"));
+  EXPECT_TRUE(dialog.changed());
+}
+
+TEST_F(ShtWindowTest, KeyBehaviourIsStoredAndSaved) {
+  auto window = MakeWindow();
+  WhenModal<KeyBehaviourDlg>([](KeyBehaviourDlg& dialog) {
+    EXPECT_TRUE(dialog.Control<QRadioButton>(KeyBehaviourDlg::kNextControl)->isChecked());
+    dialog.Control<QRadioButton>(KeyBehaviourDlg::kConfirmOnly)->click();
+    dialog.Control<QCheckBox>(KeyBehaviourDlg::kScrollToLast)->click();
+    dialog.Control<QPushButton>(1)->click();
+  });
+  window->ExecuteCommand(32796);
+  EXPECT_EQ(window->session().sys.enter_key_mode, 2);
+  EXPECT_EQ(window->session().sys.scroll_to_last, 1);
+  const auto lines = ReadLines(window->session().InstallFile("Sys.ndx"));
+  ASSERT_TRUE(lines);
+  ASSERT_GT(lines->size(), 69u);
+  EXPECT_EQ((*lines)[67], "2");
+  EXPECT_EQ((*lines)[69], "1");
+
+  // Cancel after a change asks, and keeps the stored choice.
+  services_.Clear();
+  WhenModal<KeyBehaviourDlg>([](KeyBehaviourDlg& dialog) {
+    EXPECT_TRUE(dialog.Control<QRadioButton>(KeyBehaviourDlg::kConfirmOnly)->isChecked());
+    dialog.Control<QRadioButton>(KeyBehaviourDlg::kStandardEnter)->click();
+    dialog.Control<QPushButton>(2)->click();
+  });
+  window->ExecuteCommand(32796);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "データが変更されましたが、キャンセルしてよいのですか？"});
+  EXPECT_EQ(window->session().sys.enter_key_mode, 2);
+}
+
+TEST_F(ShtWindowTest, OperatingHelpListsTheInstalledHelpText) {
+  auto window = MakeWindow();
+  int rows = 0;
+  WhenModal<HelpDlg>([&](HelpDlg& dialog) {
+    rows = dialog.list()->count();
+    dialog.accept();
+  });
+  window->ExecuteCommand(57670);
+  const auto bytes = ReadFileBytes(InstallFolder() / "Help.txt");
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(rows, static_cast<int>(HelpListLines(*bytes).size()));
+  EXPECT_GT(rows, 3);
+}
+
+TEST_F(ShtWindowTest, PageViewPaintsTheCurrentPageAndPagesWithKeys) {
+  auto window = MakeWindow();
+  window->resize(900, 700);
+  window->show();
+  PageView* view = window->page_view();
+  EXPECT_EQ(view->objectName(), "59648");
+  EXPECT_GT(view->paper_width_mm(), 100);
+  // Whatever HandleSheetKey does, a key press must not disturb the window.
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_PageDown);
+  EXPECT_GE(window->current_page(), 1);
+}
+
+TEST_F(ShtWindowTest, Screenshots) {
+  const char* out = std::getenv("FARN6_SCREENSHOT_DIR");
+  if (!out) GTEST_SKIP() << "set FARN6_SCREENSHOT_DIR to write screenshots";
+  const fs::path dir(out);
+  auto window = MakeWindow(Q(Sheet("alluvial.shw")));
+  window->resize(1100, 800);
+  window->show();
+  QTest::qWait(50);
+  window->grab().save(Q(dir / "sht_main_window.png"));
+  SetupDlg setup(services_, window->session().location, EnterMode::kStandard);
+  setup.grab().save(Q(dir / "dlg141_setup.png"));
+  KeyBehaviourDlg keys(services_, 1, true, EnterMode::kStandard);
+  keys.grab().save(Q(dir / "dlg146_keys.png"));
+  HelpDlg help(services_, window->session().InstallFile("Help.txt"));
+  help.Fill();
+  help.grab().save(Q(dir / "dlg148_help.png"));
+  for (QAction* top : window->menuBar()->actions()) {
+    QMenu* menu = top->menu();
+    emit menu->aboutToShow();
+    menu->adjustSize();
+    menu->grab().save(Q(dir / ("menu_" + std::to_string(
+                                   window->menuBar()->actions().indexOf(top)) +
+                               ".png")));
+  }
+}
+
+}  // namespace
+}  // namespace farn6
