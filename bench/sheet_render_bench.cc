@@ -1,0 +1,101 @@
+// How long one page of the summary sheet takes to draw: on screen (a 96 dpi
+// image), into the recording canvas (the layout and formatting alone) and
+// as a 24-page PDF.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/draw/recording_canvas.h"
+#include "common/install/install_location.h"
+#include "sheet/app/sht_session.h"
+#include "sheet/view/sheet_renderer.h"
+#include "sheet/view/ui/sheet_export.h"
+#include "sheet/view/ui/sheet_view_commands.h"
+
+namespace farn6 {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ScratchFolder() {
+  static const fs::path folder = [] {
+    fs::path p = fs::temp_directory_path() /
+                 ("farn6-bench-" + std::to_string(::getpid()));
+    fs::create_directories(p);
+    return p;
+  }();
+  return folder;
+}
+
+void EnsureApplication() {
+  static QGuiApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "farn6_bench";
+    static char* argv[] = {name, nullptr};
+    return new QGuiApplication(argc, argv);
+  }();
+  (void)app;
+}
+
+// The alluvial sample with the shipped settings and fonts.
+ShtSession& SampleSession() {
+  static ShtSession* session = [] {
+    EnsureApplication();
+    setenv("VELGRIN_ROOT", (ScratchFolder() / "drives").c_str(), 1);
+    SeedInstallFolder(FindInstallLocation().NativeRoot(),
+                      DefaultInstallContent());
+    auto* s = new ShtSession;
+    s->LoadSettings(false);
+    s->LoadSheetFromFrameworkPath(fs::path(FARN6_SOURCE_DIR) / "samples" /
+                                  "alluvial_jacic.shw");
+    return s;
+  }();
+  return *session;
+}
+
+void BM_PageToScreenImage(benchmark::State& state) {
+  ShtSession& session = SampleSession();
+  const double dpi = 96;
+  QImage image(static_cast<int>(210 * dpi / 25.4),
+               static_cast<int>(297 * dpi / 25.4), QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintSheetPage(painter, session, 1, dpi, dpi, false);
+  }
+}
+BENCHMARK(BM_PageToScreenImage)->Unit(benchmark::kMillisecond);
+
+void BM_PageToRecordingCanvas(benchmark::State& state) {
+  ShtSession& session = SampleSession();
+  for (auto _ : state) {
+    RecordingCanvas canvas(96);
+    RenderSheetPage(canvas, session.data, session.sys, session.fonts, 1, {});
+    benchmark::DoNotOptimize(canvas.lines.size());
+  }
+}
+BENCHMARK(BM_PageToRecordingCanvas)->Unit(benchmark::kMillisecond);
+
+void BM_Pdf24Pages(benchmark::State& state) {
+  ShtSession session = SampleSession();
+  // 144 columns: the sample's 24 samples four times over, 24 pages.
+  for (int row = 1; row <= SheetData::kColumns; ++row) {
+    session.data.columns.Set(row, 1, std::to_string((row - 1) % 24 + 1));
+  }
+  const fs::path out = ScratchFolder() / "bench.pdf";
+  for (auto _ : state) {
+    const SheetExportResult result = ExportSheetPdf(session, out, {});
+    if (!result.ok || result.files.size() != 1) state.SkipWithError("export");
+  }
+  state.counters["pages"] = session.data.PageCount();
+}
+BENCHMARK(BM_Pdf24Pages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace farn6
