@@ -86,9 +86,21 @@ QPainterCanvas::~QPainterCanvas() {
   painter_.restore();
 }
 
+void QPainterCanvas::UsePen(const Pen& pen) {
+  if (pen_is_current_ && current_pen_ == pen) return;
+  painter_.setPen(ToQPen(pen));
+  current_pen_ = pen;
+  pen_is_current_ = true;
+}
+
+void QPainterCanvas::UseTextPen() {
+  painter_.setPen(text_color_);
+  pen_is_current_ = false;
+}
+
 void QPainterCanvas::Line(DevPoint from, DevPoint to, const Pen& pen) {
   if (pen.width <= 0 || pen.style == PenStyle::kNull) return;
-  painter_.setPen(ToQPen(pen));
+  UsePen(pen);
   // The window system leaves out a line's last pixel and centres its width
   // on the pixel row or column: an odd width sits on the pixel centre, and
   // a flat cap ends the stroke at the end point.
@@ -105,7 +117,7 @@ void QPainterCanvas::Line(DevPoint from, DevPoint to, const Pen& pen) {
 
 void QPainterCanvas::Ellipse(const DevRect& b, const Pen& pen,
                              const Brush& brush) {
-  painter_.setPen(ToQPen(pen));
+  UsePen(pen);
   painter_.setBrush(ToQBrush(brush));
   painter_.drawEllipse(ToQRect(b));
 }
@@ -119,7 +131,7 @@ void QPainterCanvas::Arc(const DevRect& b, DevPoint start, DevPoint end,
   double span = a1 - a0;
   // Same start and end direction: the full circle.
   if (span <= 0) span += 360;
-  painter_.setPen(ToQPen(pen));
+  UsePen(pen);
   painter_.setBrush(Qt::NoBrush);
   painter_.drawArc(ToQRect(b), static_cast<int>(std::lround(a0 * 16)),
                    static_cast<int>(std::lround(span * 16)));
@@ -127,7 +139,7 @@ void QPainterCanvas::Arc(const DevRect& b, DevPoint start, DevPoint end,
 
 void QPainterCanvas::Rectangle(const DevRect& r, const Pen& pen,
                                const Brush& brush) {
-  painter_.setPen(ToQPen(pen));
+  UsePen(pen);
   painter_.setBrush(ToQBrush(brush));
   painter_.drawRect(ToQRect(r));
 }
@@ -137,7 +149,7 @@ void QPainterCanvas::Polygon(const std::vector<DevPoint>& points,
   QPolygon poly;
   poly.reserve(static_cast<qsizetype>(points.size()));
   for (const auto& p : points) poly << QPoint(p.x, p.y);
-  painter_.setPen(ToQPen(pen));
+  UsePen(pen);
   painter_.setBrush(ToQBrush(brush));
   painter_.drawPolygon(poly);
 }
@@ -158,6 +170,8 @@ bool QPainterCanvas::SetFont(const FontSpec& spec) {
   f.setKerning(false);
   f.setHintingPreference(QFont::PreferNoHinting);
   font_ = f;
+  metrics_.reset();
+  font_is_current_ = false;
   escapement_ = spec.escapement;
   return true;
 }
@@ -177,17 +191,24 @@ void QPainterCanvas::Record(const QString& text) {
   for (char32_t c : text.toUcs4()) set.insert(c);
 }
 
+const QFontMetricsF& QPainterCanvas::Metrics() {
+  if (!metrics_) metrics_.emplace(font_, painter_.device());
+  return *metrics_;
+}
+
 void QPainterCanvas::Text(DevPoint at, std::string_view text) {
   if (text.empty()) return;
   const QString s = FromCp932(text);
   Record(s);
-  painter_.setFont(font_);
-  painter_.setPen(text_color_);
-  const QFontMetricsF m(font_, painter_.device());
+  if (!font_is_current_) {
+    painter_.setFont(font_);
+    font_is_current_ = true;
+  }
+  UseTextPen();
+  const QFontMetricsF& m = Metrics();
   double x = 0, y = 0;
-  const double width = m.horizontalAdvance(s);
-  if (h_align_ == HAlign::kCenter) x -= width / 2;
-  if (h_align_ == HAlign::kRight) x -= width;
+  if (h_align_ == HAlign::kCenter) x -= m.horizontalAdvance(s) / 2;
+  if (h_align_ == HAlign::kRight) x -= m.horizontalAdvance(s);
   if (v_align_ == VAlign::kTop) y += m.ascent();
   if (v_align_ == VAlign::kBottom) y -= m.descent();
   if (escapement_ == 0) {
@@ -196,14 +217,16 @@ void QPainterCanvas::Text(DevPoint at, std::string_view text) {
   }
   // Escapement turns the text counter-clockwise about its reference point.
   painter_.save();
+  pen_is_current_ = false;
   painter_.translate(at.x, at.y);
   painter_.rotate(-escapement_ / 10.0);
   painter_.drawText(QPointF(x, y), s);
   painter_.restore();
+  font_is_current_ = false;
 }
 
 TextSize QPainterCanvas::MeasureText(std::string_view text) {
-  const QFontMetricsF m(font_, painter_.device());
+  const QFontMetricsF& m = Metrics();
   return {static_cast<int>(std::ceil(m.horizontalAdvance(FromCp932(text)))),
           static_cast<int>(std::ceil(m.height()))};
 }
@@ -212,7 +235,8 @@ int QPainterCanvas::WrappedText(const DevRect& r, std::string_view text,
                                 bool draw) {
   const QRect rect(QPoint(r.left, r.top), QPoint(r.right - 1, 1 << 20));
   painter_.setFont(font_);
-  painter_.setPen(text_color_);
+  font_is_current_ = true;
+  UseTextPen();
   const QString s = FromCp932(text);
   const QRect needed =
       painter_.boundingRect(rect, Qt::TextWordWrap | Qt::TextWrapAnywhere, s);
@@ -234,6 +258,8 @@ void QPainterCanvas::PopClip() {
   if (clip_depth_ == 0) return;
   --clip_depth_;
   painter_.restore();
+  pen_is_current_ = false;
+  font_is_current_ = false;
 }
 
 bool QPainterCanvas::Bitmap(const DevRect& dest, const std::string& path,

@@ -5,10 +5,12 @@
 #define FARN6_COMMON_DRAW_QT_QPAINTER_CANVAS_H_
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 #include "common/draw/canvas.h"
 
@@ -57,6 +59,11 @@ class QPainterCanvas : public Canvas {
 
  private:
   void Record(const QString& text);
+  // Pens are set only when they change: a dashed row is hundreds of
+  // strokes with one pen.
+  void UsePen(const Pen& pen);
+  void UseTextPen();
+  const QFontMetricsF& Metrics();
 
   QPainter& painter_;
   double dpi_x_;
@@ -68,6 +75,11 @@ class QPainterCanvas : public Canvas {
   HAlign h_align_ = HAlign::kLeft;
   VAlign v_align_ = VAlign::kTop;
   int escapement_ = 0;  // tenths of a degree
+  // Metrics of font_ on this device, made once per font.
+  std::optional<QFontMetricsF> metrics_;
+  bool font_is_current_ = false;
+  Pen current_pen_;
+  bool pen_is_current_ = false;
   int clip_depth_ = 0;
   DrawnText* drawn_ = nullptr;
 };
