@@ -53,6 +53,13 @@ HelpDlg::HelpDlg(UiServices& services, std::filesystem::path help_file,
       help_file_(std::move(help_file)) {
   list_ = WithId(new QListWidget(this), kList);
   list_->setUniformItemSizes(true);
+  // The help text lines its columns up with spaces: a fixed-pitch face.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setFamilies({"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP",
+                     fixed.family()});
+  fixed.setStyleHint(QFont::TypeWriter);
+  fixed.setPointSizeF(font().pointSizeF());
+  list_->setFont(fixed);
   list_->setMinimumSize(560, 380);
   auto* open = WithId(new QPushButton(QString::fromUtf8("開いて印刷"), this),
                       kOpenAndPrint);

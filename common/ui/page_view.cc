@@ -75,7 +75,11 @@ QRect PageView::PaperRect() const {
       static_cast<int>(std::lround(paper_width_mm_ * dpi_x_ / kMmPerInch));
   const int h =
       static_cast<int>(std::lround(paper_height_mm_ * dpi_y_ / kMmPerInch));
-  return QRect(kPaperMargin - horizontalScrollBar()->value(),
+  // Centred across a view wider than the paper, as a page on a desk.
+  const int spare = viewport()->width() - (w + 2 * kPaperMargin);
+  const int left =
+      viewport()->width() >= ContentSize().width() && spare > 0 ? spare / 2 : 0;
+  return QRect(left + kPaperMargin - horizontalScrollBar()->value(),
                kPaperMargin - verticalScrollBar()->value(), w, h);
 }
 

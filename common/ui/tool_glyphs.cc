@@ -123,17 +123,10 @@ void DrawPdf(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(200, 36, 36));
   p.drawRect(QRectF(0, 7, 12, 5));
+  // Three white strokes stand for the lettering on the band.
   p.setPen(Ink(kPaper, 1.0));
-  // "P" shape in white on the band.
-  p.drawLine(QPointF(2.5, 8), QPointF(2.5, 11.5));
-  p.drawLine(QPointF(2.5, 8.5), QPointF(4.5, 8.5));
-  p.drawLine(QPointF(2.5, 10), QPointF(4.5, 10));
-  p.drawLine(QPointF(4.5, 8.5), QPointF(4.5, 10));
-  p.drawLine(QPointF(6.5, 8), QPointF(6.5, 11.5));
-  p.drawLine(QPointF(9.5, 8.5), QPointF(11, 8.5));
-  p.drawLine(QPointF(9.5, 8), QPointF(9.5, 11.5));
-  p.drawLine(QPointF(9.5, 10), QPointF(10.8, 10));
-  p.drawArc(QRectF(5.5, 8.5, 2.5, 3), -90 * 16, 180 * 16);
+  for (qreal x : {2.5, 5.5, 8.5}) p.drawLine(QPointF(x, 8.5), QPointF(x + 1.5, 8.5));
+  for (qreal x : {2.5, 5.5, 8.5}) p.drawLine(QPointF(x, 10.5), QPointF(x + 1.5, 10.5));
 }
 
 void DrawRoundSign(QPainter& p, const QString& sign) {

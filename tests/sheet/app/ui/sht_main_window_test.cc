@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -656,6 +657,19 @@ TEST_F(ShtWindowTest, Screenshots) {
   HelpDlg help(services_, window->session().InstallFile("Help.txt"));
   help.Fill();
   help.grab().save(Q(dir / "dlg148_help.png"));
+  // The tool-bar glyphs enlarged, normal and greyed.
+  QImage glyphs(12 * 20 * 4, 2 * 20 * 4, QImage::Format_ARGB32);
+  glyphs.fill(QColor(240, 240, 240));
+  {
+    QPainter p(&glyphs);
+    p.scale(4, 4);
+    for (int g = 1; g <= static_cast<int>(ToolGlyph::kNextPage); ++g) {
+      const QIcon icon = ToolGlyphIcon(static_cast<ToolGlyph>(g));
+      p.drawPixmap(g * 20, 2, icon.pixmap(QSize(16, 15)));
+      p.drawPixmap(g * 20, 22, icon.pixmap(QSize(16, 15), QIcon::Disabled));
+    }
+  }
+  glyphs.save(Q(dir / "glyphs.png"));
   for (QAction* top : window->menuBar()->actions()) {
     QMenu* menu = top->menu();
     emit menu->aboutToShow();
