@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/install/install_location.h"
 #include "common/text/cp932.h"
 #include "common/text/records.h"
 #include "sheet/view/page_footer.h"
@@ -138,9 +139,12 @@ class PageRenderer {
         break;
       case 2:
         if (!options_.item_bitmap_folder.empty()) {
-          painter_.BitmapInBox(left, top, right, bottom,
-                               options_.item_bitmap_folder + "/" +
-                                   Cp932ToUtf8(text) + ".bmp");
+          // Bitmap names come from Windows: any case matches.
+          painter_.BitmapInBox(
+              left, top, right, bottom,
+              FindIgnoringCase(options_.item_bitmap_folder,
+                               Cp932ToUtf8(text) + ".bmp")
+                  .string());
         }
         break;
       default:

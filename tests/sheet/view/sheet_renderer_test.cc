@@ -381,6 +381,16 @@ TEST(SheetRendererTest, ItemNameHalfRowLowerAndBitmaps) {
   EXPECT_EQ(r.bottom - r.top, 20);
   EXPECT_NEAR((r.top + r.bottom) / 2.0,
               (DevY(sl::RowTop(35)) + DevY(sl::RowTop(36))) / 2.0, 1.0);
+
+  // Bitmap files copied from Windows keep their own case.
+  testing::ScratchDir folder;
+  testing::WriteWholeFile(folder / "BmpName.BMP", "BM");
+  options.item_bitmap_folder = folder.path().string();
+  RecordingCanvas found(kDpi);
+  found.bitmap_size = {60, 20};
+  RenderSheetPage(found, data, Margins5(), Fonts(), 1, options);
+  ASSERT_EQ(found.bitmaps.size(), 1u);
+  EXPECT_EQ(found.bitmaps[0].path, (folder / "BmpName.BMP").string());
 }
 
 TEST(SheetRendererTest, AFontThatCannotBeMadeIsReportedOnce) {
