@@ -78,7 +78,9 @@ ShtMainWindow::ShtMainWindow(ShtWindowOptions options, QWidget* parent)
                    /*printing=*/false);
   });
   view_->SetKeyCallback([this](int key, int modifiers) {
-    return HandleSheetKey(*this, key, modifiers);
+    if (!HandleSheetKey(*this, key, modifiers)) return false;
+    RefreshCommands();  // the page buttons follow the page
+    return true;
   });
   setCentralWidget(view_);
 
@@ -219,7 +221,10 @@ bool ShtMainWindow::SaveDocumentAs() {
   spec.title = "名前を付けて保存";
   if (!sht_session_.document_path.empty()) {
     spec.folder = sht_session_.document_path.parent_path();
-    spec.file_name = sht_session_.document_path.filename().string();
+    // An old version-2 file is saved as a .shw beside it.
+    fs::path name = sht_session_.document_path.filename();
+    if (!sht_session_.SaveGoesToDocumentPath()) name.replace_extension(".shw");
+    spec.file_name = name.string();
   }
   spec.filter = "土性図1 データシート(*.shw);;すべて(*)";
   // Lets the chooser confirm overwriting the name that is really written.

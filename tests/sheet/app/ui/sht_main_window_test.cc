@@ -486,6 +486,20 @@ TEST_F(ShtWindowTest, DroppedSheetsOpenOtherFilesAreNotTaken) {
   EXPECT_EQ(window->recent_files().files().front(), Q(cases[0].file));
 }
 
+TEST_F(ShtWindowTest, AnOldFileIsSavedAsAShwBesideIt) {
+  const fs::path old = dir_ / "d001.jsf";
+  std::string text = "$Z36\r\n";
+  for (int line = 1; line <= 36; ++line) text += "\r\n";
+  WriteWholeFile(old, text);
+  auto window = MakeWindow(Q(old));
+  ASSERT_TRUE(started_);
+  window->ExecuteCommand(57603);  // Save of a .jsf goes through Save As
+  ASSERT_EQ(services_.file_questions().size(), 1u);
+  EXPECT_TRUE(services_.file_questions()[0].save);
+  EXPECT_EQ(services_.file_questions()[0].spec.folder, dir_.path());
+  EXPECT_EQ(services_.file_questions()[0].spec.file_name, "d001.shw");
+}
+
 TEST_F(ShtWindowTest, SheetFormCommandsAndTheViewMenuReturnToPageOne) {
   auto window = MakeWindow();
   window->SetCurrentPage(3);
