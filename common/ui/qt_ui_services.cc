@@ -1,5 +1,6 @@
 #include "common/ui/qt_ui_services.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
@@ -68,6 +69,15 @@ Answer QtUiServices::Message(std::string_view text, Buttons buttons,
                              QMessageBox::Cancel);
       break;
   }
+  // Japanese button labels whether or not Qt's translations are installed.
+  const std::pair<QMessageBox::StandardButton, const char*> labels[] = {
+      {QMessageBox::Ok, "OK"},
+      {QMessageBox::Cancel, "キャンセル"},
+      {QMessageBox::Yes, "はい(&Y)"},
+      {QMessageBox::No, "いいえ(&N)"},
+  };
+  for (const auto& [button, label] : labels)
+    if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(label));
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::kYes;

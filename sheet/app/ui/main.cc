@@ -112,6 +112,7 @@ int RunWindow(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(farn6::ProgramIcon());
   // Qt has taken its own options out; what is left is ours.
   const QStringList args = QApplication::arguments().mid(1);
   if (args.size() > 1) {
