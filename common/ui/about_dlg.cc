@@ -28,7 +28,6 @@ AboutDlg::AboutDlg(UiServices& services, const QString& title_line,
   text->addWidget(version);
   if (!detail.isEmpty()) {
     auto* more = new QLabel(detail, this);
-    more->setWordWrap(true);
     text->addSpacing(6);
     text->addWidget(more);
   }

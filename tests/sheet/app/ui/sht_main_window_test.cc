@@ -27,6 +27,7 @@
 
 #include "common/install/install_location.h"
 #include "common/text/line_reader.h"
+#include "common/ui/about_dlg.h"
 #include "common/ui/help_dlg.h"
 #include "common/ui/page_view.h"
 #include "common/ui/recent_files.h"
@@ -671,6 +672,9 @@ TEST_F(ShtWindowTest, Screenshots) {
   HelpDlg help(services_, window->session().InstallFile("Help.txt"));
   help.Fill();
   help.grab().save(Q(dir / "dlg148_help.png"));
+  AboutDlg about(services_, Q(ShtMainWindow::kStartCaption), "Version 6  R003",
+                 Q("土質試験結果一覧表の作成と印刷"));
+  about.grab().save(Q(dir / "dlg100_about.png"));
   // The tool-bar glyphs enlarged, normal and greyed.
   QImage glyphs(12 * 20 * 4, 2 * 20 * 4, QImage::Format_ARGB32);
   glyphs.fill(QColor(240, 240, 240));
