@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "common/draw/recording_canvas.h"
 #include "common/install/install_location.h"
@@ -22,14 +25,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The installation folder and the PDFs of one run, removed at exit.
+struct Scratch {
+  Scratch()
+      : path(fs::temp_directory_path() /
+             ("farn6-bench-" + std::to_string(::getpid()))) {
+    fs::create_directories(path);
+  }
+  ~Scratch() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
 fs::path ScratchFolder() {
-  static const fs::path folder = [] {
-    fs::path p = fs::temp_directory_path() /
-                 ("farn6-bench-" + std::to_string(::getpid()));
-    fs::create_directories(p);
-    return p;
-  }();
-  return folder;
+  static const Scratch scratch;
+  return scratch.path;
 }
 
 void EnsureApplication() {
