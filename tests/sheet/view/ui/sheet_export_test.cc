@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/wait.h>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
@@ -216,6 +217,25 @@ TEST_F(SheetExportTest, AnExistingFileIsReplacedWhole) {
   ASSERT_EQ(RunExportCommand({pdf.string(), Sample(), "--page", "1"}), 0);
   EXPECT_EQ(testing::ReadWholeFile(pdf).rfind("%PDF-", 0), 0u);
   EXPECT_EQ(FileNames(out_.path()), std::vector<std::string>{"old.pdf"});
+}
+
+TEST_F(SheetExportTest, TheProgramExportsWithoutADisplay) {
+  const std::string sht = FARN6_SHT_BINARY;
+  const std::string env = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
+  const fs::path png = out_ / "page.png";
+  EXPECT_EQ(std::system((env + Quote(sht) + " --export " + Quote(png) + " " +
+                         Quote(Sample()) + " --page 2 --dpi 30 2>/dev/null")
+                            .c_str()),
+            0);
+  EXPECT_EQ(FileNames(out_.path()), std::vector<std::string>{"page.png"});
+
+  const fs::path missing = out_ / "missing.pdf";
+  const int status = std::system(
+      (env + Quote(sht) + " --export " + Quote(missing) + " " +
+       Quote(root_ / "none.shw") + " 2>/dev/null")
+          .c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_EQ(FileNames(out_.path()), std::vector<std::string>{"page.png"});
 }
 
 }  // namespace
