@@ -105,7 +105,10 @@ int RunExportCommand(const std::vector<std::string>& args) {
   DocumentResult loaded = session.LoadSheetFromFrameworkPath(sheet);
   if (!loaded.ok) {
     std::string why;
-    for (const Message& m : loaded.messages) why += " " + MessageText(m);
+    for (const Message& m : loaded.messages) {
+      why += ' ';
+      why += MessageText(m);
+    }
     return Fail("cannot read " + sheet.string() + ":" + why);
   }
   Warn(loaded.messages);
