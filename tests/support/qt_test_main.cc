@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <clocale>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
   qunsetenv("VELGRIN_ROOT");
   QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // as the programs do
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

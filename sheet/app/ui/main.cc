@@ -2,6 +2,8 @@
 // (with FILE, opening it); the options below run without a window.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QString>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +60,20 @@ fs::path SeedContent() {
   return farn6::DefaultInstallContent();
 }
 
+QtMessageHandler qt_default_handler = nullptr;
+
+// Machines without a login session have no runtime folder; Qt's note about
+// that says nothing a user can act on.
+void QuietMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+  if (message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) return;
+  if (qt_default_handler) qt_default_handler(type, context, message);
+}
+
+// Qt adopts the user's locale; numbers in our files and on the sheet are
+// always written and read with a decimal point.
+void UseDecimalPoint() { std::setlocale(LC_NUMERIC, "C"); }
+
 int Seed(bool quiet) {
   const fs::path root = farn6::FindInstallLocation().NativeRoot();
   const farn6::SeedResult result = farn6::SeedInstallFolder(root, SeedContent());
@@ -97,7 +113,9 @@ int Export(int argc, char** argv, const std::vector<std::string>& args) {
   // Exporting shows no window: never depend on a display server.
   if (!HasEnv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   Seed(/*quiet=*/true);
+  qt_default_handler = qInstallMessageHandler(QuietMessageHandler);
   QGuiApplication app(argc, argv);
+  UseDecimalPoint();
   return farn6::RunExportCommand(args);
 }
 
@@ -111,7 +129,9 @@ int RunWindow(int argc, char** argv) {
                  "  sht --convert IN OUT.shw        a version-2 file in the current format\n");
     return 1;
   }
+  qt_default_handler = qInstallMessageHandler(QuietMessageHandler);
   QApplication app(argc, argv);
+  UseDecimalPoint();
   QApplication::setWindowIcon(farn6::ProgramIcon());
   // Qt has taken its own options out; what is left is ours.
   const QStringList args = QApplication::arguments().mid(1);
