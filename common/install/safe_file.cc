@@ -45,6 +45,13 @@ bool WriteFileAtomically(const std::filesystem::path& path,
     if (ec) return false;
   }
   if (fs::is_directory(target, ec)) return false;
+  // A file the user made read-only is not replaced: the rename below would
+  // get past what writing into the file itself could not.
+  struct stat existing;
+  if (::stat(target.c_str(), &existing) == 0 &&
+      ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+    return false;
+  }
   const fs::path folder =
       target.has_parent_path() ? target.parent_path() : fs::path(".");
 

@@ -11,7 +11,8 @@ namespace farn6 {
 
 // False on any failure; the old file is then untouched and the temporary
 // file removed. A symbolic link is followed, so the linked file is replaced.
-// An existing target keeps its permission bits.
+// An existing target keeps its permission bits; a read-only one is not
+// replaced (false).
 bool WriteFileAtomically(const std::filesystem::path& path,
                          std::string_view bytes);
 

@@ -67,6 +67,21 @@ TEST(SafeFileTest, FailuresLeaveNothingBehind) {
   EXPECT_EQ(OtherEntries(dir.path(), dir / "sheet.shw"), 1);  // "plain"
 }
 
+// A read-only file stays as it is, even where renaming over it would work
+// (a writable folder, or running as the superuser).
+TEST(SafeFileTest, ReadOnlyFileIsNotReplaced) {
+  ScratchDir dir;
+  const fs::path file = dir / "kept.shw";
+  WriteWholeFile(file, "protected");
+  fs::permissions(file, static_cast<fs::perms>(0444));
+  EXPECT_FALSE(WriteFileAtomically(file, "new"));
+  EXPECT_EQ(ReadWholeFile(file), "protected");
+  EXPECT_EQ(OtherEntries(dir.path(), file), 0);
+  fs::permissions(file, static_cast<fs::perms>(0644));
+  EXPECT_TRUE(WriteFileAtomically(file, "new"));
+  EXPECT_EQ(ReadWholeFile(file), "new");
+}
+
 // A write that fails part way (here the file-size limit; a full disk acts
 // the same) keeps the previous file whole and removes the temporary file.
 TEST(SafeFileTest, FailedWriteKeepsThePreviousFile) {

@@ -259,6 +259,17 @@ TEST_F(SessionTest, SaveFailureReportsAndStaysModified) {
   EXPECT_EQ(Ids(r.messages), std::vector<int>{4005});
   EXPECT_TRUE(session_.modified);
 
+  // A sheet the user made read-only is refused, not replaced.
+  const fs::path locked = Docs() / "locked.shw";
+  WriteWholeFile(locked, "old bytes");
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read |
+                              fs::perms::others_read);
+  session_.document_path = locked;
+  r = session_.SaveSheet();
+  EXPECT_EQ(Ids(r.messages), std::vector<int>{4005});
+  EXPECT_EQ(ReadWholeFile(locked), "old bytes");
+  EXPECT_TRUE(session_.modified);
+
   const fs::path before = Docs() / "before.shw";
   session_.document_path = before;
   r = session_.SaveSheetAs(Docs() / "no" / "such" / "folder.shw");
