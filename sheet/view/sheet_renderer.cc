@@ -180,16 +180,29 @@ class PageRenderer {
             sl::kDataColumnWidth, sl::kRowHeight};
   }
 
-  // The silt fraction whose grain sizes add up to 100 without a fifth
-  // fraction sits on the boundary to the next row.
+  // The grain-size fractions are the four items up to the silt item and
+  // the clay item after it. When no clay was measured and the four add up
+  // to 100, the silt value stands for silt and clay together and sits on
+  // the boundary between their rows.
   bool OnSiltBoundary(int item, int sample) const {
-    if (item != sys_.silt_row || item < 4 || item > 40) return false;
-    if (IsNumeric(data_.tests.Get(sample, item + 4))) return false;
+    const int silt = sys_.silt_row;
+    if (item != silt || silt < 7 || silt > 43) return false;
+    if (IsNumeric(data_.tests.Get(sample, silt + 1))) return false;
     double sum = 0;
-    for (int f = item; f <= item + 3; ++f) {
+    for (int f = silt - 3; f <= silt; ++f) {
       sum += ParseDouble(data_.tests.Get(sample, f));
     }
     return std::fabs(sum - 100.0) < 0.01;
+  }
+
+  // Half a row down; spread text moves by (h + 1) / 2 as the sheet always
+  // placed it.
+  Box SiltBox(Box box, const DataPlacement& place) const {
+    if (place.align == 1) {
+      box.top += (painter_.char_height() + 1) / 2;
+      return box;
+    }
+    return Shifted(box, 0.5);
   }
 
   void DrawSingleCell(int item, int column, int sample) {
@@ -211,14 +224,39 @@ class PageRenderer {
     const std::string text =
         FormatSampleValue(data_, depth_style_, item, sample, column);
     if (text.empty()) return;
-    if (OnSiltBoundary(item, sample)) box = Shifted(box, 0.5);
-    if (item == kItemBar && DrawWithBar(text, box, place)) return;
+    if (OnSiltBoundary(item, sample)) box = SiltBox(box, place);
+    if (item == kItemBar && DrawWithBar(text, box, place, 1, false)) return;
     DrawPlaced(text, box, place, 1);
   }
 
   static Box Shifted(Box box, double rows) {
     box.top += rows * sl::kRowHeight;
     return box;
+  }
+
+  // Where a value of its box is spread (x1..x2), starts (left alignment)
+  // or is centred: the cell's edges, or in the stacked layout edges
+  // measured against the value's own box.
+  struct Span {
+    double x1, x2;
+  };
+  static Span SpreadSpan(const Box& box, const DataPlacement& place,
+                         bool stacked) {
+    if (!stacked) return {box.left + place.left, box.left + place.right};
+    const double x1 = box.left + place.left / 2;
+    return {x1, x1 + box.width - (sl::kDataColumnWidth - place.right) / 2};
+  }
+  static double LeftX(const Box& box, const DataPlacement& place, int n) {
+    return box.left + (n > 1 ? place.left / 3 : place.left);
+  }
+  static double CentreX(const Box& box, const DataPlacement& place,
+                        bool stacked) {
+    if (place.align == 1) {
+      const Span s = SpreadSpan(box, place, stacked);
+      return (s.x1 + s.x2) / 2;
+    }
+    return stacked ? box.left + box.width / 2
+                   : box.left + (place.left + place.right) / 2;
   }
 
   // Places a value in its box by the item's data alignment. A cell of the
@@ -228,44 +266,41 @@ class PageRenderer {
     if (text.empty()) return;
     switch (place.align) {
       case 1: {
-        double x1 = box.left + place.left, x2 = box.left + place.right;
-        if (stacked) {
-          x1 = box.left + place.left / 2;
-          x2 = x1 + box.width - (sl::kDataColumnWidth - place.right) / 2;
-        }
-        painter_.Spread(x1, x2, box.top, box.bottom(), text);
+        const Span s = SpreadSpan(box, place, stacked);
+        painter_.Spread(s.x1, s.x2, box.top, box.bottom(), text);
         break;
       }
       case 2:
-        painter_.TextCentredIn(stacked ? box.left + box.width / 2
-                                       : box.left + (place.left + place.right) / 2,
-                               box.top, box.bottom(), text, HAlign::kCenter);
+        painter_.TextCentredIn(CentreX(box, place, stacked), box.top,
+                               box.bottom(), text, HAlign::kCenter);
         break;
       default:
-        painter_.TextCentredIn(box.left + (n > 1 ? place.left / 3 : place.left),
-                               box.top, box.bottom(), text);
+        painter_.TextCentredIn(LeftX(box, place, n), box.top, box.bottom(),
+                               text);
         break;
     }
   }
 
-  // Item 34: the text before "-" (or "－") with a line over it.
+  // Item 34: the text before "-" (or "－") with a line over it, two
+  // characters long ("CU-" is C-U with a bar). A value with nothing before
+  // the dash is drawn as it is.
   bool DrawWithBar(const std::string& text, const Box& box,
-                   const DataPlacement& place) {
-    size_t dash = text.find('-');
+                   const DataPlacement& place, int n, bool stacked) {
+    size_t dash = FindSingleByteChar(text, '-');
     if (dash == std::string::npos) dash = FindFullWidthDash(text);
     if (dash == std::string::npos) return false;
     std::string before = text.substr(0, dash);
     const size_t first = before.find_first_not_of(' ');
-    before = first == std::string::npos ? std::string() : before.substr(first);
-    DrawPlaced(before, box, place, 1);
+    if (first == std::string::npos) return false;
+    before = before.substr(first);
+    DrawPlaced(before, box, place, n, stacked);
     const double w = painter_.char_width();
     const double h = painter_.char_height();
     const double top = (box.top + box.bottom() - h) / 2;
-    const double x =
-        place.align == 0
-            ? box.left + place.left
-            : box.left + (place.left + place.right) / 2 -
-                  static_cast<double>(before.size()) * w / 4;
+    const double x = place.align == 0
+                         ? LeftX(box, place, n)
+                         : CentreX(box, place, stacked) -
+                               static_cast<double>(before.size()) * w / 4;
     painter_.Line(x, top, x + 2 * w, top, sys_.column_line_width, 0);
     return true;
   }
@@ -322,7 +357,8 @@ class PageRenderer {
       const std::string text =
           FormatSampleValue(data_, depth_style_, item, q, column);
       Box box = boxes[i];
-      if (n == 1 && OnSiltBoundary(item, q)) box = Shifted(box, 0.5);
+      if (n == 1 && OnSiltBoundary(item, q)) box = SiltBox(box, place);
+      if (item == kItemBar && DrawWithBar(text, box, place, n, true)) continue;
       DrawPlaced(text, box, place, n, /*stacked=*/true);
     }
   }

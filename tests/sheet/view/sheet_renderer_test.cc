@@ -210,36 +210,60 @@ TEST(SheetRendererTest, ValuesGoToTheirColumnsAndRows) {
   EXPECT_EQ(FindText(page1, "   1.2"), nullptr);
 }
 
+// Grain sizes in the standard rows: stone, gravel, sand, silt (item 13,
+// row 11) and clay (item 14). Without clay, silt + clay is one value drawn
+// across the silt/clay boundary.
 TEST(SheetRendererTest, SiltValueSitsOnTheRowBoundary) {
   SheetData data;
   SysSettings sys = Margins5();
-  sys.silt_row = 14;
-  for (int k = 14; k <= 18; ++k) LeftAlignedItem(data, k);
+  sys.silt_row = 13;
+  for (int k = 10; k <= 17; ++k) LeftAlignedItem(data, k);
   data.tests.Set(1, 2, "1");
-  const char* fractions[] = {"60.004", "20", "10", "10"};
-  for (int i = 0; i < 4; ++i) data.tests.Set(1, 14 + i, fractions[i]);
+  // Fields after clay that a wrong window would add up to 100.
+  data.tests.Set(1, 15, "60");
+  data.tests.Set(1, 16, "40");
   struct Case {
-    const char* fifth;
-    const char* first;
+    const char* fractions[4];  // items 10 to 13
+    const char* clay;
+    const char* align;         // data alignment of item 13
     bool on_boundary;
   };
   const Case cases[] = {
-      {"", "60.004", true},
-      {"", "60.02", false},  // off by more than 0.01
-      {"0", "60.004", false},  // a fifth fraction exists
+      {{"0", "5", "25", "70.004"}, "", "0", true},
+      {{"0", "5", "25", "70.004"}, "", "2", true},
+      {{"0", "5", "25", "70.02"}, "", "0", false},   // off by more than 0.01
+      {{"0", "5", "25", "70"}, "0", "0", false},     // clay was measured
+      {{"", "5", "25", "70"}, "", "0", true},        // no stone is none
+      {{"0", "5", "25", "70.004"}, "", "1", true},   // spread text
   };
   for (const auto& c : cases) {
-    data.tests.Set(1, 18, c.fifth);
-    data.tests.Set(1, 14, c.first);
+    for (int i = 0; i < 4; ++i) data.tests.Set(1, 10 + i, c.fractions[i]);
+    data.tests.Set(1, 14, c.clay);
+    data.formats.Set(13, 14, c.align);
     RecordingCanvas log(kDpi);
     RenderSheetPage(log, data, sys, Fonts(), 1, {});
-    const auto* t = FindText(log, "  60.0");
-    ASSERT_NE(t, nullptr);
+    const std::string label = std::string(c.fractions[3]) + "/" + c.clay +
+                              "/" + c.align;
+    const double row_top = sl::RowTop(11);
+    const RecordingCanvas::TextCall* t = nullptr;
+    for (const auto& text : log.texts) {
+      // The silt value in column 1 (its first character when spread).
+      if (text.at.x >= DevX(42) && text.at.x < DevX(65) &&
+          text.at.y > DevY(row_top) - 30 &&
+          text.at.y < DevY(row_top + 2 * sl::kRowHeight)) {
+        t = &text;
+        break;
+      }
+    }
+    ASSERT_NE(t, nullptr) << label;
     const double h = t->font.height / 10.0;
-    const double row_top = sl::RowTop(12);
-    const double centre = c.on_boundary ? row_top + sl::kRowHeight
-                                        : row_top + sl::kRowHeight / 2;
-    EXPECT_EQ(t->at.y, DevY(centre - h / 2)) << c.fifth << "/" << c.first;
+    double top = row_top + (sl::kRowHeight - h) / 2;  // centred in its row
+    if (c.on_boundary) {
+      top = std::string(c.align) == "1"
+                ? row_top + (h + 1) / 2 + (sl::kRowHeight - h) / 2
+                : row_top + sl::kRowHeight - h / 2;
+    }
+    EXPECT_EQ(t->at.y, DevY(top)) << label;
   }
 }
 
@@ -283,6 +307,61 @@ TEST(SheetRendererTest, StackedValuesShareTheCell) {
       EXPECT_EQ(t->at.x, DevX(left)) << c.n << "/" << q;
       EXPECT_EQ(t->at.y, DevY(top + (box_h - h) / 2)) << c.n << "/" << q;
     }
+  }
+}
+
+// Item 34 (test conditions): "CU-" is drawn as CU with a bar over it, two
+// characters long, in single and in multiple mode.
+TEST(SheetRendererTest, Item34DrawsTheTextBeforeTheDashWithABar) {
+  // One character of the 10 pt data fonts at 254 dpi: 35 units, 3.5 mm.
+  const double w = 3.5;
+  struct Case {
+    const char* value;  // UTF-8
+    const char* align;
+    bool multiple;
+    const char* drawn;  // UTF-8; the text left of the dash
+    double bar_x;       // sheet mm; 0 for no bar
+  };
+  const Case cases[] = {
+      {"CU-", "0", false, "CU", 44.0},
+      {"CU-", "2", false, "CU", 53.0 - 2 * w / 4},
+      {"ＣＵ三軸－", "2", false, "ＣＵ三軸", 53.0 - 8 * w / 4},
+      {"ＣＵ三軸－", "0", true, "ＣＵ三軸", 44.0},   // the cell alone
+      {"CU-", "2", true, "CU", 53.5 - 2 * w / 4},   // stacked: cell centre
+      {"UU", "0", false, "    UU", 0},
+      {"-", "0", false, "     -", 0},  // nothing before the dash
+  };
+  for (const auto& c : cases) {
+    SheetData data;
+    data.SetHeader(header::kMultiData, c.multiple ? "1" : "0");
+    data.formats.Set(34, 13, "0");
+    data.formats.Set(34, 14, c.align);
+    data.formats.Set(34, 15, "2");
+    data.formats.Set(34, 16, "20");
+    data.formats.Set(34, 17, "6");
+    data.formats.Set(34, 19, "7");
+    data.columns.Set(1, 1, "1");
+    data.tests.Set(1, 2, "1");
+    data.tests.Set(1, 34, Sjis(c.value));
+    RecordingCanvas log(kDpi);
+    RenderSheetPage(log, data, Margins5(), Fonts(), 1, {});
+    const auto* t = FindText(log, Sjis(c.drawn));
+    ASSERT_NE(t, nullptr) << c.value << " " << c.align;
+    const double top = sl::RowTop(33);
+    const int text_top = DevY((2 * top + sl::kRowHeight - t->font.height / 10.0) / 2);
+    EXPECT_EQ(t->at.y, text_top) << c.value;
+    std::vector<RecordingCanvas::LineCall> bars;
+    for (const auto& l : log.lines) {
+      if (l.from.y == text_top && l.to.y == text_top) bars.push_back(l);
+    }
+    if (c.bar_x == 0) {
+      EXPECT_TRUE(bars.empty()) << c.value;
+      continue;
+    }
+    ASSERT_EQ(bars.size(), 1u) << c.value << " " << c.align;
+    EXPECT_EQ(bars[0].from.x, DevX(c.bar_x)) << c.value << " " << c.align;
+    EXPECT_EQ(bars[0].to.x, DevX(c.bar_x + 2 * w)) << c.value;
+    EXPECT_EQ(bars[0].pen.width, Margins5().column_line_width);
   }
 }
 
