@@ -29,9 +29,11 @@ NAME = (0.5, 17.5)      # spread item names
 SUB_NAME = (0.5, 15.0)  # names left of the shear sub-column line (x = 24.5)
 VAR = (18.5, 23.0)      # variable names, left aligned
 UNIT = (24.0, 33.0)     # units, left aligned
-GRAIN_NAME = (0.5, 11.8)
-GRAIN_RANGE = (12.0, 31.8)
-GRAIN_UNIT = (32.0, 33.5)
+# Grain fractions: the name spread to the width of "シルト分", the size range
+# after it and "%" kept left of the first data column's line.
+GRAIN_NAME = (0.5, 11.3)
+GRAIN_RANGE = (11.8, 31.0)
+GRAIN_UNIT = (31.4, 33.0)
 
 LEFT, SPREAD, CENTRE = 0, 1, 2
 TEXT, INTEGER, REAL = 0, 1, 2
@@ -79,12 +81,12 @@ FORMATS = [
     grain("砂分", "0.075～2mm"),                                             # 12
     grain("シルト分", "0.005～0.075mm"),                                     # 13
     grain("粘土分", "0.005mm未満"),                                          # 14
-    fmt("最大粒径", unit="mm", decimals=2),                                    # 15
+    # Sizes are printed as typed: sieve sizes (2, 4.75, 37.5) and diameters
+    # to three significant figures read better than a fixed decimal count.
+    text_item("最大粒径", unit="mm", width=6),                                 # 15
     fmt("均等係数", var="Uc", decimals=1),                                     # 16
-    fmt("50%粒径", name_align=LEFT, var="D50", unit="mm", width=7,
-        decimals=4),                                                           # 17
-    fmt("10%粒径", name_align=LEFT, var="D10", unit="mm", width=7,
-        decimals=4),                                                           # 18
+    text_item("50%粒径", name_align=LEFT, var="D50", unit="mm", width=7),     # 17
+    text_item("10%粒径", name_align=LEFT, var="D10", unit="mm", width=7),     # 18
     fmt("液性限界", var="wL", unit="%", decimals=1),                           # 19
     fmt("塑性限界", var="wP", unit="%", decimals=1),                           # 20
     fmt("塑性指数", var="Ip", decimals=1),                                     # 21
@@ -174,8 +176,10 @@ def sys_ndx():
     return lines
 
 
+# Stacked values share a cell two to a row height (5.08 mm): their font
+# stays below half of it.
 FONTS = [(11, "ＭＳ 明朝"), (10, "ＭＳ 明朝"), (8, "ＭＳ 明朝"),
-         (8, "ＭＳ ゴシック"), (8, "ＭＳ ゴシック"), (7, "ＭＳ 明朝")]
+         (8, "ＭＳ ゴシック"), (6.5, "ＭＳ ゴシック"), (7, "ＭＳ 明朝")]
 
 
 def font_ndx(size, face):
@@ -215,14 +219,14 @@ def fine_classes(base, sym):
 CLASSES = (
     coarse_classes("礫", "G", "砂", "S")
     + coarse_classes("砂", "S", "礫", "G")
-    + fine_classes("シルト (低液性限界)", "ML")
-    + fine_classes("シルト (高液性限界)", "MH")
-    + fine_classes("粘土 (低液性限界)", "CL")
-    + fine_classes("粘土 (高液性限界)", "CH")
-    + [("有機質粘土 (低液性限界)", "OL"), ("有機質粘土 (高液性限界)", "OH"),
+    + fine_classes("シルト （低液性限界）", "ML")
+    + fine_classes("シルト （高液性限界）", "MH")
+    + fine_classes("粘土 （低液性限界）", "CL")
+    + fine_classes("粘土 （高液性限界）", "CH")
+    + [("有機質粘土 （低液性限界）", "OL"), ("有機質粘土 （高液性限界）", "OH"),
        ("有機質 火山灰土", "OV"),
-       ("火山灰質粘性土 (低液性限界)", "VL"),
-       ("火山灰質粘性土 (Ⅰ型)", "VH1"), ("火山灰質粘性土 (Ⅱ型)", "VH2"),
+       ("火山灰質粘性土 （低液性限界）", "VL"),
+       ("火山灰質粘性土 （Ⅰ型）", "VH1"), ("火山灰質粘性土 （Ⅱ型）", "VH2"),
        ("泥炭", "Pt"), ("黒泥", "Mk"),
        ("石", "R"), ("礫まじり石", "R-G"), ("礫質石", "RG"),
        ("石まじり礫", "G-R"), ("石質礫", "GR"), ("石まじり砂", "S-R"),
@@ -241,11 +245,11 @@ def classify(g, s, m, c, wl=None, wp=None, organic=False):
     fines = m + (c or 0)
     if fines >= 50:
         if organic:
-            name = "有機質粘土 (%s)" % ("高液性限界" if wl >= 50 else "低液性限界")
+            name = "有機質粘土 （%s）" % ("高液性限界" if wl >= 50 else "低液性限界")
         else:
             clay = wl is not None and wl - wp >= 0.73 * (wl - 20)
             limit = "高液性限界" if wl >= 50 else "低液性限界"
-            name = "%s (%s)" % ("粘土" if clay else "シルト", limit)
+            name = "%s （%s）" % ("粘土" if clay else "シルト", limit)
             coarse = g + s
             if coarse >= 5:
                 word = "砂" if s >= g else "礫"
@@ -280,6 +284,12 @@ def classify(g, s, m, c, wl=None, wp=None, organic=False):
 
 def f(value, decimals):
     return "" if value is None else "%.*f" % (decimals, value)
+
+
+def sig3(value):
+    """Three significant figures without an exponent: 0.0143, 3.77, 12.5."""
+    digits = max(0, 2 - int(math.floor(math.log10(abs(value)))))
+    return "%.*f" % (digits, value)
 
 
 def passing_size(points, percent):
@@ -320,10 +330,10 @@ class Sample:
                 pts = [(0.0005, 0.0), (0.005, c), (0.075, c + m)]
             pts += [(2.0, 100.0 - g), (maxsize, 100.0)]
             d50, d10, d60 = (passing_size(pts, p) for p in (50, 10, 60))
-            v[15] = f(maxsize, 2)
-            v[17] = f(d50, 4)
+            v[15] = "%g" % maxsize
+            v[17] = sig3(d50)
             if pts[1][1] < 10 and d10:
-                v[18] = f(d10, 4)
+                v[18] = sig3(d10)
                 v[16] = f(d60 / d10, 1)
             name, sym = classify(g, s, m, c or 0, kw.get("wl"), kw.get("wp"),
                                  kw.get("organic", False))
@@ -394,7 +404,8 @@ JACIC_BASES = [
     ("強風化岩", "SWR", 10093, 0),
     ("礫", "G", 100, 1), ("砂", "S", 200, 1), ("粗砂", "cS", 300, 1),
     ("細砂", "fS", 400, 1), ("シルト", "M", 500, 2), ("粘土", "C", 600, 2),
-    ("有機質土", "O", 700, 2), ("泥炭", "Pt", 800, 0), ("腐植土", "Hu", 900, 2),
+    ("有機質土", "O", 700, 2), ("高有機質土", "Pt", 800, 2), ("泥炭", "Pt", 800, 0),
+    ("腐植土", "Hu", 900, 2),
     ("火山灰", "V", 1100, 0), ("火山灰質粘性土", "V", 1200, 2),
     ("ローム", "Lm", 1300, 2), ("まさ土", "Ma", 1400, 1),
     ("砂質土", "Sd", 1500, 1), ("砂礫", "GS", 1600, 1), ("黒ボク", "Kb", 1700, 2),
@@ -417,6 +428,24 @@ JACIC_BASES = [
     ("スコリア", "Sco", 8200, 0), ("火山礫", "Lp", 8300, 0),
     ("溶結凝灰岩", "wT", 8400, 0), ("断層粘土", "Fc", 8600, 2),
     ("破砕帯", "Fz", 8700, 0),
+]
+
+
+def alternation(a, b):
+    # A・B互層: A's base code plus B's base code moved down two places.
+    return 90000 + a + b // 100
+
+
+# Alternations met often enough to be offered ready-made; others are built
+# in the soil-name dialog from two base names.
+JACIC_BASES += [
+    ("砂・シルト互層", "S/M", alternation(200, 500), 3),
+    ("砂・粘土互層", "S/C", alternation(200, 600), 3),
+    ("シルト・粘土互層", "M/C", alternation(500, 600), 2),
+    ("礫・砂互層", "G/S", alternation(100, 200), 1),
+    ("砂岩泥岩互層", "Ss/Ms", alternation(4400, 4700), 0),
+    ("礫岩砂岩互層", "Cg/Ss", alternation(3300, 4400), 0),
+    ("凝灰岩泥岩互層", "Tf/Ms", alternation(5000, 4700), 0),
 ]
 # Longer names first where one contains another: the analysis takes the
 # first modifier that occurs in the text.
@@ -558,63 +587,96 @@ def ptnvc_jg():
 
 
 
-HELP = """\
-土性図1［データシート］ 操作の手引き
+# Operating help, shown in a fixed-pitch face: a full-width character takes
+# two columns, so labels are padded to one column per section with
+# full-width blanks (and one half-width blank for an odd width).
+HELP_TITLE = "土性図1［データシート］ 操作の手引き"
+HELP_SECTIONS = [
+    ("概要", None, [
+        "ボーリング１本分の試験結果を入力し、土質試験結果一覧表を表示・印刷します。",
+        "データは１ボーリング１ファイル（拡張子 shw）で保存します。",
+    ]),
+    ("ファイル(F)", [
+        ("新規作成 (Ctrl+N)", ["見出し・土質・Ｎ値・試験データを空にします。",
+                               "試験名と書式は前のシートのまま残ります。"]),
+        ("開く (Ctrl+O)", ["データシート(*.shw)を開きます。",
+                           "旧Ver.2形式(d*.jsf)も読み込めます。"]),
+        ("上書き保存 (Ctrl+S)", ["現在のファイルに保存します。"]),
+        ("名前を付けて保存", ["拡張子は shw にして下さい。"]),
+        ("印刷 (Ctrl+P)", ["全ページを印刷します。"]),
+        ("PDFに出力", ["全ページを実寸のPDFファイルに出力します。"]),
+        ("印刷ﾌﾟﾚﾋﾞｭｰ", ["印刷する前に用紙上の配置を確認します。"]),
+    ], None),
+    ("データ(A)", [
+        ("見出し", ["調査件名、測点番号、整理年月日、担当者、孔内水位、",
+                    "単数/複数データ、JACIC版/シンプル版、様式を設定します。"]),
+        ("土質名 JACIC版", ["土質名をマスタから組み合わせて入力します。",
+                            "（例）砂混り ＋ シルト → 砂混りシルト",
+                            "互層にチェックして２つ選ぶと「砂・シルト互層」。"]),
+        ("土質名 ｼﾝﾌﾟﾙ版", ["一覧から土質名とパターン番号を選びます。"]),
+        ("Ｎ値", ["深度、Ｎ値、10cmごとの打撃回数、備考を入力します。",
+                  "打ち止めは 50/3 のように回数/貫入量(cm)で入力します。"]),
+        ("試験データ 列順", ["試料ごとに全項目を入力します。"]),
+        ("試験データ 行順", ["深度順の一覧で項目ごとに入力します。"]),
+        ("試験名と書式", ["46項目の名称、変数名、単位、桁数、印字位置。",
+                          "「標準の書式」で dDflt.shw の書式に戻せます。"]),
+        ("データの記入ページと列", ["各ページ６列に表示する試料を割り当てます。"]),
+        ("ページ", ["ページ番号（フッタ）の書式と位置を設定します。"]),
+    ], None),
+    ("表示(V)", [
+        ("様式１", ["試験名、罫線を含めすべて印刷します（白紙に印刷）。"]),
+        ("様式２", ["中身のみ印刷します（印刷済みの用紙に印刷）。"]),
+    ], None),
+    ("設定(S)", [
+        ("様式 線種", ["罫線の太さ・破線、余白、会社名を設定します。"]),
+        ("登録 技術者名", ["担当者の一覧（M.mst）を編集します。"]),
+        ("登録 地盤材料の分類名", ["分類名と記号（B.mst）を編集します。",
+                                   "分類名の半角スペースは印刷時の改行位置です。"]),
+        ("登録 JACIC版土質名", ["土質名、記号、線描・ビットマップ番号、色。"]),
+        ("登録 シンプル版土質名", ["土質名とビットマップ番号を設定します。"]),
+        ("フォント", ["タイトル、見出し、試験名、データ、ページの書体。"]),
+        ("キーの動作", ["入力画面での Enter キーの動作を選びます。"]),
+        ("セットアップ", ["インストールフォルダを指定します。"]),
+    ], None),
+    ("キー操作", [
+        ("PageDown または ↓", ["次のページ"]),
+        ("PageUp または ↑", ["前のページ"]),
+        ("Enter", ["入力画面で次の項目へ（設定により変わります）"]),
+        ("Esc", ["入力画面を閉じます（変更があれば確認します）"]),
+    ], None),
+    ("入力のヒント", None, [
+        "・分類名の２行表示は「@」で区切ります。（例）砂まじり@細粒分質礫",
+        "・せん断の試験条件で「-」を付けると上線付きで表示します。（例）ＣＵ-",
+        "・シルト分と粘土分を分けないときは、細粒分をシルト分の欄に入力します。",
+    ]),
+]
 
-■ 概要
-　ボーリング１本分の試験結果を入力し、土質試験結果一覧表を表示・印刷します。
-　データは１ボーリング１ファイル（拡張子 shw）で保存します。
 
-■ ファイル(F)
-　新規作成 (Ctrl+N)　　　見出し・土質・Ｎ値・試験データを空にします。
-　　　　　　　　　　　　試験名と書式は前のシートのまま残ります。
-　開く (Ctrl+O)　　　　　データシート(*.shw)を開きます。
-　　　　　　　　　　　　旧Ver.2形式(d*.jsf)も読み込めます。
-　上書き保存 (Ctrl+S)　　現在のファイルに保存します。
-　名前を付けて保存　　　拡張子は shw にして下さい。
-　印刷 (Ctrl+P)　　　　　全ページを印刷します。印刷プレビューで確認できます。
+def columns(text):
+    """Display width in a fixed-pitch face: CP932 bytes."""
+    return len(text.encode("cp932"))
 
-■ データ(A)
-　見出し　　　　　　　　調査件名、測点番号、整理年月日、担当者、孔内水位、
-　　　　　　　　　　　　単数/複数データ、JACIC版/シンプル版、様式を設定します。
-　土質名 JACIC版　　　　土質名をマスタから組み合わせて入力します。
-　　　　　　　　　　　　（例）砂混り ＋ シルト → 砂混りシルト
-　　　　　　　　　　　　互層にチェックして２つ選ぶと「砂・シルト互層」になります。
-　土質名 ｼﾝﾌﾟﾙ版　　　　一覧から土質名とパターン番号を選びます。
-　Ｎ値　　　　　　　　　深度、Ｎ値、10cmごとの打撃回数、備考を入力します。
-　試験データ 列順　　　　試料ごとに全項目を入力します。
-　試験データ 行順　　　　深度順の一覧で項目ごとに入力します。
-　試験名と書式　　　　　46項目の名称、変数名、単位、桁数、印字位置を設定します。
-　　　　　　　　　　　　「標準の書式」で dDflt.shw の書式に戻せます。
-　データの記入ページと列　各ページ６列に表示する試料を割り当てます。
-　ページ　　　　　　　　ページ番号（フッタ）の書式と位置を設定します。
 
-■ 表示(V)
-　様式１　　試験名、罫線を含めすべて印刷します（白紙に印刷する場合）。
-　様式２　　中身のみ印刷します（規定の用紙に印刷する場合）。
+def blanks(width):
+    return (" " if width % 2 else "") + "　" * (width // 2)
 
-■ 設定(S)
-　様式 線種　　　　　　　罫線の太さ・破線、余白、会社名を設定します。
-　登録 技術者名　　　　　担当者の一覧（M.mst）を編集します。
-　登録 地盤材料の分類名　分類名と記号（B.mst）を編集します。
-　　　　　　　　　　　　分類名の半角スペースは印刷時の改行位置です。
-　登録 JACIC版土質名　　土質名、記号、線描・ビットマップ番号、色を設定します。
-　登録 シンプル版土質名　土質名とビットマップ番号を設定します。
-　フォント　　　　　　　タイトル、見出し、試験名、データ、ページの書体とサイズ。
-　キーの動作　　　　　　入力画面での Enter キーの動作を選びます。
-　セットアップ　　　　　インストールフォルダを指定します。
 
-■ キー操作
-　PageDown または ↓　　次のページ
-　PageUp または ↑　　　前のページ
-　Enter　　　　　　　　入力画面で次の項目へ（設定により変わります）
-　Esc　　　　　　　　　入力画面を閉じます（変更があれば確認します）
-
-■ 入力のヒント
-　・分類名の２行表示は「@」で区切ります。（例）砂まじり@細粒分質礫
-　・せん断の試験条件で「-」を付けると上線付きで表示します。（例）ＣＵ-
-　・シルト分と粘土分を分けない場合は、細粒分をシルト分の欄に入力します。
-"""
+def help_lines():
+    indent = "　"
+    lines = [HELP_TITLE]
+    for title, entries, paragraph in HELP_SECTIONS:
+        lines += ["", "■ " + title]
+        if paragraph:
+            lines += [indent + text for text in paragraph]
+            continue
+        # Two columns between the longest label and its description.
+        column = columns(indent) + max(columns(label) for label, _ in entries) + 2
+        column += column % 2
+        for label, texts in entries:
+            head = indent + label
+            lines.append(head + blanks(column - columns(head)) + texts[0])
+            lines += [blanks(column) + text for text in texts[1:]]
+    return lines + [""]
 
 
 def effective_stress(depth, layers, water):
@@ -673,12 +735,24 @@ def alluvial_layers():
     ]
 
 
-def spt(depth, blows, remark="", n=None):
-    """One N-value row from blow counts per 10 cm."""
-    if n is None:
-        n = sum(int(b) for b in blows if b != "")
-    blows = list(blows) + [""] * (3 - len(blows))
-    return ["%.2f" % depth, str(n)] + [str(b) for b in blows] + ["", remark]
+def spt(depth, blows, remark=""):
+    """One N-value row from the blows of each 10 cm stage.
+
+    A stage that stopped short is written blows/cm ("20/7"). The N-value
+    text is what the N-value dialog makes of the stages: the blow count when
+    the full 30 cm were driven, else blows/penetration ("50/17").
+    """
+    total, penetration = 0, 0
+    for stage in blows:
+        stage = str(stage)
+        if "/" in stage:
+            count, cm = stage.split("/")
+            total, penetration = total + int(count), penetration + int(cm or 10)
+        else:
+            total, penetration = total + int(stage), penetration + 10
+    n = "%2d" % total if penetration == 30 else "%2d/%d" % (total, penetration)
+    blows = [str(b) for b in blows] + [""] * (3 - len(blows))
+    return ["%.2f" % depth, n] + blows + ["", remark]
 
 
 def alluvial_nvalues():
@@ -693,8 +767,8 @@ def alluvial_nvalues():
             spt(23.15, (9, 10, 11)), spt(24.15, (4, 5, 5)), spt(25.15, (3, 4, 4)),
             spt(26.15, (5, 5, 6)), spt(27.15, (10, 12, 13)),
             spt(28.15, (15, 17, 18)),
-            spt(29.15, (24, 26), "50回打ち止め 貫入量20cm", n=75),
-            spt(30.15, (30, 20), "50回打ち止め 貫入量17cm", n=88)]
+            spt(29.15, (24, 26), "50回打ち止め"),
+            spt(30.15, (30, "20/7"), "50回打ち止め")]
     return rows
 
 
@@ -796,7 +870,7 @@ def main():
         write_lines(os.path.join(INSTALL, "Font%d.ndx" % i), font_ndx(size, face))
     write_lines(os.path.join(INSTALL, "B.mst"), b_mst())
     write_lines(os.path.join(INSTALL, "M.mst"), ENGINEERS)
-    write_lines(os.path.join(INSTALL, "Help.txt"), HELP.splitlines())
+    write_lines(os.path.join(INSTALL, "Help.txt"), help_lines())
     write_lines(os.path.join(INSTALL, "Kjn.mst"), NVALUE_REMARKS)
     write_lines(os.path.join(INSTALL, "Dptn.mst"), dptn_mst())
     write_lines(os.path.join(INSTALL, "WdtvxJG.mst"), wdtvx_jg())

@@ -66,11 +66,11 @@ def terrace_nvalues():
             spt(11.15, (7, 8, 9)), spt(12.15, (8, 9, 10)),
             spt(13.15, (3, 4, 4)), spt(14.15, (4, 4, 5)),
             spt(15.15, (12, 15, 18)),
-            spt(16.15, (25, 25), "50回打ち止め 貫入量22cm", n=68),
-            spt(17.15, (30, 20), "50回打ち止め 貫入量15cm", n=100),
-            spt(18.15, (50,), "50回打ち止め 貫入量8cm", n=188),
-            spt(19.15, (50,), "50回打ち止め 貫入量6cm", n=250),
-            spt(20.15, (50,), "50回打ち止め 貫入量5cm", n=300)]
+            spt(16.15, (25, "25/8"), "50回打ち止め"),
+            spt(17.15, (30, "20/5"), "50回打ち止め"),
+            spt(18.15, ("50/8",), "50回打ち止め"),
+            spt(19.15, ("50/6",), "50回打ち止め"),
+            spt(20.15, ("50/5",), "50回打ち止め")]
 
 
 def terrace_samples():
@@ -78,11 +78,11 @@ def terrace_samples():
     return [
         S("T-1", 2.00, 2.80, wn=112.4, rs=2.745, sr=94.0,
           grain=(0, 18, 47, 35), wl=138.5, wp=86.2, li=14.5,
-          cls=("火山灰質粘性土@(Ⅱ型)", "(VH2)"), sampler=TUBE, key="Lm",
+          cls=("火山灰質粘性土@（Ⅱ型）", "(VH2)"), sampler=TUBE, key="Lm",
           **mr.clay_tests(2.4, col, wt, 138.5, ocr=3.2, cond="ＵＵ",
                           method="段階載荷")),
         S("P-1", 3.15, 3.45, wn=105.8, rs=2.738, grain=(0, 20, 46, 34),
-          wl=131.2, wp=84.0, cls=("火山灰質粘性土@(Ⅱ型)", "(VH2)"),
+          wl=131.2, wp=84.0, cls=("火山灰質粘性土@（Ⅱ型）", "(VH2)"),
           sampler=SPT, key="Lm"),
         S("T-2", 5.00, 5.80, wn=58.6, rs=2.652, sr=98.5,
           grain=(0, 8, 49, 43), wl=76.4, wp=38.1, sampler=TUBE, key="Tc",
@@ -158,8 +158,8 @@ def reclaimed_nvalues():
     rows += [spt(21.15, (5, 6, 6)), spt(22.15, (6, 7, 8)),
              spt(23.15, (7, 8, 8)), spt(24.15, (8, 9, 9)),
              spt(25.15, (12, 14, 15)), spt(26.15, (15, 17, 18)),
-             spt(27.15, (20, 22), "50回打ち止め 貫入量24cm", n=63),
-             spt(28.15, (28, 22), "50回打ち止め 貫入量18cm", n=83)]
+             spt(27.15, (20, 22, "8/4"), "50回打ち止め"),
+             spt(28.15, (28, "22/8"), "50回打ち止め")]
     return rows
 
 
@@ -193,9 +193,11 @@ def reclaimed_samples():
             tests = mr.clay_tests(depth + 0.4, col, wt, wl,
                                   cond="ＣＵ-" if d == 1 and t % 3 == 1 else None)
             qu = tests["qu"] * (0.92 + 0.06 * d) * (wl / 100.0) ** 0.2
+            # The sampling method belongs to the tube: only specimen 1
+            # carries it, so the stacked cell shows it once.
             kw = dict(wn=wn, rs=2.690 - 0.002 * d, sr=99.0 + 0.25 * d,
                       qu=qu, ef=tests["ef"], e50k=tests["e50k"],
-                      sampler=TUBE, key="Ac")
+                      sampler=TUBE if d == 1 else "", key="Ac")
             if d == 1:
                 kw.update(tests)
                 kw.update(qu=qu, grain=(0, 2 + t % 4, 44 - t % 5,
@@ -279,7 +281,7 @@ def bank_nvalues():
             ("11.15", "18", "5", "6", "7", ""), ("12.15", "32", "9", "11", "12", ""),
             ("13.15", "41", "12", "14", "15", ""),
             ("14.15", "50", "15", "17", "18", ""),
-            ("15.15", "60", "25", "25", "", "")]
+            ("15.15", "50/15", "25", "25/5", "", "")]
 
 
 def bank_samples():

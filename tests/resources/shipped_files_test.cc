@@ -299,25 +299,19 @@ TEST(ShippedFilesTest, MastersReadAndWriteBackUnchanged) {
   const PatternColourList colours = ReadPatternColours(ptn);
   ASSERT_TRUE(colours.found);
   EXPECT_EQ(FormatPatternColours(colours.rows), ReadWholeFile(ptn));
-  std::set<long> coloured;
-  for (const PatternColour& c : PatternColourTable(*ReadLines(ptn))) {
-    coloured.insert(c.number);
-  }
   for (const PatternColourRow& row : colours.rows) {
     if (!row.IsHeading()) {
       EXPECT_TRUE(ParseColour(row.colour).has_value());
     }
   }
 
-  // The JACIC table: three groups; every line-drawing code has a colour.
+  // The JACIC table: three groups (the figures its codes draw are checked
+  // in pattern_codes_test).
   JacicSoilNameTable table;
   EXPECT_FALSE(LoadJacicSoilNameTable(Install() / "WdtvxJG.mst", table));
   for (const JacicSoilNameList* list : {&table.line_drawing, &table.bitmap}) {
     EXPECT_EQ(list->file_number, kSoilNameFileNumber);
     for (int g = 1; g <= 3; ++g) EXPECT_GT(list->GroupSize(g), 0) << g;
-  }
-  for (const JacicEntry& e : table.line_drawing.entries) {
-    EXPECT_TRUE(coloured.count(e.code)) << Cp932ToUtf8(e.name) << " " << e.code;
   }
 }
 
@@ -334,8 +328,66 @@ TEST(ShippedFilesTest, SettingsReadAndWriteBackUnchanged) {
     FontSetting font;
     ASSERT_TRUE(ReadFontSetting(path, n, font)) << path;
     EXPECT_EQ(FormatFontSetting(font), ReadWholeFile(path)) << path;
-    EXPECT_EQ(font.size, DefaultFontSize(n)) << path;
+    if (n == 5) {
+      // Stacked values: two lines of them fit one row (5.08 mm).
+      EXPECT_LE(font.size * 25.4 / 72, 5.079545454545455 / 2) << path;
+    } else {
+      EXPECT_EQ(font.size, DefaultFontSize(n)) << path;
+    }
   }
+}
+
+// The help dialog shows Help.txt in a fixed-pitch face, where a CP932 byte
+// is one column: within a section every description starts in one column,
+// on its label's line and on the lines continuing it.
+TEST(ShippedFilesTest, HelpDescriptionsLineUp) {
+  const std::vector<std::string> lines = *ReadLines(Install() / "Help.txt");
+  const std::string wide_blank = Sjis("　");
+  auto is_blank = [&](const std::string& s, size_t i) {
+    return s[i] == ' ' || s.compare(i, 2, wide_blank) == 0;
+  };
+  auto blank_length = [&](const std::string& s, size_t i) {
+    return s[i] == ' ' ? 1 : 2;
+  };
+  int sections_with_columns = 0;
+  std::string section;
+  std::set<size_t> starts;
+  auto close_section = [&] {
+    EXPECT_LE(starts.size(), 1u) << Cp932ToUtf8(section);
+    sections_with_columns += starts.size() == 1;
+    starts.clear();
+  };
+  for (const std::string& line : lines) {
+    if (line.rfind(Sjis("■"), 0) == 0) {
+      close_section();
+      section = line;
+      continue;
+    }
+    if (line.rfind(wide_blank, 0) != 0) continue;
+    size_t i = 2;
+    if (i < line.size() && is_blank(line, i)) {
+      // A continuation: blanks up to the description.
+      while (i < line.size() && is_blank(line, i)) i += blank_length(line, i);
+      if (i < line.size()) starts.insert(i);
+      continue;
+    }
+    // A label, then a gap of two or more columns, then its description.
+    while (i < line.size()) {
+      if (is_blank(line, i)) {
+        size_t j = i;
+        while (j < line.size() && is_blank(line, j)) j += blank_length(line, j);
+        if (j - i >= 2 && j < line.size()) {
+          starts.insert(j);
+          break;
+        }
+        i = j;
+      } else {
+        i += Cp932CharLength(line, i);
+      }
+    }
+  }
+  close_section();
+  EXPECT_GE(sections_with_columns, 4);
 }
 
 // What the bore-log import needs of a file: the kind from the first line
