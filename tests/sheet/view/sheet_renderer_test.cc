@@ -173,6 +173,102 @@ TEST(SheetRendererTest, PrePrintedFormHasLinesOnScreenOnly) {
   EXPECT_TRUE(HasLineAt(log, 400));
 }
 
+// Where the fixed texts and headings of the printed form go: the first
+// character of each, its font and how it is anchored.
+TEST(SheetRendererTest, HeadingsAndFixedTextsOfTheForm) {
+  SheetData data;
+  data.SetHeader(header::kTitle1, "TITLE1");
+  data.SetHeader(header::kTitle2, "TITLE2");
+  data.SetHeader(header::kEra, Sjis("平成"));
+  data.SetHeader(header::kYear, "30");
+  data.SetHeader(header::kMonth, "1");
+  data.SetHeader(header::kDay, "5");
+  data.SetHeader(header::kEngineer, "ENGINEER");
+  data.SetHeader(header::kCompany, "COMPANY");
+  data.SetHeader(header::kSheetNote, "NOTE");
+  data.SetHeader(header::kVerticalHeading, Sjis("その他"));
+  data.SetHeader(header::kTitleFrame, "1");
+  SysSettings sys = Margins5();
+  sys.title_position = 8;
+  RecordingCanvas log(kDpi);
+  RenderSheetPage(log, data, sys, Fonts(), 1, {});
+
+  const double h = 3.5;    // 10 pt at 254 dpi, 35 units
+  const double h7 = 2.4;   // the consistency name at 0.7 times: 24 units
+  struct Case {
+    const char* text;  // UTF-8
+    double x, y;
+    VAlign v;
+    const char* face;
+    int height;
+  };
+  const Case cases[] = {
+      {"土", 49.0, 8 - h / 2, VAlign::kTop, "F1", 35},
+      {"調", 1.0, 20 - 1.5 * h, VAlign::kTop, "F2", 35},
+      {"整", 114.0, 20 - 1.5 * h, VAlign::kTop, "F2", 35},
+      {"TITLE1", 18.0, 18.0, VAlign::kBaseline, "F2", 35},
+      {"TITLE2", 18.0, 27.5, VAlign::kBaseline, "F2", 35},
+      {"平成30年 1月 5日", 135.0, 18.0, VAlign::kBaseline, "F2", 35},
+      {"ENGINEER", 135.0, 27.5, VAlign::kBaseline, "F2", 35},
+      {"COMPANY", 1.0, 270.1, VAlign::kTop, "F2", 35},
+      {"特記事項", 1.0, 255.3, VAlign::kTop, "F3", 35},
+      {"NOTE", 9.0, 267.0, VAlign::kBaseline, "F3", 35},
+      {"そ", (1 + 9 - h) / 2, sl::RowTop(39.8), VAlign::kTop, "F3", 35},
+      {"粒", (1 + 9 - h) / 2, sl::RowTop(10.0), VAlign::kTop, "F3", 35},
+      {"コ", (1 + 9 - h7) / 2, 116.35227272727273, VAlign::kTop, "F3", 24},
+  };
+  for (const auto& c : cases) {
+    const auto* t = FindText(log, Sjis(c.text));
+    ASSERT_NE(t, nullptr) << c.text;
+    EXPECT_EQ(t->at, (DevPoint{DevX(c.x), DevY(c.y)})) << c.text;
+    EXPECT_EQ(t->v, c.v) << c.text;
+    EXPECT_EQ(t->font.face, c.face) << c.text;
+    EXPECT_EQ(t->font.height, c.height) << c.text;
+  }
+  // "整理担当者" is the second text starting with its first character.
+  int seiri = 0;
+  for (const auto& t : log.texts) {
+    if (t.text == Sjis("整") && t.at.x == DevX(114.0)) {
+      EXPECT_TRUE(t.at.y == DevY(20 - 1.5 * h) || t.at.y == DevY(30 - 1.5 * h));
+      ++seiri;
+    }
+  }
+  EXPECT_EQ(seiri, 2);
+
+  // The title frame: full-width lines 4 mm above and below the title's
+  // centre and two verticals between them.
+  for (double y : {4.0, 12.0}) {
+    const auto at = LinesAt(log, DevY(y));
+    ASSERT_EQ(at.size(), 1u) << y;
+    EXPECT_EQ(at[0].from.x, DevX(1.0));
+    EXPECT_EQ(at[0].to.x, DevX(180.0));
+  }
+  for (double x : {34.0, 147.0}) {
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [&](const auto& l) {
+      return l.from.x == DevX(x) && l.from.y == DevY(4.0) && l.to.y == DevY(12.0);
+    })) << x;
+  }
+  // The heading rules at y = 20: dashed, from x = 16 and from x = 133.
+  const auto rules = LinesAt(log, DevY(20.0));
+  ASSERT_GT(rules.size(), 100u);
+  EXPECT_EQ(rules.front().from.x, DevX(16.0));
+  EXPECT_EQ(rules.front().to.x - rules.front().from.x, sys.title_rule_dash);
+  EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [&](const auto& l) {
+    return l.from.x == DevX(133.0);
+  }));
+  EXPECT_TRUE(std::none_of(rules.begin(), rules.end(), [&](const auto& l) {
+    return l.to.x > DevX(110.0) && l.from.x < DevX(133.0);
+  }));
+
+  // Without field 2 of the title, field 1 stays at 18 mm and no frame.
+  data.SetHeader(header::kTitle2, "");
+  data.SetHeader(header::kTitleFrame, "0");
+  RecordingCanvas plain(kDpi);
+  RenderSheetPage(plain, data, sys, Fonts(), 1, {});
+  EXPECT_EQ(FindText(plain, "TITLE1")->at.y, DevY(18.0));
+  EXPECT_TRUE(LinesAt(plain, DevY(4.0)).empty());
+}
+
 TEST(SheetRendererTest, ItemNamesFollowTheFormBits) {
   SheetData data;
   LeftAlignedItem(data, 10, "NAME10");
