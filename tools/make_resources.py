@@ -33,7 +33,7 @@ UNIT = (24.0, 33.0)     # units, left aligned
 # after it and "%" kept left of the first data column's line.
 GRAIN_NAME = (0.5, 11.3)
 GRAIN_RANGE = (11.8, 31.0)
-GRAIN_UNIT = (31.4, 33.0)
+GRAIN_UNIT = (31.6, 33.0)
 
 LEFT, SPREAD, CENTRE = 0, 1, 2
 TEXT, INTEGER, REAL = 0, 1, 2
@@ -536,7 +536,7 @@ PATTERNS = [
     (500, SILT, "ｼﾙﾄ", "沖積シルト"), (600, CLAY, "粘土", "海成粘土"),
     (700, ORGANIC, "有機質土", "後背湿地堆積物"), (800, ORGANIC, "泥炭", "泥炭"),
     (900, ORGANIC, "腐植土", "腐植土"), (1100, VOLCANIC, "火山灰", "降下火山灰"),
-    (1200, VOLCANIC, "火山灰質", "火山灰質粘性土"),
+    (1200, VOLCANIC, "火山灰粘性土", "火山灰質粘性土"),
     (1300, SILT, "ﾛｰﾑ", "ローム"), (1400, SAND, "まさ土", "風化花崗岩"),
     (1500, SAND, "砂質土", "砂質土"), (1600, GRAVEL, "砂礫", "段丘砂礫"),
     (1700, ORGANIC, "黒ﾎﾞｸ", "黒ボク"), (6800, GRAVEL, "玉石", "玉石混り砂礫"),
