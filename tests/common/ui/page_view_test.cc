@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+
+#include "common/draw/mm_mapping.h"
+#include "common/draw/primitives.h"
+#include "common/draw/qt/qpainter_canvas.h"
 
 namespace farn6 {
 namespace {
@@ -62,6 +68,47 @@ TEST(PageViewTest, PaintsWithThePaperAtTheOriginAndScrollsOverThePaper) {
   view.verticalScrollBar()->setValue(100);
   view.grab();
   EXPECT_EQ(seen.dy(), PageView::kPaperMargin - 100);
+}
+
+// True size: the view takes its screen's resolution, and a line drawn
+// 100 mm long through the millimetre mapping at that resolution covers
+// 100 mm worth of screen pixels.
+TEST(PageViewTest, AHundredMillimetreLineIsAHundredMillimetresOnScreen) {
+  PageView view;
+  view.resize(900, 700);
+  view.SetPaperSizeMm(210, 297);
+  view.show();
+  QScreen* screen = view.screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_DOUBLE_EQ(view.dpi_x(),
+                   PageView::TrueSizeDpi(screen->physicalDotsPerInchX(),
+                                         screen->logicalDotsPerInchX()));
+  EXPECT_DOUBLE_EQ(view.dpi_y(),
+                   PageView::TrueSizeDpi(screen->physicalDotsPerInchY(),
+                                         screen->logicalDotsPerInchY()));
+  view.SetPaintCallback([](QPainter& p, double dpi_x, double dpi_y) {
+    QPainterCanvas canvas(p, dpi_x, dpi_y, false);
+    const MmPainter mm(canvas, MmMapping::FromDpi(dpi_x, dpi_y, 0, 0));
+    mm.PenLineMm(10, 10, 110, 10, PenStyle::kSolid, 1, 0);
+    mm.PenLineMm(150, 20, 150, 120, PenStyle::kSolid, 1, 0);
+  });
+  const QImage image = view.viewport()->grab().toImage();
+  const QRect paper = view.PaperRect();
+  auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+  auto expected = [](double dpi) { return 100 * dpi / 25.4; };
+
+  const int row = paper.top() + static_cast<int>(10 * view.dpi_y() / 25.4);
+  int across = 0;
+  for (int x = paper.left(); x < std::min(image.width(), paper.right()); ++x)
+    across += dark(x, row);
+  EXPECT_NEAR(across, expected(view.dpi_x()), 1.0);
+
+  const int column = paper.left() + static_cast<int>(150 * view.dpi_x() / 25.4);
+  ASSERT_LT(column, image.width());
+  int down = 0;
+  for (int y = paper.top(); y < std::min(image.height(), paper.bottom()); ++y)
+    down += dark(column, y);
+  EXPECT_NEAR(down, expected(view.dpi_y()), 1.0);
 }
 
 TEST(PageViewTest, KeysGoToTheKeyCallbackFirst) {
