@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -55,24 +56,27 @@ void EnsureApplication() {
   (void)app;
 }
 
-// The alluvial sample with the shipped settings and fonts.
-ShtSession& SampleSession() {
-  static ShtSession* session = [] {
+// A sample sheet with the shipped settings and fonts.
+ShtSession& SessionFor(const char* sample) {
+  static std::map<std::string, ShtSession*> sessions;
+  ShtSession*& session = sessions[sample];
+  if (session == nullptr) {
     EnsureApplication();
     setenv("VELGRIN_ROOT", (ScratchFolder() / "drives").c_str(), 1);
     SeedInstallFolder(FindInstallLocation().NativeRoot(),
                       DefaultInstallContent());
-    auto* s = new ShtSession;
-    s->LoadSettings(false);
-    s->LoadSheetFromFrameworkPath(fs::path(FARN6_SOURCE_DIR) / "samples" /
-                                  "alluvial_jacic.shw");
-    return s;
-  }();
+    session = new ShtSession;
+    session->LoadSettings(false);
+    session->LoadSheetFromFrameworkPath(fs::path(FARN6_SOURCE_DIR) /
+                                        "samples" / sample);
+  }
   return *session;
 }
 
-void BM_PageToScreenImage(benchmark::State& state) {
-  ShtSession& session = SampleSession();
+// One value per cell.
+ShtSession& SampleSession() { return SessionFor("alluvial_jacic.shw"); }
+
+void PageToScreenImage(benchmark::State& state, ShtSession& session) {
   const double dpi = 96;
   QImage image(static_cast<int>(210 * dpi / 25.4),
                static_cast<int>(297 * dpi / 25.4), QImage::Format_RGB32);
@@ -82,7 +86,17 @@ void BM_PageToScreenImage(benchmark::State& state) {
     PaintSheetPage(painter, session, 1, dpi, dpi, false);
   }
 }
+
+void BM_PageToScreenImage(benchmark::State& state) {
+  PageToScreenImage(state, SampleSession());
+}
 BENCHMARK(BM_PageToScreenImage)->Unit(benchmark::kMillisecond);
+
+// Up to four values per cell: the most texts a page holds.
+void BM_MultiplePageToScreenImage(benchmark::State& state) {
+  PageToScreenImage(state, SessionFor("reclaimed_multi.shw"));
+}
+BENCHMARK(BM_MultiplePageToScreenImage)->Unit(benchmark::kMillisecond);
 
 void BM_PageToRecordingCanvas(benchmark::State& state) {
   ShtSession& session = SampleSession();
