@@ -86,7 +86,8 @@ Messages ShtSession::LoadSettings(bool reload) {
       data.SetHeader(header::kCompany, sys.company_name);
     }
     sys_loaded_ = true;
-    if (load_jacic_soil_master) Append(messages, load_jacic_soil_master(*this));
+    if (auto missing = LoadJacicSoilNameTable(files.jacic_soil, jacic_soil_names))
+      messages.push_back(std::move(*missing));
   }
 
   for (int n = 1; n <= 6; ++n) {

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +14,7 @@
 #include "common/install/sys_settings.h"
 #include "common/text/message.h"
 #include "sheet/app/sheet_data.h"
+#include "sheet/registry/master_files.h"
 
 namespace farn6 {
 
@@ -68,9 +68,8 @@ class ShtSession {
   // whatever of this default content it lacks.
   std::filesystem::path seed_content;
 
-  // Reads the JACIC soil-name master (both of its lists) after Sys.ndx has
-  // been loaded; set by the registry module.
-  std::function<Messages(ShtSession&)> load_jacic_soil_master;
+  // The JACIC soil names of WdtvxJG.mst, read with Sys.ndx.
+  JacicSoilNameTable jacic_soil_names;
 
   // The settings load of every document update (reload false) and of the
   // set-up command (reload true).

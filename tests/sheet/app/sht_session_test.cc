@@ -69,6 +69,11 @@ TEST_F(SessionTest, FirstLoadSeedsAndReadsEverything) {
   EXPECT_EQ(session_.sys.jacic_soil_master, "C:\\Velgrin\\Farn6\\WdtvxJG.mst");
   EXPECT_EQ(session_.files.sys, Install() / "Sys.ndx");
   for (int n = 1; n <= 6; ++n) EXPECT_TRUE(session_.font_loaded(n));
+  // Both numberings of the JACIC soil names, with their three groups.
+  for (const JacicSoilNameList* list : {&session_.jacic_soil_names.line_drawing,
+                                        &session_.jacic_soil_names.bitmap}) {
+    for (int g = 1; g <= 3; ++g) EXPECT_GT(list->GroupSize(g), 0) << g;
+  }
 }
 
 TEST_F(SessionTest, MissingFilesGiveDefaultsAndMessages) {
@@ -76,10 +81,12 @@ TEST_F(SessionTest, MissingFilesGiveDefaultsAndMessages) {
   session_.data.SetHeader(header::kCompany, Sjis("自社"));
   session_.data.SetHeader(header::kBoringLogStyle, "0");
   const Messages messages = session_.LoadSettings(false);
-  EXPECT_EQ(Ids(messages), (std::vector<int>{4019, 32790, 32790}));
+  EXPECT_EQ(Ids(messages), (std::vector<int>{4019, 32790, 32790, 32790}));
   EXPECT_NE(messages[0].argument.find("dDflt.shw"), std::string::npos);
   EXPECT_NE(messages[1].argument.find("Sys.ndx"), std::string::npos);
-  EXPECT_NE(messages[2].argument.find("Font1.ndx"), std::string::npos);
+  EXPECT_NE(messages[2].argument.find("WdtvxJG.mst"), std::string::npos);
+  EXPECT_NE(messages[3].argument.find("Font1.ndx"), std::string::npos);
+  EXPECT_TRUE(session_.jacic_soil_names.bitmap.entries.empty());
   EXPECT_EQ(session_.sys.top_margin, 5);
   EXPECT_EQ(session_.sys.raw[56], "100.0");
   EXPECT_EQ(session_.sys.simple_pattern_folder, "C:\\Velgrin\\Farn6\\Cbptn");
