@@ -31,9 +31,9 @@ VAR = (18.5, 23.0)      # variable names, left aligned
 UNIT = (24.0, 33.0)     # units, left aligned
 # Grain fractions: the name spread to the width of "シルト分", the size range
 # after it and "%" kept left of the first data column's line.
-GRAIN_NAME = (0.5, 11.3)
-GRAIN_RANGE = (11.8, 31.0)
-GRAIN_UNIT = (31.6, 33.0)
+GRAIN_NAME = (0.4, 11.7)
+GRAIN_RANGE = (11.9, 31.0)
+GRAIN_UNIT = (31.7, 33.0)
 
 LEFT, SPREAD, CENTRE = 0, 1, 2
 TEXT, INTEGER, REAL = 0, 1, 2
