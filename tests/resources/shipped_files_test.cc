@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -52,6 +53,33 @@ std::string AtAsBlank(std::string_view name) {
     }
   }
   return out;
+}
+
+// The N-value of three 10 cm stages, each a blow count or blows/cm for a
+// stage that stopped short: "%2d" of the blows over 30 cm, else
+// "%2d/%d" of blows and penetration.
+std::string NValueFromStages(const std::string& s1, const std::string& s2,
+                             const std::string& s3) {
+  long blows = 0, cm = 0;
+  for (const std::string& stage : {s1, s2, s3}) {
+    if (stage.empty()) continue;
+    const size_t slash = stage.find('/');
+    if (slash == std::string::npos) {
+      blows += ParseLong(stage);
+      cm += 10;
+    } else {
+      blows += ParseLong(stage.substr(0, slash));
+      const std::string after = stage.substr(slash + 1);
+      cm += after.empty() ? 10 : ParseLong(after);
+    }
+  }
+  char text[32];
+  if (cm == 30) {
+    std::snprintf(text, sizeof text, "%2ld", blows);
+  } else {
+    std::snprintf(text, sizeof text, "%2ld/%ld", blows, cm);
+  }
+  return text;
 }
 
 // Every line ends in CR LF, is valid CP932 and fits the reader's limit.
@@ -201,6 +229,13 @@ TEST(ShippedFilesTest, SampleValuesArePhysicallyConsistent) {
     for (int r = 2; IsNumeric(d.nvalues.Get(r, 1)); ++r) {
       EXPECT_LT(Num(d.nvalues.Get(r - 1, 1)), Num(d.nvalues.Get(r, 1))) << where;
     }
+    // The N-value is what the N-value dialog makes of the blow counts.
+    for (int r = 1; IsNumeric(d.nvalues.Get(r, 1)); ++r) {
+      EXPECT_EQ(d.nvalues.Get(r, 2),
+                NValueFromStages(d.nvalues.Get(r, 3), d.nvalues.Get(r, 4),
+                                 d.nvalues.Get(r, 5)))
+          << where << " N-value at " << d.nvalues.Get(r, 1);
+    }
     for (int c = 1; c <= d.UsedColumnRows(); ++c) {
       const int first = static_cast<int>(ParseLong(d.columns.Get(c, 1)));
       for (int f = 1; f <= 4; ++f) {
@@ -286,9 +321,27 @@ TEST(ShippedFilesTest, MastersReadAndWriteBackUnchanged) {
     ASSERT_TRUE(master.found) << name;
     EXPECT_EQ(FormatSoilNameMaster(master), ReadWholeFile(Install() / name))
         << name;
+    // What the register asks of a row it saves: a name used once, a "り"
+    // modifier below 10, a "質" modifier from 10 to 90.
+    std::set<std::string> names;
+    const std::string ri = Sjis("り"), shitsu = Sjis("質");
+    auto ends_with = [](const std::string& s, const std::string& tail) {
+      return s.size() >= tail.size() &&
+             s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    };
     for (const SoilNameRecord& r : master.records) {
-      if (!r.heading) {
-        EXPECT_TRUE(r.bitmap.has_value()) << Cp932ToUtf8(r.name);
+      if (r.heading) continue;
+      const std::string at = std::string(name) + " " + Cp932ToUtf8(r.name);
+      ASSERT_TRUE(r.bitmap.has_value()) << at;
+      EXPECT_TRUE(names.insert(r.name).second) << "twice: " << at;
+      for (const auto& number : {r.line_drawing, r.bitmap}) {
+        if (!number) continue;
+        if (ends_with(r.name, ri)) {
+          EXPECT_LT(number->number, 10) << at;
+        }
+        if (ends_with(r.name, shitsu)) {
+          EXPECT_TRUE(number->number >= 10 && number->number <= 90) << at;
+        }
       }
     }
   }
