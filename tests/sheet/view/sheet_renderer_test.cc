@@ -625,5 +625,38 @@ TEST(ColumnSamplesTest, EmptyColumnTableShowsTheFirstSamplesOnPageOne) {
   EXPECT_EQ(ColumnSamples(data, 1, 1, false), (std::array<int, 4>{}));
 }
 
+// The count of an item row is that of the first column holding more than
+// one value; a column with one value before it does not decide.
+TEST(StackCountsTest, FirstColumnWithSeveralValuesDecides) {
+  SheetData data;
+  data.SetHeader(header::kMultiData, "1");
+  for (int f = 1; f <= 4; ++f) {
+    data.columns.Set(1, f, std::to_string(f));      // samples 1-4
+    data.columns.Set(2, f, std::to_string(4 + f));  // samples 5-8
+    data.columns.Set(3, f, std::to_string(8 + f));  // samples 9-12
+  }
+  auto fill = [&](int item, int first_sample, int count) {
+    for (int q = first_sample; q < first_sample + count; ++q) {
+      data.tests.Set(q, item, "1");
+    }
+  };
+  fill(10, 1, 1);   // column 1 one value, column 2 three, column 3 two
+  fill(10, 5, 3);
+  fill(10, 9, 2);
+  fill(11, 1, 1);   // never more than one
+  fill(11, 9, 1);
+  fill(23, 1, 4);   // item 23 is never stacked
+  fill(44, 9, 4);
+  const auto counts = StackCounts(data, 1);
+  EXPECT_EQ(counts[10], 3);
+  EXPECT_EQ(counts[11], 0);
+  EXPECT_EQ(counts[23], 0);
+  EXPECT_EQ(counts[44], 4);
+  // The second page has no columns; single mode never stacks.
+  EXPECT_EQ(StackCounts(data, 2)[10], 0);
+  data.SetHeader(header::kMultiData, "0");
+  EXPECT_EQ(StackCounts(data, 1)[44], 0);
+}
+
 }  // namespace
 }  // namespace farn6
