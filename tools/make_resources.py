@@ -161,9 +161,11 @@ def sys_ndx():
     lines[21] = "13"      # silt fraction item
     lines[22] = "0"
     lines[23] = "0x808080"
+    # Row separators in colour mode are solid, as the line-style dialog
+    # forces them (gap 0); fine dotted heading rules.
     lines[31], lines[32], lines[33] = "2", "1", "2"
     lines[34], lines[35] = "2", "2"
-    lines[36], lines[37], lines[38] = "1", "1", "1"
+    lines[36], lines[37], lines[38] = "1", "4", "0"
     for i in list(range(39, 46)) + [50, 51, 52, 53, 54, 55]:
         lines[i] = "0"
     lines[56] = "100.0"
