@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "common/text/cp932.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
+#include "sheet/app/shw_file.h"
 #include "sheet/registry/master_files.h"
 #include "tests/support/test_support.h"
 
@@ -118,6 +120,70 @@ TEST(PatternCodesTest, ColourTableListsExactlyTheFigures) {
   // The boring column takes at most 110 colours from the file.
   const auto table = PatternColourTable(*ReadLines(Install() / "PtnvcJG.ndx"));
   EXPECT_EQ(table.size(), kFigures.size());
+}
+
+// A soil name composed as the JACIC soil-name dialog builds it: an optional
+// "り" modifier, an optional "質" modifier and a base name, each from the
+// master; the code is the sum and the symbol base + "質" + "り" symbols.
+struct Composed {
+  long code = -1;
+  int marks = 0;
+  std::string symbol;
+};
+std::optional<Composed> Compose(const JacicSoilNameList& list,
+                                const std::string& name) {
+  std::vector<const JacicEntry*> units = {nullptr}, tens = {nullptr};
+  std::vector<const JacicEntry*> bases;
+  for (const JacicEntry& e : list.entries) {
+    (e.group == 2 ? units : e.group == 3 ? tens : bases).push_back(&e);
+  }
+  for (const JacicEntry* u : units) {
+    for (const JacicEntry* t : tens) {
+      const std::string prefix = (u ? u->name : "") + (t ? t->name : "");
+      if (name.compare(0, prefix.size(), prefix) != 0) continue;
+      for (const JacicEntry* b : bases) {
+        if (name.substr(prefix.size()) != b->name) continue;
+        Composed c;
+        c.code = b->code + (t ? t->code : 0) + (u ? u->code : 0);
+        c.marks = b->marks;
+        c.symbol = b->symbol + (t ? t->symbol : "") + (u ? u->symbol : "");
+        return c;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(PatternCodesTest, JacicSampleLayersCarryTheCodesOfTheirNames) {
+  JacicSoilNameTable table;
+  ASSERT_FALSE(LoadJacicSoilNameTable(Install() / "WdtvxJG.mst", table));
+  int checked = 0;
+  for (const auto& e : fs::directory_iterator(testing::SourceDir() / "samples")) {
+    if (e.path().extension() != ".shw") continue;
+    SheetData d;
+    ASSERT_TRUE(ReadSheetFile(e.path(), d, true).ok()) << e.path();
+    if (ParseLong(d.Header(header::kBoringLogStyle)) == 0) continue;
+    for (int r = 1; r <= d.LayerCount(); ++r) {
+      // Geological name with pattern 1 and the symbol; auxiliary name with
+      // pattern 2.
+      for (const auto& [name_field, pattern_field] : {std::pair{2, 5}, {3, 6}}) {
+        const std::string& name = d.layers.Get(r, name_field);
+        if (name.empty()) continue;
+        const std::string at = e.path().filename().string() + " " + Cp932ToUtf8(name);
+        const auto composed = Compose(table.bitmap, name);
+        ASSERT_TRUE(composed.has_value()) << at;
+        const auto pattern = ParsePatternNumber(d.layers.Get(r, pattern_field));
+        ASSERT_TRUE(pattern.has_value()) << at;
+        EXPECT_EQ(pattern->number, composed->code) << at;
+        EXPECT_EQ(pattern->marks, composed->marks) << at;
+        if (name_field == 2) {
+          EXPECT_EQ(d.layers.Get(r, 8), composed->symbol) << at;
+        }
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 8);
 }
 
 }  // namespace
