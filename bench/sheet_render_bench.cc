@@ -2,6 +2,7 @@
 // image), into the recording canvas (the layout and formatting alone) and
 // as a 24-page PDF.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -11,8 +12,6 @@
 #include <map>
 #include <string>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "common/draw/recording_canvas.h"
 #include "common/install/install_location.h"
@@ -67,8 +66,8 @@ ShtSession& SessionFor(const char* sample) {
                       DefaultInstallContent());
     session = new ShtSession;
     session->LoadSettings(false);
-    session->LoadSheetFromFrameworkPath(fs::path(FARN6_SOURCE_DIR) /
-                                        "samples" / sample);
+    session->LoadSheetFromFrameworkPath(fs::path(FARN6_SOURCE_DIR) / "samples" /
+                                        sample);
   }
   return *session;
 }

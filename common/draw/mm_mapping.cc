@@ -7,8 +7,8 @@ namespace farn6 {
 
 int ClampDevice(double v) {
   if (std::isnan(v)) return 0;
-  return static_cast<int>(std::clamp(std::trunc(v), -double{kDeviceLimit},
-                                     double{kDeviceLimit}));
+  return static_cast<int>(
+      std::clamp(std::trunc(v), -double{kDeviceLimit}, double{kDeviceLimit}));
 }
 
 MmMapping MmMapping::FromDpi(double dpi_x, double dpi_y, double origin_x_mm,
@@ -22,9 +22,9 @@ MmMapping MmMapping::FromDpi(double dpi_x, double dpi_y, double origin_x_mm,
   return m;
 }
 
-MmMapping MmMapping::Linear(double scale_x, double scale_y,
-                            double origin_x_mm, double origin_y_mm,
-                            double offset_x, double offset_y) {
+MmMapping MmMapping::Linear(double scale_x, double scale_y, double origin_x_mm,
+                            double origin_y_mm, double offset_x,
+                            double offset_y) {
   MmMapping m;
   m.num_x_ = scale_x;
   m.num_y_ = scale_y;

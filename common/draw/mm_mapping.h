@@ -23,8 +23,7 @@ class MmMapping {
   // device = scale × (origin + v) + offset, the scale in device units per
   // mm and the offset in device units: the charts' mapping.
   static MmMapping Linear(double scale_x, double scale_y, double origin_x_mm,
-                          double origin_y_mm, double offset_x,
-                          double offset_y);
+                          double origin_y_mm, double offset_x, double offset_y);
 
   MmMapping() = default;
 

@@ -32,8 +32,8 @@ void PenLine(Canvas& canvas, int x1, int y1, int x2, int y2, PenStyle style,
   canvas.Line({x1, y1}, {x2, y2}, {style, width, color});
 }
 
-void DashLine(Canvas& canvas, int x1, int y1, int x2, int y2, int dash,
-              int gap, int width, ColorRef color) {
+void DashLine(Canvas& canvas, int x1, int y1, int x2, int y2, int dash, int gap,
+              int width, ColorRef color) {
   if (width <= 0) return;
   if (gap <= 0) {
     PenLine(canvas, x1, y1, x2, y2, PenStyle::kSolid, width, color);
@@ -75,8 +75,8 @@ void ArcOutline(Canvas& canvas, int x, int y, int r, DevPoint start,
   canvas.Arc({x - r, y - r, x + r, y + r}, start, end, {style, width, color});
 }
 
-bool MakeFont(Canvas& canvas, ColorRef color, int height,
-              std::string_view face, int angle, bool underline) {
+bool MakeFont(Canvas& canvas, ColorRef color, int height, std::string_view face,
+              int angle, bool underline) {
   if (!canvas.SetFont({std::string(face), height, angle * 10, underline})) {
     return false;
   }
@@ -91,9 +91,8 @@ void MmPainter::PenLineMm(double x1, double y1, double x2, double y2,
   PenLine(canvas_, a.x, a.y, b.x, b.y, style, width, color);
 }
 
-void MmPainter::DashLineMm(double x1, double y1, double x2, double y2,
-                           int dash, int gap, int width,
-                           ColorRef color) const {
+void MmPainter::DashLineMm(double x1, double y1, double x2, double y2, int dash,
+                           int gap, int width, ColorRef color) const {
   const DevPoint a = mapping_.ToDevice(x1, y1);
   const DevPoint b = mapping_.ToDevice(x2, y2);
   DashLine(canvas_, a.x, a.y, b.x, b.y, dash, gap, width, color);
@@ -141,8 +140,8 @@ void MmPainter::TextMm(double x, double y, std::string_view text) const {
   canvas_.Text(mapping_.ToDevice(x, y), text);
 }
 
-void MmPainter::SpreadText(double x1, double x2, double y1, double y2,
-                           double w, double h, std::string_view text) const {
+void MmPainter::SpreadText(double x1, double x2, double y1, double y2, double w,
+                           double h, std::string_view text) const {
   if (text.empty()) return;
   if (x2 - x1 < w) x2 = x1 + w;
   const double n = static_cast<double>(text.size());

@@ -23,8 +23,8 @@ void PenLine(Canvas& canvas, int x1, int y1, int x2, int y2, PenStyle style,
 // (x2, y2), for horizontal and vertical lines drawn left to right or top to
 // bottom. A remainder shorter than one dash stays undrawn; gap 0 or less
 // draws one solid line.
-void DashLine(Canvas& canvas, int x1, int y1, int x2, int y2, int dash,
-              int gap, int width, ColorRef color);
+void DashLine(Canvas& canvas, int x1, int y1, int x2, int y2, int dash, int gap,
+              int width, ColorRef color);
 void CircleOutline(Canvas& canvas, int x, int y, int r, PenStyle style,
                    int width, ColorRef color);
 void EllipseOutline(Canvas& canvas, int x, int y, int rx, int ry,
@@ -37,8 +37,8 @@ void ArcOutline(Canvas& canvas, int x, int y, int r, DevPoint start,
 // the face as stored; then sets the text colour. False, with the canvas
 // unchanged, when the font cannot be made (the caller reports
 // kCantCreateFont).
-bool MakeFont(Canvas& canvas, ColorRef color, int height,
-              std::string_view face, int angle = 0, bool underline = false);
+bool MakeFont(Canvas& canvas, ColorRef color, int height, std::string_view face,
+              int angle = 0, bool underline = false);
 
 // --- millimetre level -----------------------------------------------------
 
@@ -54,8 +54,8 @@ class MmPainter {
   void PenLineMm(double x1, double y1, double x2, double y2, PenStyle style,
                  int width, ColorRef color) const;
   // Dash and gap stay in device pixels.
-  void DashLineMm(double x1, double y1, double x2, double y2, int dash,
-                  int gap, int width, ColorRef color) const;
+  void DashLineMm(double x1, double y1, double x2, double y2, int dash, int gap,
+                  int width, ColorRef color) const;
   // The radius in mm times the vertical scale.
   void CircleMm(double x, double y, double r, PenStyle style, int width,
                 ColorRef color) const;
@@ -69,8 +69,8 @@ class MmPainter {
   void DiamondMm(double x, double y, double c, double d, PenStyle style,
                  int width, ColorRef color) const;
   // The diamond with a vertical bar from centre + 0.8 d to centre − 0.8 d.
-  void BarredDiamondMm(double x, double y, double c, double d,
-                       PenStyle style, int width, ColorRef color) const;
+  void BarredDiamondMm(double x, double y, double c, double d, PenStyle style,
+                       int width, ColorRef color) const;
   // Text at a point with the current font, colour and alignment.
   void TextMm(double x, double y, std::string_view text) const;
   // Characters spread evenly over x1..x2, their top at (y1 + y2 − h) / 2;
@@ -79,8 +79,8 @@ class MmPainter {
   void SpreadText(double x1, double x2, double y1, double y2, double w,
                   double h, std::string_view text) const;
   // The same down y1..y2, centred on x.
-  void SpreadTextVertical(double x1, double x2, double y1, double y2,
-                          double w, double h, std::string_view text) const;
+  void SpreadTextVertical(double x1, double x2, double y1, double y2, double w,
+                          double h, std::string_view text) const;
 
  private:
   Canvas& canvas_;

@@ -15,8 +15,12 @@ void RecordingCanvas::Ellipse(const DevRect& bounds, const Pen& pen,
 
 void RecordingCanvas::Arc(const DevRect& bounds, DevPoint start, DevPoint end,
                           const Pen& pen) {
-  shapes.push_back({ShapeCall::Kind::kArc, bounds, {start, end}, pen,
-                    Brush::None(), seq_++});
+  shapes.push_back({ShapeCall::Kind::kArc,
+                    bounds,
+                    {start, end},
+                    pen,
+                    Brush::None(),
+                    seq_++});
 }
 
 void RecordingCanvas::Rectangle(const DevRect& rect, const Pen& pen,
@@ -26,8 +30,7 @@ void RecordingCanvas::Rectangle(const DevRect& rect, const Pen& pen,
 
 void RecordingCanvas::Polygon(const std::vector<DevPoint>& points,
                               const Pen& pen, const Brush& brush) {
-  shapes.push_back(
-      {ShapeCall::Kind::kPolygon, {}, points, pen, brush, seq_++});
+  shapes.push_back({ShapeCall::Kind::kPolygon, {}, points, pen, brush, seq_++});
 }
 
 bool RecordingCanvas::SetFont(const FontSpec& font) {
@@ -51,11 +54,16 @@ int RecordingCanvas::WrappedText(const DevRect& rect, std::string_view text,
   const int per_line = font_.height / 2;
   if (text.empty() || width <= 0 || per_line <= 0) return 0;
   const int chars_per_line = std::max(1, width / per_line);
-  const int lines = (static_cast<int>(text.size()) + chars_per_line - 1) /
-                    chars_per_line;
+  const int lines =
+      (static_cast<int>(text.size()) + chars_per_line - 1) / chars_per_line;
   if (draw) {
-    texts.push_back({{rect.left, rect.top}, std::string(text), font_, color_,
-                     HAlign::kLeft, VAlign::kTop, seq_++});
+    texts.push_back({{rect.left, rect.top},
+                     std::string(text),
+                     font_,
+                     color_,
+                     HAlign::kLeft,
+                     VAlign::kTop,
+                     seq_++});
   }
   return lines * font_.height;
 }

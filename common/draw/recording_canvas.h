@@ -32,8 +32,8 @@ class RecordingCanvas : public Canvas {
   struct ShapeCall {
     enum class Kind { kEllipse, kArc, kRectangle, kPolygon };
     Kind kind = Kind::kEllipse;
-    DevRect bounds;                 // ellipse, arc, rectangle
-    std::vector<DevPoint> points;   // polygon; start and end of an arc
+    DevRect bounds;                // ellipse, arc, rectangle
+    std::vector<DevPoint> points;  // polygon; start and end of an arc
     Pen pen;
     Brush brush;
     int seq = 0;
@@ -86,8 +86,8 @@ class RecordingCanvas : public Canvas {
   std::vector<TextCall> texts;
   std::vector<ShapeCall> shapes;
   std::vector<BitmapCall> bitmaps;
-  std::vector<FontSpec> fonts;     // every font made
-  std::vector<DevRect> clips;      // every clip pushed
+  std::vector<FontSpec> fonts;  // every font made
+  std::vector<DevRect> clips;   // every clip pushed
   // Faces SetFont refuses (to test the "Can't create font" path).
   std::set<std::string> refused_faces;
   // What BitmapSize answers for every file ({0, 0}: unreadable).

@@ -136,7 +136,8 @@ std::string CurrentDirectoryDrive() {
   const fs::path cwd = fs::current_path(ec);
   char drive = 0;
   fs::path rest;
-  if (!ec && SplitUnderRoot(cwd, drive, rest)) return std::string(1, drive) + ":";
+  if (!ec && SplitUnderRoot(cwd, drive, rest))
+    return std::string(1, drive) + ":";
   return std::string(kWindowsDrive);
 }
 
@@ -147,7 +148,8 @@ InstallLocation DefaultInstallLocation() {
 
 InstallLocation FindInstallLocation() {
   std::string marker = ReadMarkerLine(MarkerFile(kWindowsDrive));
-  if (marker.size() < 3) marker = ReadMarkerLine(MarkerFile(CurrentDirectoryDrive()));
+  if (marker.size() < 3)
+    marker = ReadMarkerLine(MarkerFile(CurrentDirectoryDrive()));
   InstallLocation location;
   // A line that does not start with a drive letter names no drive.
   if (marker.size() >= 3 && IsDriveLetter(marker[0])) {
@@ -212,7 +214,8 @@ SeedResult SeedInstallFolder(const fs::path& root, const fs::path& content) {
     const fs::path relative = it->path().lexically_relative(content);
     // Existing folders and files are matched regardless of case.
     fs::path dest = root;
-    for (const auto& part : relative) dest = FindIgnoringCase(dest, part.string());
+    for (const auto& part : relative)
+      dest = FindIgnoringCase(dest, part.string());
     std::error_code entry_ec;
     if (it->is_directory(entry_ec)) {
       if (!fs::is_directory(dest, entry_ec) &&

@@ -68,7 +68,7 @@ std::filesystem::path FindIgnoringCase(const std::filesystem::path& dir,
 // Folder memory files (FileV.ndx ...): two lines, the last folder of a file
 // dialog and a second line carried unchanged. Missing lines are empty.
 struct FolderMemory {
-  std::string folder;  // line 1
+  std::string folder;   // line 1
   std::string carried;  // line 2
 };
 FolderMemory ReadFolderMemory(const std::filesystem::path& path);

@@ -55,8 +55,8 @@ bool WriteFileAtomically(const std::filesystem::path& path,
   const fs::path folder =
       target.has_parent_path() ? target.parent_path() : fs::path(".");
 
-  std::string temp = (folder / ("." + target.filename().string() +
-                                ".tmp-XXXXXX")).string();
+  std::string temp =
+      (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
 

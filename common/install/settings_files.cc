@@ -1,7 +1,7 @@
 #include "common/install/settings_files.h"
 
-#include <climits>
 #include <charconv>
+#include <climits>
 
 #include "common/install/safe_file.h"
 #include "common/text/cp932.h"
@@ -19,8 +19,8 @@ LineKind KindOf(int line) {
       line == 56 || (line >= 59 && line <= 66)) {
     return LineKind::kText;
   }
-  if ((line >= 25 && line <= 30) || (line >= 46 && line <= 49) ||
-      line == 68 || line == 70 || line == 0) {
+  if ((line >= 25 && line <= 30) || (line >= 46 && line <= 49) || line == 68 ||
+      line == 70 || line == 0) {
     return LineKind::kEmpty;
   }
   return LineKind::kInteger;
@@ -37,39 +37,67 @@ int ParseSettingInt(std::string_view text) {
 // The named integer settings by line number.
 int* IntField(SysSettings& s, int line) {
   switch (line) {
-    case 9: return &s.title_position;
-    case 21: return &s.silt_row;
-    case 22: return &s.black_row_lines;
-    case 31: return &s.frame_line_width;
-    case 32: return &s.column_line_width;
-    case 33: return &s.title_rule_width;
-    case 34: return &s.title_rule_dash;
-    case 35: return &s.title_rule_gap;
-    case 36: return &s.row_line_width;
-    case 37: return &s.row_line_dash;
-    case 38: return &s.row_line_gap;
-    case 53: return &s.depth_negative;
-    case 54: return &s.depth_prefix_gl;
-    case 55: return &s.depth_parentheses;
-    case 57: return &s.top_margin;
-    case 58: return &s.left_margin;
-    case 67: return &s.enter_key_mode;
-    case 69: return &s.scroll_to_last;
-    default: return nullptr;
+    case 9:
+      return &s.title_position;
+    case 21:
+      return &s.silt_row;
+    case 22:
+      return &s.black_row_lines;
+    case 31:
+      return &s.frame_line_width;
+    case 32:
+      return &s.column_line_width;
+    case 33:
+      return &s.title_rule_width;
+    case 34:
+      return &s.title_rule_dash;
+    case 35:
+      return &s.title_rule_gap;
+    case 36:
+      return &s.row_line_width;
+    case 37:
+      return &s.row_line_dash;
+    case 38:
+      return &s.row_line_gap;
+    case 53:
+      return &s.depth_negative;
+    case 54:
+      return &s.depth_prefix_gl;
+    case 55:
+      return &s.depth_parentheses;
+    case 57:
+      return &s.top_margin;
+    case 58:
+      return &s.left_margin;
+    case 67:
+      return &s.enter_key_mode;
+    case 69:
+      return &s.scroll_to_last;
+    default:
+      return nullptr;
   }
 }
 
 std::string* TextField(SysSettings& s, int line) {
   switch (line) {
-    case 23: return &s.row_line_colour;
-    case 59: return &s.company_name;
-    case 61: return &s.simple_pattern_folder;
-    case 62: return &s.jacic_pattern_folder;
-    case 63: return &s.item_bitmap_folder;
-    case 64: return &s.jacic_soil_master;
-    case 65: return &s.simple_soil_master;
-    case 66: return &s.remark_master;
-    default: return nullptr;
+    case 23:
+      return &s.row_line_colour;
+    case 59:
+      return &s.company_name;
+    case 61:
+      return &s.simple_pattern_folder;
+    case 62:
+      return &s.jacic_pattern_folder;
+    case 63:
+      return &s.item_bitmap_folder;
+    case 64:
+      return &s.jacic_soil_master;
+    case 65:
+      return &s.simple_soil_master;
+    case 66:
+      return &s.remark_master;
+    default:
+      return nullptr;
   }
 }
 
@@ -91,8 +119,8 @@ SysSettings DefaultSysSettings() {
 
 SysSettings ParseSysSettings(const std::vector<std::string>& lines) {
   SysSettings s = DefaultSysSettings();
-  const int count = std::min<int>(static_cast<int>(lines.size()),
-                                  SysSettings::kLines);
+  const int count =
+      std::min<int>(static_cast<int>(lines.size()), SysSettings::kLines);
   for (int i = 1; i < count; ++i) {
     const std::string& line = lines[i];
     s.raw[i] = line;
@@ -117,7 +145,8 @@ void ApplySysFixUps(SysSettings& s, std::string_view install_root) {
   s.jacic_soil_master = root + "\\WdtvxJG.mst";
   s.simple_soil_master = root + "\\WdtvxCC.mst";
   s.remark_master = root + "\\Kjn.mst";
-  if (s.simple_pattern_folder.empty()) s.simple_pattern_folder = root + "\\Cbptn";
+  if (s.simple_pattern_folder.empty())
+    s.simple_pattern_folder = root + "\\Cbptn";
   if (s.jacic_pattern_folder.empty()) s.jacic_pattern_folder = root + "\\Jbptn";
   if (s.item_bitmap_folder.empty()) s.item_bitmap_folder = root + "\\Dbptn";
   if (s.row_line_colour.empty()) s.row_line_colour = "0x808080";
@@ -184,7 +213,8 @@ std::string FormatFontSetting(const FontSetting& font) {
   // "%.1f" without the locale's decimal comma.
   char size[64];
   const auto end = std::to_chars(size, size + sizeof size, font.size,
-                                 std::chars_format::fixed, 1).ptr;
+                                 std::chars_format::fixed, 1)
+                       .ptr;
   return std::string(size, end) + "\r\n" + font.face + "\r\n" +
          std::to_string(static_cast<long>(font.color)) + "\r\n" +
          std::to_string(font.underline) + "\r\n";

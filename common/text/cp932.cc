@@ -65,7 +65,8 @@ Cp932Cache& Cache() {
 }  // namespace
 
 size_t Cp932CharLength(std::string_view text, size_t pos) {
-  if (pos + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[pos])))
+  if (pos + 1 < text.size() &&
+      IsLeadByte(static_cast<unsigned char>(text[pos])))
     return 2;
   return 1;
 }
@@ -90,9 +91,9 @@ std::string Cp932ToUtf8(std::string_view cp932) {
       Cp932Cache& cache = Cache();
       std::lock_guard<std::mutex> lock(cache.mutex);
       if (!cache.single_done[c]) {
-        cache.single_ok[c] = Convert("UTF-8", "CP932",
-                                     std::string_view(cp932.data() + i, 1),
-                                     cache.single[c]);
+        cache.single_ok[c] =
+            Convert("UTF-8", "CP932", std::string_view(cp932.data() + i, 1),
+                    cache.single[c]);
         cache.single_done[c] = true;
       }
       if (cache.single_ok[c]) {

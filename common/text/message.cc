@@ -5,8 +5,8 @@
 namespace farn6 {
 
 std::string MessageText(const Message& message) {
-  const std::string& text = message.id > 0 ? LoadString(message.id)
-                                           : message.text;
+  const std::string& text =
+      message.id > 0 ? LoadString(message.id) : message.text;
   return FormatMessage(text, message.argument);
 }
 

@@ -10,8 +10,8 @@
 namespace farn6 {
 
 AboutDlg::AboutDlg(UiServices& services, const QString& title_line,
-                         const QString& version_line, const QString& detail,
-                         QWidget* parent)
+                   const QString& version_line, const QString& detail,
+                   QWidget* parent)
     : IdDialog(kResourceId, QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"), services,
                EnterMode::kStandard, parent) {
   auto* icon = new QLabel(this);

@@ -13,8 +13,8 @@ class AboutDlg : public IdDialog {
   static constexpr int kResourceId = 100;
   // Texts are UTF-8; `detail` may be empty.
   AboutDlg(UiServices& services, const QString& title_line,
-              const QString& version_line, const QString& detail,
-              QWidget* parent = nullptr);
+           const QString& version_line, const QString& detail,
+           QWidget* parent = nullptr);
 };
 
 }  // namespace farn6

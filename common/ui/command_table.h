@@ -19,9 +19,9 @@ struct CommandState {
 
 struct CommandSpec {
   int id = 0;
-  std::string menu_text;                 // UTF-8, "&" marks the mnemonic
-  std::string prompt;                    // UTF-8 status-bar prompt
-  std::vector<std::string> shortcuts;    // QKeySequence portable text
+  std::string menu_text;               // UTF-8, "&" marks the mnemonic
+  std::string prompt;                  // UTF-8 status-bar prompt
+  std::vector<std::string> shortcuts;  // QKeySequence portable text
   bool checkable = false;
 };
 

@@ -47,7 +47,7 @@ std::vector<std::string> HelpListLines(std::string_view cp932_text) {
 }
 
 HelpDlg::HelpDlg(UiServices& services, std::filesystem::path help_file,
-                       QWidget* parent)
+                 QWidget* parent)
     : IdDialog(kResourceId, QString::fromUtf8("操作＆ヘルプ"), services,
                EnterMode::kStandard, parent),
       help_file_(std::move(help_file)) {
@@ -55,8 +55,8 @@ HelpDlg::HelpDlg(UiServices& services, std::filesystem::path help_file,
   list_->setUniformItemSizes(true);
   // The help text lines its columns up with spaces: a fixed-pitch face.
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fixed.setFamilies({"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP",
-                     fixed.family()});
+  fixed.setFamilies(
+      {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", fixed.family()});
   fixed.setStyleHint(QFont::TypeWriter);
   fixed.setPointSizeF(font().pointSizeF());
   list_->setFont(fixed);
@@ -96,7 +96,8 @@ void HelpDlg::Fill() {
 }
 
 void HelpDlg::OpenAndPrint() {
-  if (!services().OpenWithDesktop(help_file_)) ShowText(services(), kCouldNotRun);
+  if (!services().OpenWithDesktop(help_file_))
+    ShowText(services(), kCouldNotRun);
 }
 
 }  // namespace farn6

@@ -30,7 +30,7 @@ class HelpDlg : public IdDialog {
   static constexpr size_t kLineMax = 199;
 
   HelpDlg(UiServices& services, std::filesystem::path help_file,
-             QWidget* parent = nullptr);
+          QWidget* parent = nullptr);
 
   // Fills the list from the file; a missing file gives string 32790 with
   // its path. Called on opening.

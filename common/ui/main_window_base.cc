@@ -26,7 +26,7 @@ namespace farn6 {
 
 namespace {
 
-constexpr int kUntitledString = 61455;   // "無題"
+constexpr int kUntitledString = 61455;  // "無題"
 constexpr int kAskToSaveString = 61709;  // "%1 への変更を保存しますか?"
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
@@ -85,7 +85,8 @@ QAction* MainWindowBase::MakeAction(int id) {
     action->setCheckable(spec->checkable);
   }
   action->setIconVisibleInMenu(false);
-  connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+  connect(action, &QAction::triggered, this,
+          [this, id] { ExecuteCommand(id); });
   // Window-wide, so accelerators work with the tool bar hidden too.
   addAction(action);
   actions_[id] = action;
@@ -221,7 +222,8 @@ void MainWindowBase::RegisterFrameworkCommands() {
   commands_.SetUpdate(kViewToolBar, [this] {
     return CommandState{true, tool_bar_ && !tool_bar_->isHidden()};
   });
-  set(kViewStatusBar, [this] { statusBar()->setVisible(statusBar()->isHidden()); });
+  set(kViewStatusBar,
+      [this] { statusBar()->setVisible(statusBar()->isHidden()); });
   commands_.SetUpdate(kViewStatusBar, [this] {
     return CommandState{true, !statusBar()->isHidden()};
   });
@@ -248,14 +250,12 @@ void MainWindowBase::RefreshCommands() {
   // have side effects that belong to opening the menu).
   QList<QAction*> full;
   for (const auto& [id, action] : actions_) {
-    const bool in_menu = !action->associatedObjects().isEmpty() &&
-                         [&] {
-                           for (QObject* o : action->associatedObjects())
-                             if (qobject_cast<QMenu*>(o)) return true;
-                           return false;
-                         }();
-    const bool on_tool_bar =
-        tool_bar_ && tool_bar_->actions().contains(action);
+    const bool in_menu = !action->associatedObjects().isEmpty() && [&] {
+      for (QObject* o : action->associatedObjects())
+        if (qobject_cast<QMenu*>(o)) return true;
+      return false;
+    }();
+    const bool on_tool_bar = tool_bar_ && tool_bar_->actions().contains(action);
     if (!in_menu || on_tool_bar) {
       full.append(action);
     } else {
@@ -365,7 +365,8 @@ QString MainWindowBase::DroppableFile(const QMimeData* mime) const {
 }
 
 void MainWindowBase::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DroppableFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (!DroppableFile(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
 }
 
 void MainWindowBase::dropEvent(QDropEvent* event) {

@@ -78,10 +78,10 @@ struct ToolBarEntry {
 };
 
 struct FrameSpec {
-  QString app_title;      // message-box caption and the profile's name
-  QString window_title;   // shown after the document title
-  QString idle_message;   // the message pane when no prompt shows
-  QStringList drop_suffixes;  // files that may be dropped ("shw", ...)
+  QString app_title;             // message-box caption and the profile's name
+  QString window_title;          // shown after the document title
+  QString idle_message;          // the message pane when no prompt shows
+  QStringList drop_suffixes;     // files that may be dropped ("shw", ...)
   QString recent_settings_file;  // empty: the user's settings
 };
 

@@ -86,8 +86,10 @@ QRect PageView::PaperRect() const {
 void PageView::UpdateScrollBars() {
   const QSize content = ContentSize();
   const QSize view = viewport()->size();
-  horizontalScrollBar()->setRange(0, std::max(0, content.width() - view.width()));
-  verticalScrollBar()->setRange(0, std::max(0, content.height() - view.height()));
+  horizontalScrollBar()->setRange(0,
+                                  std::max(0, content.width() - view.width()));
+  verticalScrollBar()->setRange(0,
+                                std::max(0, content.height() - view.height()));
   horizontalScrollBar()->setPageStep(page_step_.width());
   verticalScrollBar()->setPageStep(page_step_.height());
   horizontalScrollBar()->setSingleStep(line_step_.width());

@@ -77,7 +77,8 @@ Answer QtUiServices::Message(std::string_view text, Buttons buttons,
       {QMessageBox::No, "いいえ(&N)"},
   };
   for (const auto& [button, label] : labels)
-    if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(label));
+    if (QAbstractButton* b = box.button(button))
+      b->setText(QString::fromUtf8(label));
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::kYes;

@@ -21,7 +21,8 @@ RecentFileList::RecentFileList(const QString& application,
   if (settings_file.isEmpty()) {
     settings_ = std::make_unique<QSettings>(kProfileOrganisation, application);
   } else {
-    settings_ = std::make_unique<QSettings>(settings_file, QSettings::IniFormat);
+    settings_ =
+        std::make_unique<QSettings>(settings_file, QSettings::IniFormat);
   }
   for (int i = 0; i < kSize; ++i) {
     const QString file = settings_->value(Key(i)).toString();

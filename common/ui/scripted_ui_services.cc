@@ -12,8 +12,7 @@ void ScriptedUiServices::Clear() {
 
 Answer ScriptedUiServices::Message(std::string_view text, Buttons buttons,
                                    MessageIcon icon, std::string_view caption) {
-  messages_.push_back(
-      {Cp932ToUtf8(text), Cp932ToUtf8(caption), buttons, icon});
+  messages_.push_back({Cp932ToUtf8(text), Cp932ToUtf8(caption), buttons, icon});
   if (!answers_.empty()) {
     Answer answer = answers_.front();
     answers_.pop_front();

@@ -19,11 +19,11 @@ enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel };
 enum class MessageIcon { kInformation, kWarning, kQuestion, kError };
 
 struct FileDialogSpec {
-  std::string title;              // UTF-8
-  std::filesystem::path folder;   // initial folder; empty for the current one
-  std::string file_name;          // proposed name (UTF-8)
-  std::string filter;             // Qt filter, e.g. "Sht ﾌｧｲﾙ (*.shw)"
-  std::string default_suffix;     // without the dot
+  std::string title;             // UTF-8
+  std::filesystem::path folder;  // initial folder; empty for the current one
+  std::string file_name;         // proposed name (UTF-8)
+  std::string filter;            // Qt filter, e.g. "Sht ﾌｧｲﾙ (*.shw)"
+  std::string default_suffix;    // without the dot
 };
 
 // A font as the settings files keep it: face (CP932 bytes), size in points,

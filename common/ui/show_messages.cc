@@ -6,7 +6,8 @@
 namespace farn6 {
 
 void ShowMessages(UiServices& services, const Messages& messages) {
-  for (const Message& message : messages) ShowText(services, MessageText(message));
+  for (const Message& message : messages)
+    ShowText(services, MessageText(message));
 }
 
 void ShowText(UiServices& services, std::string_view utf8) {

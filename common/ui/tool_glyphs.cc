@@ -42,7 +42,8 @@ void DrawPage(QPainter& p, qreal left, qreal top, qreal right, qreal bottom,
 void DrawTextLines(QPainter& p, qreal left, qreal right, qreal top,
                    qreal bottom, qreal step) {
   p.setPen(Ink(QColor(150, 160, 180)));
-  for (qreal y = top; y <= bottom; y += step) p.drawLine(QPointF(left, y), QPointF(right, y));
+  for (qreal y = top; y <= bottom; y += step)
+    p.drawLine(QPointF(left, y), QPointF(right, y));
 }
 
 void DrawNew(QPainter& p) {
@@ -125,8 +126,10 @@ void DrawPdf(QPainter& p) {
   p.drawRect(QRectF(0, 7, 12, 5));
   // Three white strokes stand for the lettering on the band.
   p.setPen(Ink(kPaper, 1.0));
-  for (qreal x : {2.5, 5.5, 8.5}) p.drawLine(QPointF(x, 8.5), QPointF(x + 1.5, 8.5));
-  for (qreal x : {2.5, 5.5, 8.5}) p.drawLine(QPointF(x, 10.5), QPointF(x + 1.5, 10.5));
+  for (qreal x : {2.5, 5.5, 8.5})
+    p.drawLine(QPointF(x, 8.5), QPointF(x + 1.5, 8.5));
+  for (qreal x : {2.5, 5.5, 8.5})
+    p.drawLine(QPointF(x, 10.5), QPointF(x + 1.5, 10.5));
 }
 
 void DrawRoundSign(QPainter& p, const QString& sign) {

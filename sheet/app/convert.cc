@@ -20,9 +20,9 @@ std::string OneLine(const Message& message) {
 
 }  // namespace
 
-ConvertResult ConvertSheetFile(const std::filesystem::path& in,
-                               const std::filesystem::path& out,
-                               std::optional<std::filesystem::path> formats_file) {
+ConvertResult ConvertSheetFile(
+    const std::filesystem::path& in, const std::filesystem::path& out,
+    std::optional<std::filesystem::path> formats_file) {
   ConvertResult result;
   SheetData data;
   // The Open command's rules: the first line is measured with its end.

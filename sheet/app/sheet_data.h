@@ -45,11 +45,11 @@ struct SheetData {
   static constexpr int kBoreLogHeaderRows = 50, kBoreLogHeaderFields = 4;
   static constexpr int kBoreLogColumnRows = 200, kBoreLogColumnFields = 3;
 
-  TextTable header{kHeaderFields, 1};        // $$Z, field 1 of each row
-  TextTable layers{kLayers, kLayerFields};   // $$A, key field 1
+  TextTable header{kHeaderFields, 1};          // $$Z, field 1 of each row
+  TextTable layers{kLayers, kLayerFields};     // $$A, key field 1
   TextTable nvalues{kNValues, kNValueFields};  // $$C, key field 1
-  TextTable tests{kSamples, kTestFields};    // $$D, key field 2
-  TextTable formats{kItems, kFormatFields};  // $$F, all rows
+  TextTable tests{kSamples, kTestFields};      // $$D, key field 2
+  TextTable formats{kItems, kFormatFields};    // $$F, all rows
   TextTable columns{kColumns, kColumnFields};  // $$O, any field non-empty
   TextTable bore_log_header{kBoreLogHeaderRows, kBoreLogHeaderFields};
   TextTable bore_log_columns{kBoreLogColumnRows, kBoreLogColumnFields};

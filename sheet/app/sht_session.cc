@@ -57,7 +57,8 @@ Messages ShtSession::LoadSettings(bool reload) {
     location = FindInstallLocation();
     location_found_ = true;
     // A missing folder or file is reported below as it is looked for.
-    if (!seed_content.empty()) SeedInstallFolder(location.NativeRoot(), seed_content);
+    if (!seed_content.empty())
+      SeedInstallFolder(location.NativeRoot(), seed_content);
   }
 
   files.sys = InstallFile("Sys.ndx");
@@ -86,7 +87,8 @@ Messages ShtSession::LoadSettings(bool reload) {
       data.SetHeader(header::kCompany, sys.company_name);
     }
     sys_loaded_ = true;
-    if (auto missing = LoadJacicSoilNameTable(files.jacic_soil, jacic_soil_names))
+    if (auto missing =
+            LoadJacicSoilNameTable(files.jacic_soil, jacic_soil_names))
       messages.push_back(std::move(*missing));
   }
 

@@ -21,12 +21,12 @@ namespace farn6 {
 // Native paths of the files in the installation folder, rebuilt at every
 // settings load (names matched regardless of case).
 struct InstallFiles {
-  std::filesystem::path sys;                 // Sys.ndx
-  std::filesystem::path engineers;           // M.mst
-  std::filesystem::path material_classes;    // B.mst
-  std::filesystem::path remarks;             // Kjn.mst
-  std::filesystem::path jacic_soil;          // WdtvxJG.mst
-  std::filesystem::path simple_soil;         // WdtvxCC.mst
+  std::filesystem::path sys;                     // Sys.ndx
+  std::filesystem::path engineers;               // M.mst
+  std::filesystem::path material_classes;        // B.mst
+  std::filesystem::path remarks;                 // Kjn.mst
+  std::filesystem::path jacic_soil;              // WdtvxJG.mst
+  std::filesystem::path simple_soil;             // WdtvxCC.mst
   std::filesystem::path jacic_pattern_numbers;   // PtnvcJG.ndx
   std::filesystem::path jacic_pattern_bitmaps;   // PtnbpJG.ndx
   std::filesystem::path simple_pattern_bitmaps;  // PtnbpCC.ndx
@@ -40,8 +40,8 @@ struct SetupResult {
 
 // The folder field of the set-up dialog after it loses the focus.
 struct SetupFolderField {
-  std::string folder;      // with a leading "\" added when missing
-  bool empty = false;      // one character or none: string 4007
+  std::string folder;  // with a leading "\" added when missing
+  bool empty = false;  // one character or none: string 4007
 };
 
 struct DocumentResult {

@@ -19,8 +19,8 @@ constexpr std::string_view kCrLf = "\r\n";
 
 // Version-2 header line (1..36) -> current header field, 0 dropped.
 constexpr int kV2HeaderMap[37] = {
-    0,  1, 2, 5, 7, 8, 9, 0, 0, 0, 12, 13, 19, 10, 11, 33, 21, 24, 14,
-    15, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 29, 0, 0, 0, 0, 0};
+    0,  1, 2, 5, 7,  8, 9, 0, 0, 0, 12, 13, 19, 10, 11, 33, 21, 24, 14,
+    15, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0,  0,  29, 0,  0,  0,  0,  0};
 
 // Version-2 sample line (1..46) -> current TestDataTable field, 0 dropped.
 constexpr int kV2TestMap[47] = {
@@ -41,12 +41,23 @@ struct Section {
 
 bool FindSection(SheetData& data, char letter, Section& out) {
   switch (letter) {
-    case 'A': out = {&data.layers, SheetData::kLayers, SheetData::kLayerFileFields}; return true;
-    case 'C': out = {&data.nvalues, SheetData::kNValues, SheetData::kNValueFields}; return true;
-    case 'D': out = {&data.tests, SheetData::kSamples, SheetData::kTestFields}; return true;
-    case 'F': out = {&data.formats, SheetData::kItems, SheetData::kFormatFields}; return true;
-    case 'O': out = {&data.columns, SheetData::kColumns, SheetData::kColumnFields}; return true;
-    default: return false;
+    case 'A':
+      out = {&data.layers, SheetData::kLayers, SheetData::kLayerFileFields};
+      return true;
+    case 'C':
+      out = {&data.nvalues, SheetData::kNValues, SheetData::kNValueFields};
+      return true;
+    case 'D':
+      out = {&data.tests, SheetData::kSamples, SheetData::kTestFields};
+      return true;
+    case 'F':
+      out = {&data.formats, SheetData::kItems, SheetData::kFormatFields};
+      return true;
+    case 'O':
+      out = {&data.columns, SheetData::kColumns, SheetData::kColumnFields};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -249,9 +260,8 @@ SheetReadResult ReadSheetText(std::string_view bytes, SheetData& data,
                               bool count_line_end) {
   SheetReadResult result;
   const std::vector<std::string> lines = SplitLinesKeepingEnds(bytes);
-  const int version =
-      ClassifyFirstLine(lines.empty() ? std::string_view() : lines.front(),
-                        count_line_end);
+  const int version = ClassifyFirstLine(
+      lines.empty() ? std::string_view() : lines.front(), count_line_end);
   if (version == kSheetVersionCurrent) {
     data.ClearForCurrentLoad();
     ParseCurrentVersion(lines, data);

@@ -13,10 +13,10 @@ namespace farn6 {
 namespace {
 
 // CP932 bytes of the markers the layouts are built on.
-constexpr std::string_view kEndMarker = "[\x8f\x49\x97\xb9";     // [終了
-constexpr std::string_view kGroupMarker = "[\x91\xe6";           // [第
-constexpr std::string_view kOpenBracket = "\x81\x79";            // 【
-constexpr std::string_view kCloseBracket = "\x81\x7a";           // 】
+constexpr std::string_view kEndMarker = "[\x8f\x49\x97\xb9";  // [終了
+constexpr std::string_view kGroupMarker = "[\x91\xe6";        // [第
+constexpr std::string_view kOpenBracket = "\x81\x79";         // 【
+constexpr std::string_view kCloseBracket = "\x81\x7a";        // 】
 
 constexpr std::string_view kCrLf = "\r\n";
 
@@ -191,8 +191,7 @@ std::optional<PatternNumber> ParsePatternNumber(std::string_view text) {
 
 std::string FormatPatternNumber(const std::optional<PatternNumber>& number) {
   if (!number) return {};
-  return std::to_string(number->number) + "." +
-         std::to_string(number->marks);
+  return std::to_string(number->number) + "." + std::to_string(number->marks);
 }
 
 // ---- Soil-name masters -----------------------------------------------------
@@ -214,7 +213,8 @@ SoilNameMaster ParseSoilNameMaster(const std::vector<std::string>& lines,
       record.heading = true;
       // The file number written after a first heading is not part of it.
       const CsvFieldResult third = CsvField(line, 3);
-      if (third.status == 1 && Field(line, 2) == " " && IsNumeric(third.field)) {
+      if (third.status == 1 && Field(line, 2) == " " &&
+          IsNumeric(third.field)) {
         record.name = Field(line, 1);
       } else {
         record.name = line;
@@ -326,16 +326,15 @@ std::optional<Message> LoadJacicSoilNameTable(const std::filesystem::path& path,
     table = {};
     return MissingMasterMessage(path);
   }
-  table.line_drawing = ParseJacicSoilNames(*lines, JacicNumbering::kLineDrawing);
+  table.line_drawing =
+      ParseJacicSoilNames(*lines, JacicNumbering::kLineDrawing);
   table.bitmap = ParseJacicSoilNames(*lines, JacicNumbering::kBitmap);
   return std::nullopt;
 }
 
 // ---- PtnvcJG.ndx -----------------------------------------------------------
 
-bool PatternColourRow::IsHeading() const {
-  return IsHeadingLine(number);
-}
+bool PatternColourRow::IsHeading() const { return IsHeadingLine(number); }
 
 PatternColourList ParsePatternColours(const std::vector<std::string>& lines) {
   PatternColourList list;
@@ -358,9 +357,9 @@ PatternColourList ReadPatternColours(const std::filesystem::path& path) {
 std::string FormatPatternColours(const std::vector<PatternColourRow>& rows) {
   std::string out;
   for (const PatternColourRow& row : rows) {
-    for (const std::string* cell : {&row.number, &row.colour,
-                                    &row.default_colour, &row.label,
-                                    &row.example}) {
+    for (const std::string* cell :
+         {&row.number, &row.colour, &row.default_colour, &row.label,
+          &row.example}) {
       out += *cell;
       out += ',';
     }
@@ -400,7 +399,8 @@ std::vector<PatternColour> PatternColourTable(
     const std::string number = Field(line, 1);
     if (!IsNumeric(number)) continue;
     if (static_cast<int>(table.size()) >= kMaxPatternColoursInTable) break;
-    table.push_back({ParseLong(number), ParseColour(Field(line, 2)).value_or(0)});
+    table.push_back(
+        {ParseLong(number), ParseColour(Field(line, 2)).value_or(0)});
   }
   return table;
 }

@@ -68,7 +68,7 @@ bool WriteEngineers(const std::filesystem::path& path,
 // ---- B.mst: class name, symbol --------------------------------------------
 
 struct GroundClass {
-  std::string name;    // a half-width space marks the printed line break
+  std::string name;  // a half-width space marks the printed line break
   std::string symbol;
   friend bool operator==(const GroundClass&, const GroundClass&) = default;
 };
@@ -176,11 +176,11 @@ struct JacicEntry {
   std::string symbol;
   long code = -1;  // -1 when the chosen number is empty
   int marks = 0;
-  int group = 0;   // 1 base names, 2 "り" modifiers, 3 "質" modifiers
+  int group = 0;  // 1 base names, 2 "り" modifiers, 3 "質" modifiers
 };
 
 struct JacicSoilNameList {
-  int file_number = 0;  // field 3 of the first "[第" heading
+  int file_number = 0;              // field 3 of the first "[第" heading
   std::vector<JacicEntry> entries;  // at most 256, groups in file order
   // Entries of group g are entries[begin[g] .. end[g]); g = 1 to 3.
   std::array<int, 4> begin{};
@@ -207,12 +207,12 @@ std::optional<Message> LoadJacicSoilNameTable(const std::filesystem::path& path,
 // ---- PtnvcJG.ndx: line-drawing patterns and their colours ------------------
 
 struct PatternColourRow {
-  std::string number;          // pattern number; a heading holds its title
-  std::string colour;          // "0x%06x", red in the low byte
+  std::string number;  // pattern number; a heading holds its title
+  std::string colour;  // "0x%06x", red in the low byte
   std::string default_colour;
-  std::string label;           // abbreviated display
-  std::string example;         // example of use
-  bool IsHeading() const;      // holds "[" or "{"
+  std::string label;       // abbreviated display
+  std::string example;     // example of use
+  bool IsHeading() const;  // holds "[" or "{"
   friend bool operator==(const PatternColourRow&,
                          const PatternColourRow&) = default;
 };

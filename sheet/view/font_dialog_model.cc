@@ -19,10 +19,9 @@ void TakeChosenFont(FontSetting& font, const std::string& face,
     font = {size_points, face, color, underline ? 1 : 0};
     return;
   }
-  ApplyChosenFont(font,
-                  {face, ChosenHeight(size_points, screen_dpi_y), color,
-                   underline},
-                  screen_dpi_y);
+  ApplyChosenFont(
+      font, {face, ChosenHeight(size_points, screen_dpi_y), color, underline},
+      screen_dpi_y);
 }
 
 int ApplySheetFonts(ShtSession& session, const SheetFonts& edited) {

@@ -33,8 +33,8 @@ std::string ComposeFooterText(const SheetData& data, int page) {
 FooterPlacement PlaceFooter(const SheetData& data) {
   FooterPlacement p;
   p.centred = ParseLong(data.Header(header::kFooterHorizontalMode)) != 0;
-  p.x = ParseDouble(data.Header(p.centred ? header::kFooterCentre
-                                          : header::kFooterLeft));
+  p.x = ParseDouble(
+      data.Header(p.centred ? header::kFooterCentre : header::kFooterLeft));
   p.from_paper_top = ParseLong(data.Header(header::kFooterVerticalMode)) == 0;
   p.y = p.from_paper_top
             ? ParseDouble(data.Header(header::kFooterTop))

@@ -33,12 +33,12 @@ struct FooterForm {
   std::string before;      // 1015 (CP932)
   std::string first_page;  // 1002
   std::string after;       // 1027
-  int vertical_mode = 1;   // 0 "用紙上端から" (1022), 1 "下線から" (1023)
-  std::string top_mm;      // 1048
-  std::string below_mm;    // 1051
+  int vertical_mode = 1;  // 0 "用紙上端から" (1022), 1 "下線から" (1023)
+  std::string top_mm;     // 1048
+  std::string below_mm;  // 1051
   int horizontal_mode = 1;  // 0 "用紙左端から" (1102), 1 "用紙左右中央" (1024)
-  std::string left_mm;     // 1049
-  std::string centre_mm;   // 1039, read-only
+  std::string left_mm;          // 1049
+  std::string centre_mm;        // 1039, read-only
   int paper_height_less16 = 0;  // 1000, hidden
   int paper_width = 0;          // 1010, hidden
 };

@@ -20,8 +20,8 @@ struct GroupName {
 };
 
 constexpr GroupName kGroupNames[] = {
-    {"一般", 3.0, 4.0},     {"粒度", 10.0, 5.0},     {" ", 17.0, 4.0},
-    {"分類", 21.2, 2.6},    {"圧密", 25.0, 3.0},     {"一軸圧縮", 29.2, 3.6},
+    {"一般", 3.0, 4.0},    {"粒度", 10.0, 5.0}, {" ", 17.0, 4.0},
+    {"分類", 21.2, 2.6},   {"圧密", 25.0, 3.0}, {"一軸圧縮", 29.2, 3.6},
     {"せん断", 34.0, 4.0},
 };
 
@@ -51,8 +51,7 @@ void DrawFormLines(SheetPainter& painter, const SysSettings& sys) {
     if (i == 22) continue;  // item 23 is one cell two rows high
     const double y = RowTop(i);
     if (IsGroupLine(i)) {
-      painter.Line(kSheetLeft, y, kSheetRight, y, sys.frame_line_width,
-                   kBlack);
+      painter.Line(kSheetLeft, y, kSheetRight, y, sys.frame_line_width, kBlack);
     } else {
       const double x1 = (i == 35 || i == 37) ? kSubItemLeft : kGroupColumnRight;
       painter.DashedLine(x1, y, kSheetRight, y, sys.row_line_dash,
@@ -120,8 +119,7 @@ void DrawHeadings(SheetPainter& painter, const SheetData& data, bool form1) {
   if (form1) painter.Text(1.0, 270.1, data.Header(header::kCompany));
 }
 
-void DrawGroupColumn(SheetPainter& painter, const SheetData& data,
-                     bool form1) {
+void DrawGroupColumn(SheetPainter& painter, const SheetData& data, bool form1) {
   auto spread_rows = [&](const std::string& text, double start, double rows) {
     painter.SpreadVertical(kSheetLeft, kGroupColumnRight, RowTop(start),
                            RowTop(start) + rows * kRowHeight, text);

@@ -88,8 +88,8 @@ void SheetPainter::BitmapInBox(double x1, double y1, double x2, double y2,
   const DevPoint b = ToDevice(x2, y2);
   const int width = b.x - a.x;
   if (width <= 0) return;
-  const int height = static_cast<int>(std::lround(
-      static_cast<double>(width) * size.height / size.width));
+  const int height = static_cast<int>(
+      std::lround(static_cast<double>(width) * size.height / size.width));
   const int top = (a.y + b.y - height) / 2;
   canvas_.Bitmap({a.x, top, b.x, top + height}, path, RasterOp::kCopy);
 }

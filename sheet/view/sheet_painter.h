@@ -42,8 +42,8 @@ class SheetPainter {
 
   void Line(double x1, double y1, double x2, double y2, int width,
             ColorRef color);
-  void DashedLine(double x1, double y1, double x2, double y2, int dash,
-                  int gap, int width, ColorRef color);
+  void DashedLine(double x1, double y1, double x2, double y2, int dash, int gap,
+                  int width, ColorRef color);
 
   // Text at a point with the given alignment.
   void Text(double x, double y, std::string_view text, HAlign h = HAlign::kLeft,

@@ -140,11 +140,10 @@ class PageRenderer {
       case 2:
         if (!options_.item_bitmap_folder.empty()) {
           // Bitmap names come from Windows: any case matches.
-          painter_.BitmapInBox(
-              left, top, right, bottom,
-              FindIgnoringCase(options_.item_bitmap_folder,
-                               Cp932ToUtf8(text) + ".bmp")
-                  .string());
+          painter_.BitmapInBox(left, top, right, bottom,
+                               FindIgnoringCase(options_.item_bitmap_folder,
+                                                Cp932ToUtf8(text) + ".bmp")
+                                   .string());
         }
         break;
       default:

@@ -39,8 +39,8 @@ ValueFormat ItemValueFormat(const SheetData& data, int item) {
     const long w = ParseLong(data.formats.Get(item, 17));
     f.width = w >= 1 ? SaneWidth(w) : 1;
   }
-  f.decimals =
-      static_cast<int>(std::clamp(ParseLong(data.formats.Get(item, 18)), 0L, 20L));
+  f.decimals = static_cast<int>(
+      std::clamp(ParseLong(data.formats.Get(item, 18)), 0L, 20L));
   f.type = static_cast<int>(ParseLong(data.formats.Get(item, 13)));
   return f;
 }
@@ -75,8 +75,8 @@ std::string FormatItemValue(std::string_view value, const ValueFormat& format) {
 }
 
 std::string FormatDepthRange(std::string_view top, std::string_view bottom,
-                             const ValueFormat& format,
-                             const DepthStyle& style, bool first_column) {
+                             const ValueFormat& format, const DepthStyle& style,
+                             bool first_column) {
   const std::string top_text =
       IsNumeric(top) ? Printf("%.2f", ParseDouble(top)) : std::string("  ");
   const std::string bottom_text =

@@ -41,8 +41,8 @@ std::string FormatItemValue(std::string_view value, const ValueFormat& format);
 
 // Item 2: top and bottom depth as "%.2f" joined by the wave dash.
 std::string FormatDepthRange(std::string_view top, std::string_view bottom,
-                             const ValueFormat& format,
-                             const DepthStyle& style, bool first_column);
+                             const ValueFormat& format, const DepthStyle& style,
+                             bool first_column);
 
 // Position of the single-byte character `c` in a CP932 text, never a
 // trail byte of a double-byte character ("機" ends in the byte of "@");

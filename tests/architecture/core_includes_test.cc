@@ -24,7 +24,8 @@ bool IsQtFolder(const fs::path& relative) {
 
 TEST(ArchitectureTest, CoreSourcesIncludeNoQtHeader) {
   const fs::path root = testing::SourceDir();
-  const std::regex qt_include(R"(^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/))");
+  const std::regex qt_include(
+      R"(^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/))");
   std::vector<std::string> offenders;
   int scanned = 0;
   for (const char* top : {"common", "sheet", "graph"}) {

@@ -26,13 +26,13 @@ fs::path Install() { return testing::SourceDir() / "resources" / "install"; }
 
 // Every figure type of the pattern library, 1 to 10093.
 const std::set<long> kFigures = {
-    1,     2,     3,     4,     5,     6,     7,     8,     10,    20,
-    30,    40,    50,    100,   200,   300,   400,   500,   600,   700,
-    800,   900,   1100,  1200,  1300,  1400,  1500,  1600,  1700,  2100,
-    2200,  2300,  2400,  2500,  2600,  2700,  2800,  2900,  3000,  3100,
-    3300,  3400,  3500,  3600,  3800,  4100,  4200,  4300,  4400,  4500,
-    4600,  4700,  4800,  4900,  5000,  5100,  5200,  6100,  6200,  6300,
-    6400,  6800,  6900,  8100,  8200,  8300,  8400,  8500,  8600,  8700,
+    1,     2,     3,     4,     5,     6,     7,     8,    10,   20,
+    30,    40,    50,    100,   200,   300,   400,   500,  600,  700,
+    800,   900,   1100,  1200,  1300,  1400,  1500,  1600, 1700, 2100,
+    2200,  2300,  2400,  2500,  2600,  2700,  2800,  2900, 3000, 3100,
+    3300,  3400,  3500,  3600,  3800,  4100,  4200,  4300, 4400, 4500,
+    4600,  4700,  4800,  4900,  5000,  5100,  5200,  6100, 6200, 6300,
+    6400,  6800,  6900,  8100,  8200,  8300,  8400,  8500, 8600, 8700,
     10000, 10001, 10002, 10003, 10004, 10091, 10092, 10093};
 
 long Digit(long code, long place) { return code / place % 10 * place; }
@@ -63,10 +63,14 @@ TEST(PatternCodesTest, ComponentsFollowTheCodeClasses) {
     long code;
     std::vector<long> parts;
   } cases[] = {
-      {10002, {10002}},           {10092, {10092}},
-      {92134, {2100, 3400}},      {90205, {200, 500}},
-      {503, {500, 3}},            {1634, {1600, 30, 4}},
-      {0, {}},                    {7, {7}},
+      {10002, {10002}},
+      {10092, {10092}},
+      {92134, {2100, 3400}},
+      {90205, {200, 500}},
+      {503, {500, 3}},
+      {1634, {1600, 30, 4}},
+      {0, {}},
+      {7, {7}},
       {-1, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Components(c.code), c.parts) << c.code;
@@ -87,7 +91,8 @@ TEST(PatternCodesTest, EveryFigureIsReachableFromASoilName) {
           << name << " " << e.code;
     } else {
       EXPECT_GE(e.code, 100) << name;
-      EXPECT_EQ(e.code % 100 == 0 || e.code >= 10000, true) << name << " " << e.code;
+      EXPECT_EQ(e.code % 100 == 0 || e.code >= 10000, true)
+          << name << " " << e.code;
     }
     const std::vector<long> parts = Components(e.code);
     EXPECT_FALSE(parts.empty()) << name;
@@ -97,7 +102,8 @@ TEST(PatternCodesTest, EveryFigureIsReachableFromASoilName) {
     }
   }
   for (long figure : kFigures) {
-    EXPECT_TRUE(reached.count(figure)) << "no soil name draws figure " << figure;
+    EXPECT_TRUE(reached.count(figure))
+        << "no soil name draws figure " << figure;
   }
 }
 
@@ -158,7 +164,8 @@ TEST(PatternCodesTest, JacicSampleLayersCarryTheCodesOfTheirNames) {
   JacicSoilNameTable table;
   ASSERT_FALSE(LoadJacicSoilNameTable(Install() / "WdtvxJG.mst", table));
   int checked = 0;
-  for (const auto& e : fs::directory_iterator(testing::SourceDir() / "samples")) {
+  for (const auto& e :
+       fs::directory_iterator(testing::SourceDir() / "samples")) {
     if (e.path().extension() != ".shw") continue;
     SheetData d;
     ASSERT_TRUE(ReadSheetFile(e.path(), d, true).ok()) << e.path();
@@ -166,10 +173,12 @@ TEST(PatternCodesTest, JacicSampleLayersCarryTheCodesOfTheirNames) {
     for (int r = 1; r <= d.LayerCount(); ++r) {
       // Geological name with pattern 1 and the symbol; auxiliary name with
       // pattern 2.
-      for (const auto& [name_field, pattern_field] : {std::pair{2, 5}, {3, 6}}) {
+      for (const auto& [name_field, pattern_field] :
+           {std::pair{2, 5}, {3, 6}}) {
         const std::string& name = d.layers.Get(r, name_field);
         if (name.empty()) continue;
-        const std::string at = e.path().filename().string() + " " + Cp932ToUtf8(name);
+        const std::string at =
+            e.path().filename().string() + " " + Cp932ToUtf8(name);
         const auto composed = Compose(table.bitmap, name);
         ASSERT_TRUE(composed.has_value()) << at;
         const auto pattern = ParsePatternNumber(d.layers.Get(r, pattern_field));

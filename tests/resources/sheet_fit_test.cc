@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kDpi = 254.0;  // 10 device units a millimetre
+constexpr double kDpi = 254.0;       // 10 device units a millimetre
 constexpr double kTolerance = 0.15;  // mm
 constexpr double kDataLeft = 42.0, kColumnWidth = 23.0, kSheetRight = 180.0;
 constexpr double kTableTop = 30.0, kTableBottom = 253.5, kGroupRight = 9.0;
@@ -60,13 +60,14 @@ void CheckPage(const SheetData& data, const SysSettings& sys,
   std::vector<Box> table;
   for (const Box& b : TextBoxes(log, sys)) {
     if (b.CentreY() > kTableTop && b.CentreY() < kTableBottom &&
-        b.CentreX() > kGroupRight && b.text.find_first_not_of(' ') != std::string::npos) {
+        b.CentreX() > kGroupRight &&
+        b.text.find_first_not_of(' ') != std::string::npos) {
       table.push_back(b);
     }
   }
   for (const Box& b : table) {
-    const std::string at = where + " p" + std::to_string(page) + " \"" + b.text +
-                           "\" at y " + std::to_string(b.CentreY());
+    const std::string at = where + " p" + std::to_string(page) + " \"" +
+                           b.text + "\" at y " + std::to_string(b.CentreY());
     if (b.CentreX() < kDataLeft) {
       EXPECT_GE(b.left, kGroupRight - kTolerance) << at;
       EXPECT_LE(b.right, kDataLeft + kTolerance) << at;
@@ -74,7 +75,8 @@ void CheckPage(const SheetData& data, const SysSettings& sys,
       const int j = static_cast<int>((b.CentreX() - kDataLeft) / kColumnWidth);
       const double cell_left = kDataLeft + j * kColumnWidth;
       EXPECT_GE(b.left, cell_left - kTolerance) << at;
-      EXPECT_LE(b.right, std::min(cell_left + kColumnWidth, kSheetRight) + kTolerance)
+      EXPECT_LE(b.right,
+                std::min(cell_left + kColumnWidth, kSheetRight) + kTolerance)
           << at;
     }
   }
@@ -93,10 +95,12 @@ void CheckPage(const SheetData& data, const SysSettings& sys,
                    box.right, box.top, box.bottom, box.text};
       };
       const Box ia = ink(a), ib = ink(b);
-      const double ix = std::min(ia.right, ib.right) - std::max(ia.left, ib.left);
+      const double ix =
+          std::min(ia.right, ib.right) - std::max(ia.left, ib.left);
       if (x > kTolerance && y > kTolerance && ix > kTolerance) {
-        ADD_FAILURE() << where << " p" << page << ": \"" << a.text << "\" and \""
-                      << b.text << "\" overlap at y " << a.CentreY();
+        ADD_FAILURE() << where << " p" << page << ": \"" << a.text
+                      << "\" and \"" << b.text << "\" overlap at y "
+                      << a.CentreY();
       }
     }
   }
@@ -110,7 +114,8 @@ TEST(SheetFitTest, ShippedSheetsStayInsideTheirCells) {
     ASSERT_TRUE(ReadFontSetting(Install() / FontFileName(n), n, fonts[n - 1]));
   }
   std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(testing::SourceDir() / "samples")) {
+  for (const auto& e :
+       fs::directory_iterator(testing::SourceDir() / "samples")) {
     const std::string ext = e.path().extension().string();
     if (ext == ".shw" || ext == ".jsf") files.push_back(e.path());
   }

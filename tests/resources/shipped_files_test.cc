@@ -85,13 +85,14 @@ std::string NValueFromStages(const std::string& s1, const std::string& s2,
 // Every line ends in CR LF, is valid CP932 and fits the reader's limit.
 TEST(ShippedFilesTest, LinesAreCp932CrLfAndFitTheirReaders) {
   std::vector<std::pair<fs::path, size_t>> files = {
-      {Install() / "Help.txt", 199},     {Install() / "M.mst", 79},
-      {Install() / "B.mst", 99},         {Install() / "Kjn.mst", 99},
-      {Install() / "Dptn.mst", 119},     {Install() / "WdtvxJG.mst", 79},
-      {Install() / "WdtvxCC.mst", 79},   {Install() / "PtnvcJG.ndx", 99},
-      {Install() / "Sys.ndx", 159},      {Install() / "dDflt.shw", 400},
+      {Install() / "Help.txt", 199},   {Install() / "M.mst", 79},
+      {Install() / "B.mst", 99},       {Install() / "Kjn.mst", 99},
+      {Install() / "Dptn.mst", 119},   {Install() / "WdtvxJG.mst", 79},
+      {Install() / "WdtvxCC.mst", 79}, {Install() / "PtnvcJG.ndx", 99},
+      {Install() / "Sys.ndx", 159},    {Install() / "dDflt.shw", 400},
   };
-  for (int n = 1; n <= 6; ++n) files.push_back({Install() / FontFileName(n), 79});
+  for (int n = 1; n <= 6; ++n)
+    files.push_back({Install() / FontFileName(n), 79});
   for (const char* ext : {".shw", ".jsf"}) {
     for (const fs::path& p : SampleFiles(ext)) files.push_back({p, 400});
   }
@@ -118,8 +119,8 @@ TEST(ShippedFilesTest, LinesAreCp932CrLfAndFitTheirReaders) {
 
 struct SheetExpectation {
   std::string name;
-  int style;        // header line 20
-  int multi;        // header line 11
+  int style;  // header line 20
+  int multi;  // header line 11
   int min_pages;
   bool has_layers;
 };
@@ -138,7 +139,8 @@ TEST(ShippedFilesTest, SheetsReadAndWriteBackByteForByte) {
   for (const auto& e : expected) {
     const fs::path path = Samples() / e.name;
     SheetData d;
-    ASSERT_EQ(ReadSheetFile(path, d, true).version, kSheetVersionCurrent) << path;
+    ASSERT_EQ(ReadSheetFile(path, d, true).version, kSheetVersionCurrent)
+        << path;
     EXPECT_EQ(ParseLong(d.Header(header::kBoringLogStyle)), e.style) << path;
     EXPECT_EQ(ParseLong(d.Header(header::kMultiData)), e.multi) << path;
     EXPECT_GE(d.PageCount(), e.min_pages) << path;
@@ -211,13 +213,14 @@ TEST(ShippedFilesTest, SampleValuesArePhysicallyConsistent) {
       if (IsNumeric(t.Get(r, 19))) {
         const double wl = Num(t.Get(r, 19)), wp = Num(t.Get(r, 20));
         EXPECT_NEAR(Num(t.Get(r, 21)), wl - wp, 0.051) << at;
-        EXPECT_NEAR(Num(t.Get(r, 22)), (Num(t.Get(r, 7)) - wp) / (wl - wp), 0.006)
+        EXPECT_NEAR(Num(t.Get(r, 22)), (Num(t.Get(r, 7)) - wp) / (wl - wp),
+                    0.006)
             << at;
       }
       if (!t.Get(r, 23).empty()) {
         const std::string name = AtAsBlank(t.Get(r, 23));
-        EXPECT_TRUE(class_names.count(name)) << at << " class "
-                                             << Cp932ToUtf8(name);
+        EXPECT_TRUE(class_names.count(name))
+            << at << " class " << Cp932ToUtf8(name);
       }
     }
     EXPECT_GT(rows, 0) << where;
@@ -227,7 +230,8 @@ TEST(ShippedFilesTest, SampleValuesArePhysicallyConsistent) {
       EXPECT_LT(Num(d.layers.Get(r - 1, 1)), Num(d.layers.Get(r, 1))) << where;
     }
     for (int r = 2; IsNumeric(d.nvalues.Get(r, 1)); ++r) {
-      EXPECT_LT(Num(d.nvalues.Get(r - 1, 1)), Num(d.nvalues.Get(r, 1))) << where;
+      EXPECT_LT(Num(d.nvalues.Get(r - 1, 1)), Num(d.nvalues.Get(r, 1)))
+          << where;
     }
     // The N-value is what the N-value dialog makes of the blow counts.
     for (int r = 1; IsNumeric(d.nvalues.Get(r, 1)); ++r) {
@@ -252,7 +256,8 @@ TEST(ShippedFilesTest, SampleValuesArePhysicallyConsistent) {
       for (int r = 1; r <= d.LayerCount(); ++r) {
         const std::string& name = d.layers.Get(r, 2);
         ASSERT_TRUE(simple_patterns.count(name)) << where << " " << r;
-        EXPECT_EQ(d.layers.Get(r, 5), simple_patterns[name]) << where << " " << r;
+        EXPECT_EQ(d.layers.Get(r, 5), simple_patterns[name])
+            << where << " " << r;
       }
     }
   }
@@ -307,10 +312,12 @@ TEST(ShippedFilesTest, MastersReadAndWriteBackUnchanged) {
                               ? ReadNValueRemarks(Install() / name)
                               : ReadItemBitmapList(Install() / name);
     ASSERT_TRUE(list.found) << name;
-    EXPECT_EQ(list.names.size(), SplitLines(ReadWholeFile(Install() / name)).size())
+    EXPECT_EQ(list.names.size(),
+              SplitLines(ReadWholeFile(Install() / name)).size())
         << name;
   }
-  for (const std::string& line : ReadItemBitmapList(Install() / "Dptn.mst").names) {
+  for (const std::string& line :
+       ReadItemBitmapList(Install() / "Dptn.mst").names) {
     const auto entry = SplitItemBitmapEntry(line);
     ASSERT_TRUE(entry.has_value()) << Cp932ToUtf8(line);
     EXPECT_FALSE(entry->bitmap.empty());
@@ -345,7 +352,8 @@ TEST(ShippedFilesTest, MastersReadAndWriteBackUnchanged) {
       }
     }
   }
-  const SimpleSoilNameList simple = ReadSimpleSoilNames(Install() / "WdtvxCC.mst");
+  const SimpleSoilNameList simple =
+      ReadSimpleSoilNames(Install() / "WdtvxCC.mst");
   EXPECT_GT(simple.names.size(), 20u);
 
   const fs::path ptn = Install() / "PtnvcJG.ndx";
@@ -474,9 +482,9 @@ TEST(ShippedFilesTest, BoreLogFilesHaveTheirKindAndSections) {
       }
       const auto& heading = sections['Z'];
       ASSERT_GE(heading.size(), 49u) << path;
-      EXPECT_FALSE(heading[0].empty()) << path;              // title
-      EXPECT_TRUE(IsNumeric(heading[12])) << path;           // elevation
-      EXPECT_TRUE(IsNumeric(heading[48])) << path;           // topsoil switch
+      EXPECT_FALSE(heading[0].empty()) << path;     // title
+      EXPECT_TRUE(IsNumeric(heading[12])) << path;  // elevation
+      EXPECT_TRUE(IsNumeric(heading[48])) << path;  // topsoil switch
       ASSERT_FALSE(sections['W'].empty()) << path;
       EXPECT_TRUE(IsNumeric(CsvField(sections['W'][0], 1).field)) << path;
 

@@ -2,16 +2,15 @@
 
 // Plain shared pointers throughout; no transition shims.
 #define POINTERHOLDER_TRANSITION 4
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
-
 #include <QFont>
 #include <QRawFont>
 #include <exception>
 #include <map>
 #include <optional>
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
 #include <sstream>
 #include <string_view>
 
@@ -35,7 +34,8 @@ std::optional<std::string> NextHex(std::string_view s, size_t& pos,
 }
 
 unsigned HexValue(const std::string& hex) {
-  return static_cast<unsigned>(std::stoul(hex.empty() ? "0" : hex, nullptr, 16));
+  return static_cast<unsigned>(
+      std::stoul(hex.empty() ? "0" : hex, nullptr, 16));
 }
 
 // UTF-16BE in hex to code points.
@@ -60,7 +60,8 @@ std::u32string Utf16Hex(const std::string& hex) {
 std::string HexOf(unsigned v, int digits) {
   static const char* kDigits = "0123456789ABCDEF";
   std::string s(static_cast<size_t>(digits), '0');
-  for (int i = digits - 1; i >= 0; --i, v >>= 4) s[static_cast<size_t>(i)] = kDigits[v & 0xF];
+  for (int i = digits - 1; i >= 0; --i, v >>= 4)
+    s[static_cast<size_t>(i)] = kDigits[v & 0xF];
   return s;
 }
 
@@ -95,8 +96,7 @@ bool ParseCMap(std::string_view cmap, CodeMap* map, int* code_digits) {
     }
     const bool is_range = ranges < chars;
     const size_t start = is_range ? ranges + 12 : chars + 11;
-    const size_t end =
-        cmap.find(is_range ? "endbfrange" : "endbfchar", start);
+    const size_t end = cmap.find(is_range ? "endbfrange" : "endbfchar", start);
     if (end == std::string_view::npos) return false;
     size_t p = start;
     while (p < end) {
@@ -183,11 +183,13 @@ QString Folded(QString name) {
 // The compatibility ideographs and radicals drawn with the same glyph as a
 // unified ideograph (⼟ U+2F1F for 土): their compatibility form.
 std::optional<char32_t> UnifiedForm(char32_t c) {
-  const bool radical = (c >= 0x2E80 && c <= 0x2EFF) || (c >= 0x2F00 && c <= 0x2FDF);
+  const bool radical =
+      (c >= 0x2E80 && c <= 0x2EFF) || (c >= 0x2F00 && c <= 0x2FDF);
   const bool compat = c >= 0xF900 && c <= 0xFAFF;
   if (!radical && !compat) return std::nullopt;
-  const QList<uint> decomposed =
-      QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KC).toUcs4();
+  const QList<uint> decomposed = QString::fromUcs4(&c, 1)
+                                     .normalized(QString::NormalizationForm_KC)
+                                     .toUcs4();
   if (decomposed.size() != 1 || decomposed[0] == c) return std::nullopt;
   return static_cast<char32_t>(decomposed[0]);
 }
@@ -207,7 +209,8 @@ class GlyphNamer {
     // A subset tag "ABCDEF+" in front of the font name.
     if (name.size() > 7 && name[6] == '+') name.remove(0, 7);
     const QSet<char32_t>* family_set = nullptr;
-    for (auto it = drawn_.by_family.begin(); it != drawn_.by_family.end(); ++it) {
+    for (auto it = drawn_.by_family.begin(); it != drawn_.by_family.end();
+         ++it) {
       if (Folded(it.key()) == Folded(name)) family_set = &it.value();
     }
     QRawFont raw = QRawFont::fromFont(QFont(name));
@@ -235,7 +238,8 @@ class GlyphNamer {
 
  private:
   static quint32 GlyphOf(QRawFont& raw, char32_t c) {
-    const QList<quint32> g = raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
+    const QList<quint32> g =
+        raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
     return g.size() == 1 ? g[0] : 0;
   }
 

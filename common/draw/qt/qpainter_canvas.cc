@@ -22,9 +22,9 @@ QString FromCp932(std::string_view text) {
 QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 QRect ToQRect(const DevRect& r) {
-  return QRect(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
-               QPoint(std::max(r.left, r.right) - 1,
-                      std::max(r.top, r.bottom) - 1));
+  return QRect(
+      QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
+      QPoint(std::max(r.left, r.right) - 1, std::max(r.top, r.bottom) - 1));
 }
 
 QPen ToQPen(const Pen& pen) {
@@ -34,11 +34,21 @@ QPen ToQPen(const Pen& pen) {
   q.setCapStyle(Qt::FlatCap);
   q.setJoinStyle(Qt::MiterJoin);
   switch (pen.style) {
-    case PenStyle::kDash: q.setStyle(Qt::DashLine); break;
-    case PenStyle::kDot: q.setStyle(Qt::DotLine); break;
-    case PenStyle::kDashDot: q.setStyle(Qt::DashDotLine); break;
-    case PenStyle::kDashDotDot: q.setStyle(Qt::DashDotDotLine); break;
-    default: q.setStyle(Qt::SolidLine); break;
+    case PenStyle::kDash:
+      q.setStyle(Qt::DashLine);
+      break;
+    case PenStyle::kDot:
+      q.setStyle(Qt::DotLine);
+      break;
+    case PenStyle::kDashDot:
+      q.setStyle(Qt::DashDotLine);
+      break;
+    case PenStyle::kDashDotDot:
+      q.setStyle(Qt::DashDotDotLine);
+      break;
+    default:
+      q.setStyle(Qt::SolidLine);
+      break;
   }
   return q;
 }
@@ -50,12 +60,24 @@ QBrush ToQBrush(const Brush& brush) {
     case Brush::Kind::kHatch: {
       Qt::BrushStyle style = Qt::HorPattern;
       switch (brush.hatch) {
-        case HatchStyle::kHorizontal: style = Qt::HorPattern; break;
-        case HatchStyle::kVertical: style = Qt::VerPattern; break;
-        case HatchStyle::kForwardDiagonal: style = Qt::FDiagPattern; break;
-        case HatchStyle::kBackwardDiagonal: style = Qt::BDiagPattern; break;
-        case HatchStyle::kCross: style = Qt::CrossPattern; break;
-        case HatchStyle::kDiagonalCross: style = Qt::DiagCrossPattern; break;
+        case HatchStyle::kHorizontal:
+          style = Qt::HorPattern;
+          break;
+        case HatchStyle::kVertical:
+          style = Qt::VerPattern;
+          break;
+        case HatchStyle::kForwardDiagonal:
+          style = Qt::FDiagPattern;
+          break;
+        case HatchStyle::kBackwardDiagonal:
+          style = Qt::BDiagPattern;
+          break;
+        case HatchStyle::kCross:
+          style = Qt::CrossPattern;
+          break;
+        case HatchStyle::kDiagonalCross:
+          style = Qt::DiagCrossPattern;
+          break;
       }
       return QBrush(ToQColor(brush.color), style);
     }
@@ -250,8 +272,8 @@ int QPainterCanvas::WrappedText(const DevRect& r, std::string_view text,
 void QPainterCanvas::PushClip(const DevRect& r) {
   painter_.save();
   ++clip_depth_;
-  painter_.setClipRect(ToQRect(r), painter_.hasClipping() ? Qt::IntersectClip
-                                                          : Qt::ReplaceClip);
+  painter_.setClipRect(
+      ToQRect(r), painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 void QPainterCanvas::PopClip() {

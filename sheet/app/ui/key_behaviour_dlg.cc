@@ -32,9 +32,9 @@ KeyBehaviourDlg::KeyBehaviourDlg(UiServices& services, int enter_key_mode,
   auto* grid = new QGridLayout(enter_box);
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
-    modes_[i] = WithId(
-        new QRadioButton(QString::fromUtf8(choices[i].label), enter_box),
-        choices[i].id);
+    modes_[i] =
+        WithId(new QRadioButton(QString::fromUtf8(choices[i].label), enter_box),
+               choices[i].id);
     group->addButton(modes_[i], i);
     auto* effect = new QLabel(QString::fromUtf8(choices[i].effect), enter_box);
     effect->setEnabled(false);
@@ -48,7 +48,8 @@ KeyBehaviourDlg::KeyBehaviourDlg(UiServices& services, int enter_key_mode,
   note->setWordWrap(true);
   grid->addWidget(note, 3, 0, 1, 2);
   grid->setColumnStretch(1, 1);
-  const int mode = enter_key_mode >= 0 && enter_key_mode <= 2 ? enter_key_mode : 1;
+  const int mode =
+      enter_key_mode >= 0 && enter_key_mode <= 2 ? enter_key_mode : 1;
   modes_[mode]->setChecked(true);
 
   auto* open_box =

@@ -21,9 +21,8 @@ class KeyBehaviourDlg : public IdDialog {
   static constexpr int kScrollToLast = 1026;
 
   // `enter_key_mode` outside 0..2 shows as 1, as an empty setting does.
-  KeyBehaviourDlg(UiServices& services, int enter_key_mode,
-                  bool scroll_to_last, EnterMode enter_mode,
-                  QWidget* parent = nullptr);
+  KeyBehaviourDlg(UiServices& services, int enter_key_mode, bool scroll_to_last,
+                  EnterMode enter_mode, QWidget* parent = nullptr);
 
   int enter_key_mode() const;
   bool scroll_to_last() const;

@@ -26,12 +26,17 @@ namespace {
 
 constexpr char kUsage[] =
     "usage:\n"
-    "  sht [FILE]                         start the program, opening FILE (.shw or an old d*.jsf)\n"
-    "  sht --convert IN OUT               read IN (current or version-2 data sheet), write OUT as .shw\n"
+    "  sht [FILE]                         start the program, opening FILE "
+    "(.shw or an old d*.jsf)\n"
+    "  sht --convert IN OUT               read IN (current or version-2 data "
+    "sheet), write OUT as .shw\n"
     "  sht --export OUT FILE.shw [--page N] [--dpi N] [--form 1|2]\n"
-    "                                     OUT.pdf: every page in one PDF at true size;\n"
-    "                                     OUT.png / OUT.svg: one file per page (OUT-1.png, ...)\n"
-    "  sht --seed                         fill the installation folder with the default content\n"
+    "                                     OUT.pdf: every page in one PDF at "
+    "true size;\n"
+    "                                     OUT.png / OUT.svg: one file per page "
+    "(OUT-1.png, ...)\n"
+    "  sht --seed                         fill the installation folder with "
+    "the default content\n"
     "  sht --version | --help\n";
 
 bool HasEnv(const char* name) {
@@ -76,7 +81,8 @@ void UseDecimalPoint() { std::setlocale(LC_NUMERIC, "C"); }
 
 int Seed(bool quiet) {
   const fs::path root = farn6::FindInstallLocation().NativeRoot();
-  const farn6::SeedResult result = farn6::SeedInstallFolder(root, SeedContent());
+  const farn6::SeedResult result =
+      farn6::SeedInstallFolder(root, SeedContent());
   for (const std::string& error : result.errors)
     std::fprintf(stderr, "sht: could not copy %s\n", error.c_str());
   if (!quiet && result.ok())
@@ -92,12 +98,12 @@ int Convert(const std::vector<std::string>& args) {
   }
   // Version-2 files bring no test formats: the installation's defaults,
   // or the shipped ones when the folder was never filled.
-  const fs::path installed =
-      farn6::FindInstallLocation().File("dDflt.shw");
+  const fs::path installed = farn6::FindInstallLocation().File("dDflt.shw");
   std::error_code ec;
-  const fs::path formats = fs::exists(installed, ec)
-                               ? installed
-                               : farn6::FindIgnoringCase(SeedContent(), "dDflt.shw");
+  const fs::path formats =
+      fs::exists(installed, ec)
+          ? installed
+          : farn6::FindIgnoringCase(SeedContent(), "dDflt.shw");
   const farn6::ConvertResult result =
       farn6::ConvertSheetFile(args[0], args[1], formats);
   if (!result.warning.empty())
@@ -125,8 +131,10 @@ int RunWindow(int argc, char** argv) {
                  "sht: no display (DISPLAY or WAYLAND_DISPLAY is not set), so "
                  "the window cannot open.\n"
                  "Without a window:\n"
-                 "  sht --export OUT.pdf FILE.shw   the summary sheet as PDF, PNG or SVG\n"
-                 "  sht --convert IN OUT.shw        a version-2 file in the current format\n");
+                 "  sht --export OUT.pdf FILE.shw   the summary sheet as PDF, "
+                 "PNG or SVG\n"
+                 "  sht --convert IN OUT.shw        a version-2 file in the "
+                 "current format\n");
     return 1;
   }
   qt_default_handler = qInstallMessageHandler(QuietMessageHandler);
@@ -166,7 +174,8 @@ int main(int argc, char** argv) {
     if (option == "--export") return Export(argc, argv, rest);
     if (option == "--seed") return Seed(/*quiet=*/false);
     if (option.rfind("--", 0) == 0) {
-      std::fprintf(stderr, "sht: unknown option %s\n%s", option.c_str(), kUsage);
+      std::fprintf(stderr, "sht: unknown option %s\n%s", option.c_str(),
+                   kUsage);
       return 1;
     }
   }

@@ -37,7 +37,8 @@ SetupDlg::SetupDlg(UiServices& services, const InstallLocation& current,
   folder_->setMinimumWidth(300);
   folder_->installEventFilter(this);
 
-  auto* place = new QGroupBox(QString::fromUtf8("本システムのインストール場所"), this);
+  auto* place =
+      new QGroupBox(QString::fromUtf8("本システムのインストール場所"), this);
   auto* form = new QFormLayout(place);
   form->addRow(QString::fromUtf8("ドライブ"), drive_);
   form->addRow(QString::fromUtf8("フォルダ"), folder_);

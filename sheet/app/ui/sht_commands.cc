@@ -88,10 +88,10 @@ std::vector<CommandSpec> ShtCommandSpecs() {
 std::vector<MenuSpec> ShtMenus() {
   return {
       {"ﾌｧｲﾙ(&F)",
-       {C(fw::kFileNew), C(fw::kFileOpen), C(fw::kFileSave),
-        C(fw::kFileSaveAs), Sep(), C(view::kPrint), C(view::kExportPdf),
-        C(view::kPrintPreview), C(view::kPrintSetup), Sep(),
-        MenuEntry::RecentFiles(fw::kFileRecent1), Sep(), C(fw::kAppExit)}},
+       {C(fw::kFileNew), C(fw::kFileOpen), C(fw::kFileSave), C(fw::kFileSaveAs),
+        Sep(), C(view::kPrint), C(view::kExportPdf), C(view::kPrintPreview),
+        C(view::kPrintSetup), Sep(), MenuEntry::RecentFiles(fw::kFileRecent1),
+        Sep(), C(fw::kAppExit)}},
       {"データ(&A)",
        {C(kHeader), Sep(), C(kJacicSoilNames), C(kSimpleSoilNames), Sep(),
         C(kNValues), Sep(), C(kTestDataByColumn), C(kTestDataByDepth), Sep(),

@@ -73,10 +73,11 @@ ShtMainWindow::ShtMainWindow(ShtWindowOptions options, QWidget* parent)
 
   view_ = new PageView(this);
   view_->setObjectName(QString::number(framework_id::kPaneFirst));
-  view_->SetPaintCallback([this](QPainter& painter, double dpi_x, double dpi_y) {
-    PaintSheetPage(painter, sht_session_, current_page_, dpi_x, dpi_y,
-                   /*printing=*/false);
-  });
+  view_->SetPaintCallback(
+      [this](QPainter& painter, double dpi_x, double dpi_y) {
+        PaintSheetPage(painter, sht_session_, current_page_, dpi_x, dpi_y,
+                       /*printing=*/false);
+      });
   view_->SetKeyCallback([this](int key, int modifiers) {
     if (!HandleSheetKey(*this, key, modifiers)) return false;
     RefreshCommands();  // the page buttons follow the page
@@ -132,7 +133,8 @@ bool ShtMainWindow::Start(const QString& path) {
 }
 
 int ShtMainWindow::SheetForm() const {
-  return static_cast<int>(ParseLong(sht_session_.data.Header(header::kSheetForm)));
+  return static_cast<int>(
+      ParseLong(sht_session_.data.Header(header::kSheetForm)));
 }
 
 void ShtMainWindow::SetSheetForm(int form) {
@@ -168,9 +170,7 @@ QString ShtMainWindow::DocumentPath() const {
   return Utf8(sht_session_.document_path.string());
 }
 
-void ShtMainWindow::NewDocument() {
-  DocumentUpdated(sht_session_.NewSheet());
-}
+void ShtMainWindow::NewDocument() { DocumentUpdated(sht_session_.NewSheet()); }
 
 void ShtMainWindow::OpenDocumentCommand() {
   FileDialogSpec spec;
@@ -242,7 +242,8 @@ bool ShtMainWindow::SaveDocumentAs() {
 }
 
 void ShtMainWindow::RunSetup() {
-  SetupDlg dialog(services(), sht_session_.location, EnterMode::kStandard, this);
+  SetupDlg dialog(services(), sht_session_.location, EnterMode::kStandard,
+                  this);
   if (dialog.exec() != QDialog::Accepted) return;
   SetupResult result = sht_session_.ApplySetup(dialog.drive(), dialog.folder());
   ShowMessages(services(), result.messages);

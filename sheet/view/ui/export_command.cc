@@ -49,8 +49,8 @@ int RunExportCommand(const std::vector<std::string>& args) {
     std::string arg = args[i];
     std::string value;
     bool has_value = false;
-    if (const size_t eq = arg.find('='); arg.rfind("--", 0) == 0 &&
-                                          eq != std::string::npos) {
+    if (const size_t eq = arg.find('=');
+        arg.rfind("--", 0) == 0 && eq != std::string::npos) {
       value = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
       has_value = true;
@@ -70,7 +70,8 @@ int RunExportCommand(const std::vector<std::string>& args) {
         }
         options.dpi = *n;
       } else {
-        if (!n || (*n != 1 && *n != 2)) return Fail("--form must be 1 or 2", true);
+        if (!n || (*n != 1 && *n != 2))
+          return Fail("--form must be 1 or 2", true);
         options.form = *n;
       }
     } else if (arg == "-h" || arg == "--help") {
@@ -115,7 +116,8 @@ int RunExportCommand(const std::vector<std::string>& args) {
 
   const SheetExportResult result = ExportSheet(session, out, options);
   if (!result.ok) return Fail(result.error);
-  if (!result.error.empty()) std::cerr << "sht: warning: " << result.error << "\n";
+  if (!result.error.empty())
+    std::cerr << "sht: warning: " << result.error << "\n";
   return 0;
 }
 

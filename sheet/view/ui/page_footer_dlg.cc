@@ -98,12 +98,12 @@ PageFooterDlg::PageFooterDlg(const FooterForm& form, UiServices& services,
   // Vertical position.
   auto* top_group = new QGroupBox(QString::fromUtf8("トップマージン mm"));
   auto* top = new QGridLayout(top_group);
-  auto* from_top = WithId(
-      new QRadioButton(QString::fromUtf8("用紙上端から")), kFromPaperTop);
-  auto* below = WithId(new QRadioButton(QString::fromUtf8("下線から")),
-                       kBelowLine);
-  auto* company = WithId(new QPushButton(QString::fromUtf8("←")),
-                         kCompanyDistance);
+  auto* from_top = WithId(new QRadioButton(QString::fromUtf8("用紙上端から")),
+                          kFromPaperTop);
+  auto* below =
+      WithId(new QRadioButton(QString::fromUtf8("下線から")), kBelowLine);
+  auto* company =
+      WithId(new QPushButton(QString::fromUtf8("←")), kCompanyDistance);
   company->setAutoDefault(false);
   company->setMaximumWidth(36);
   company->setToolTip(QString::fromUtf8("業者名と同じ位置 (2.0 mm)"));
@@ -118,10 +118,10 @@ PageFooterDlg::PageFooterDlg(const FooterForm& form, UiServices& services,
   // Horizontal position.
   auto* left_group = new QGroupBox(QString::fromUtf8("レフトマージン mm"));
   auto* left = new QGridLayout(left_group);
-  auto* from_left = WithId(
-      new QRadioButton(QString::fromUtf8("用紙左端から")), kFromPaperLeft);
-  auto* centred = WithId(
-      new QRadioButton(QString::fromUtf8("用紙左右中央")), kCentred);
+  auto* from_left = WithId(new QRadioButton(QString::fromUtf8("用紙左端から")),
+                           kFromPaperLeft);
+  auto* centred =
+      WithId(new QRadioButton(QString::fromUtf8("用紙左右中央")), kCentred);
   auto* centre = NumberEdit(kCentreMm);
   ShowAsReadOnly(centre);
   left->addWidget(from_left, 0, 0);
@@ -138,8 +138,8 @@ PageFooterDlg::PageFooterDlg(const FooterForm& form, UiServices& services,
   paper_height->hide();
   paper_width->hide();
 
-  auto* standard = WithId(new QPushButton(QString::fromUtf8("標準の設定")),
-                          kStandard);
+  auto* standard =
+      WithId(new QPushButton(QString::fromUtf8("標準の設定")), kStandard);
   standard->setAutoDefault(false);
   auto* buttons = new QDialogButtonBox;
   auto* ok = WithId(buttons->addButton(QDialogButtonBox::Ok), kOk);
@@ -174,21 +174,18 @@ PageFooterDlg::PageFooterDlg(const FooterForm& form, UiServices& services,
   connect(first, &QLineEdit::textChanged, this, [this] { UpdateComposed(); });
   for (auto* radio : {from_top, below, from_left, centred})
     connect(radio, &QRadioButton::toggled, this, [this] { UpdateEnabled(); });
-  connect(company, &QPushButton::clicked, this, [this] {
-    Edit([](FooterForm& f) { ApplyCompanyDistance(f); });
-  });
-  connect(standard, &QPushButton::clicked, this, [this] {
-    Edit([](FooterForm& f) { ApplyStandardFooter(f); });
-  });
+  connect(company, &QPushButton::clicked, this,
+          [this] { Edit([](FooterForm& f) { ApplyCompanyDistance(f); }); });
+  connect(standard, &QPushButton::clicked, this,
+          [this] { Edit([](FooterForm& f) { ApplyStandardFooter(f); }); });
   TrackUserChanges();
 }
 
 FooterForm PageFooterDlg::form() const {
   FooterForm f = form_;
   const QString before = Control<QComboBox>(kBefore)->currentText();
-  f.before = before.trimmed() == QString::fromUtf8("<無し>")
-                 ? std::string()
-                 : ToCp932(before);
+  f.before = before.trimmed() == QString::fromUtf8("<無し>") ? std::string()
+                                                             : ToCp932(before);
   f.first_page = ToCp932(Control<QLineEdit>(kFirstPage)->text());
   f.after = ToCp932(Control<QComboBox>(kAfter)->currentText());
   f.vertical_mode = Control<QRadioButton>(kFromPaperTop)->isChecked() ? 0 : 1;
@@ -247,8 +244,8 @@ void PageFooterDlg::UpdateEnabled() {
 
 void PageFooterDlg::UpdateComposed() {
   if (loading_) return;
-  Control<QLineEdit>(kComposed)
-      ->setText(FromCp932(ComposedFooterFormat(form())));
+  Control<QLineEdit>(kComposed)->setText(
+      FromCp932(ComposedFooterFormat(form())));
 }
 
 }  // namespace farn6

@@ -38,8 +38,8 @@ SheetExportResult Failure(std::string error) {
 // nothing and leaves nothing behind.
 bool OutputFolderExists(const fs::path& out) {
   std::error_code ec;
-  const fs::path folder = out.parent_path().empty() ? fs::path(".")
-                                                    : out.parent_path();
+  const fs::path folder =
+      out.parent_path().empty() ? fs::path(".") : out.parent_path();
   return fs::is_directory(folder, ec);
 }
 

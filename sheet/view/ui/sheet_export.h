@@ -22,14 +22,14 @@ inline constexpr double kPdfDpi = 600.0;
 inline constexpr double kDefaultImageDpi = 150.0;
 
 struct SheetExportOptions {
-  int page = 0;                     // 0: every page
-  double dpi = kDefaultImageDpi;    // PNG and SVG
-  int form = 0;                     // 0 the sheet's own, 1 様式１, 2 様式２
+  int page = 0;                   // 0: every page
+  double dpi = kDefaultImageDpi;  // PNG and SVG
+  int form = 0;                   // 0 the sheet's own, 1 様式１, 2 様式２
 };
 
 struct SheetExportResult {
   bool ok = false;
-  std::string error;                        // UTF-8, when not ok
+  std::string error;                         // UTF-8, when not ok
   std::vector<std::filesystem::path> files;  // written, in page order
 };
 

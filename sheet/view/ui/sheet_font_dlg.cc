@@ -30,8 +30,8 @@ QString FromCp932(const std::string& text) {
 
 SheetFontDlg::SheetFontDlg(ShtSession& session, UiServices& services,
                            EnterMode enter_mode, QWidget* parent)
-    : IdDialog(kResourceId, QString::fromUtf8("フォント"), services,
-               enter_mode, parent),
+    : IdDialog(kResourceId, QString::fromUtf8("フォント"), services, enter_mode,
+               parent),
       session_(session),
       fonts_(session.fonts) {
   auto* group = new QGroupBox(QString::fromUtf8("表示・印刷に使う文字"));
@@ -62,8 +62,8 @@ SheetFontDlg::SheetFontDlg(ShtSession& session, UiServices& services,
     size->setReadOnly(true);
     size->setFocusPolicy(Qt::NoFocus);
     size->setFont(fixed);
-    size->setMinimumWidth(size->fontMetrics().horizontalAdvance(
-                              QString(" 99     (99.9) ")) + 12);
+    size->setMinimumWidth(
+        size->fontMetrics().horizontalAdvance(QString(" 99     (99.9) ")) + 12);
     grid->addWidget(button, row, 0);
     grid->addWidget(face, row, 1);
     grid->addWidget(size, row, 2);
@@ -118,16 +118,16 @@ void SheetFontDlg::Refresh() {
     face->setText(FromCp932(font.face));
     // The face shows in the font's colour and underline.
     QPalette palette = face->palette();
-    palette.setColor(QPalette::Text, QColor(RedOf(font.color),
-                                            GreenOf(font.color),
-                                            BlueOf(font.color)));
+    palette.setColor(
+        QPalette::Text,
+        QColor(RedOf(font.color), GreenOf(font.color), BlueOf(font.color)));
     face->setPalette(palette);
     QFont shown = face->font();
     shown.setUnderline(font.underline != 0);
     face->setFont(shown);
     face->setCursorPosition(0);
-    Control<QLineEdit>(r.size_id)
-        ->setText(QString::fromStdString(FontSizeLabel(font.size)));
+    Control<QLineEdit>(r.size_id)->setText(
+        QString::fromStdString(FontSizeLabel(font.size)));
   }
 }
 

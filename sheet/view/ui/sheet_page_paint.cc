@@ -38,8 +38,7 @@ void PaintSheetPage(QPainter& painter, ShtSession& session, int page,
                      SheetRenderOptions(session, printing, 0));
 }
 
-void SheetPaperSizeMm(const ShtSession&, double* width_mm,
-                      double* height_mm) {
+void SheetPaperSizeMm(const ShtSession&, double* width_mm, double* height_mm) {
   // The default printer's paper in whole millimetres; without a printer
   // the page is A4, which is what the sheet is laid out for.
   double width = 210, height = 297;

@@ -54,16 +54,15 @@ PrinterPaper MeasurePrinterPaper(QPrinter& printer) {
   const QRectF inches = printer.pageLayout().fullRect(QPageLayout::Inch);
   Paging paging;
   PrinterPaper paper;
-  paper.error = paging.MeasurePaper(std::floor(inches.width() * dpi_x),
-                                    std::floor(inches.height() * dpi_y),
-                                    dpi_x, dpi_y);
+  paper.error =
+      paging.MeasurePaper(std::floor(inches.width() * dpi_x),
+                          std::floor(inches.height() * dpi_y), dpi_x, dpi_y);
   paper.width_mm = paging.paper_width_mm();
   paper.height_mm = paging.paper_height_mm();
   return paper;
 }
 
-bool PrintSheetPages(QPrinter& printer, SheetViewHost& host, int from,
-                     int to) {
+bool PrintSheetPages(QPrinter& printer, SheetViewHost& host, int from, int to) {
   if (from > to) return true;
   QPainter painter;
   if (!painter.begin(&printer)) return false;

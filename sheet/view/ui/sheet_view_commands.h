@@ -45,8 +45,7 @@ inline constexpr int kExportPdf = 32900;
 // The modal dialogs of printing (Qt's by default; tests replace them).
 struct SheetPrintDialogs {
   // The print dialog offering pages 1 to `page_count`; false on cancel.
-  std::function<bool(QPrinter& printer, int page_count, QWidget* parent)>
-      print;
+  std::function<bool(QPrinter& printer, int page_count, QWidget* parent)> print;
   // The print preview; it calls `paint` whenever it needs the pages.
   std::function<void(QPrinter& printer,
                      const std::function<void(QPrinter&)>& paint,

@@ -59,7 +59,8 @@ struct Stroke {
 
 std::vector<Stroke> Strokes(const RecordingCanvas& c) {
   std::vector<Stroke> out;
-  for (const auto& l : c.lines) out.push_back({l.from.x, l.from.y, l.to.x, l.to.y});
+  for (const auto& l : c.lines)
+    out.push_back({l.from.x, l.from.y, l.to.x, l.to.y});
   return out;
 }
 
@@ -70,7 +71,14 @@ TEST(DashLineTest, StrokesGapsAndSwitches) {
     std::vector<Stroke> strokes;
   };
   const Case cases[] = {
-      {"dash 3 gap 2 to 10: nothing after 8", 0, 0, 10, 0, 3, 2, 1,
+      {"dash 3 gap 2 to 10: nothing after 8",
+       0,
+       0,
+       10,
+       0,
+       3,
+       2,
+       1,
        {{0, 0, 3, 0}, {5, 0, 8, 0}}},
       {"gap 0 is one solid line", 0, 0, 10, 0, 3, 0, 1, {{0, 0, 10, 0}}},
       {"negative gap is solid too", 0, 0, 10, 0, 3, -1, 1, {{0, 0, 10, 0}}},
@@ -78,7 +86,14 @@ TEST(DashLineTest, StrokesGapsAndSwitches) {
       {"width 0 even when solid", 0, 0, 10, 0, 3, 0, 0, {}},
       {"dash 0 draws nothing", 0, 0, 10, 0, 0, 2, 1, {}},
       {"top to bottom", 4, 0, 4, 10, 3, 2, 1, {{4, 0, 4, 3}, {4, 5, 4, 8}}},
-      {"right to left steps back", 10, 0, 0, 0, 3, 2, 1,
+      {"right to left steps back",
+       10,
+       0,
+       0,
+       0,
+       3,
+       2,
+       1,
        {{10, 0, 7, 0}, {5, 0, 2, 0}}},
       {"shorter than one dash", 0, 0, 3, 0, 3, 2, 1, {}},
       {"exactly one dash and a bit", 0, 0, 4, 0, 3, 2, 1, {{0, 0, 3, 0}}},
@@ -129,24 +144,47 @@ TEST(SpreadTextTest, PlacesCharactersByBytePosition) {
   };
   // Top of every character: (y1 + y2 - h) / 2 = (10 + 20 - 4) / 2 = 13 mm.
   const Case cases[] = {
-      {"two double-byte characters", Sjis("土質"), 10, 30, 4,
+      {"two double-byte characters",
+       Sjis("土質"),
+       10,
+       30,
+       4,
        {{{100, 130}, Sjis("土")}, {{260, 130}, Sjis("質")}}},
       {"one byte sits at x1", "A", 10, 30, 4, {{{100, 130}, "A"}}},
-      {"two bytes: half the box apart", "AB", 10, 30, 4,
+      {"two bytes: half the box apart",
+       "AB",
+       10,
+       30,
+       4,
        {{{100, 130}, "A"}, {{200, 130}, "B"}}},
-      {"n bytes: (x2 - x1 - w) / (n - 2)", "ABCD", 10, 30, 4,
-       {{{100, 130}, "A"}, {{180, 130}, "B"}, {{260, 130}, "C"},
+      {"n bytes: (x2 - x1 - w) / (n - 2)",
+       "ABCD",
+       10,
+       30,
+       4,
+       {{{100, 130}, "A"},
+        {{180, 130}, "B"},
+        {{260, 130}, "C"},
         {{340, 130}, "D"}}},
-      {"mixed widths follow the bytes", Sjis("aい"), 10, 30, 4,
+      {"mixed widths follow the bytes",
+       Sjis("aい"),
+       10,
+       30,
+       4,
        {{{100, 130}, "a"}, {{260, 130}, Sjis("い")}}},
-      {"a box narrower than a character widens to it", "AB", 10, 12, 4,
+      {"a box narrower than a character widens to it",
+       "AB",
+       10,
+       12,
+       4,
        {{{100, 130}, "A"}, {{120, 130}, "B"}}},
       {"empty text draws nothing", "", 10, 30, 4, {}},
   };
   for (const auto& c : cases) {
     RecordingCanvas canvas;
     canvas.SetTextAlign(HAlign::kCenter, VAlign::kBaseline);
-    MmPainter(canvas, TenPerMm()).SpreadText(c.x1, c.x2, 10, 20, c.w, 4, c.text);
+    MmPainter(canvas, TenPerMm())
+        .SpreadText(c.x1, c.x2, 10, 20, c.w, 4, c.text);
     EXPECT_EQ(Placed(canvas), c.placed) << c.name;
     for (const auto& t : canvas.texts) {
       EXPECT_EQ(t.h, HAlign::kLeft) << c.name;
@@ -164,17 +202,29 @@ TEST(SpreadTextTest, VerticalSpreadsDownTheBox) {
   };
   // x = (x1 + x2 - w) / 2 = (1 + 9 - 4) / 2 = 3 mm; h = 4 mm.
   const Case cases[] = {
-      {"four bytes over 20 mm", Sjis("一般"), 10, 30,
+      {"four bytes over 20 mm",
+       Sjis("一般"),
+       10,
+       30,
        {{{30, 100}, Sjis("一")}, {{30, 260}, Sjis("般")}}},
       // The span grows to one character, which leaves no room to move.
-      {"box shorter than a character", Sjis("一般"), 10, 11,
+      {"box shorter than a character",
+       Sjis("一般"),
+       10,
+       11,
        {{{30, 100}, Sjis("一")}, {{30, 100}, Sjis("般")}}},
-      {"three characters", Sjis("せん断"), 0, 24,
-       {{{30, 0}, Sjis("せ")}, {{30, 100}, Sjis("ん")}, {{30, 200}, Sjis("断")}}},
+      {"three characters",
+       Sjis("せん断"),
+       0,
+       24,
+       {{{30, 0}, Sjis("せ")},
+        {{30, 100}, Sjis("ん")},
+        {{30, 200}, Sjis("断")}}},
   };
   for (const auto& c : cases) {
     RecordingCanvas canvas;
-    MmPainter(canvas, TenPerMm()).SpreadTextVertical(1, 9, c.y1, c.y2, 4, 4, c.text);
+    MmPainter(canvas, TenPerMm())
+        .SpreadTextVertical(1, 9, c.y1, c.y2, 4, 4, c.text);
     EXPECT_EQ(Placed(canvas), c.placed) << c.name;
   }
 }
@@ -183,7 +233,8 @@ TEST(MakeFontTest, SelectsFontAndColourOrLeavesBothAlone) {
   RecordingCanvas canvas;
   canvas.refused_faces.insert("Broken");
   ASSERT_TRUE(MakeFont(canvas, 0x0000FF, 40, Sjis("ＭＳ 明朝"), 90));
-  EXPECT_EQ(canvas.current_font(), (FontSpec{Sjis("ＭＳ 明朝"), 40, 900, false}));
+  EXPECT_EQ(canvas.current_font(),
+            (FontSpec{Sjis("ＭＳ 明朝"), 40, 900, false}));
   canvas.Text({0, 0}, "a");
   EXPECT_EQ(canvas.texts.back().color, 0x0000FFu);
 

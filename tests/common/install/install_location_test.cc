@@ -24,7 +24,9 @@ using testing::WriteWholeFile;
 class DrivesTest : public ::testing::Test {
  protected:
   DrivesTest() : env_("VELGRIN_ROOT", dir_.path().string()) {}
-  fs::path Drive(char letter) const { return dir_.path() / std::string(1, letter); }
+  fs::path Drive(char letter) const {
+    return dir_.path() / std::string(1, letter);
+  }
   void WriteMarker(char drive, const std::string& content) {
     const fs::path marker = Drive(drive) / "Velgrin" / "Stndfr6.whr";
     fs::create_directories(marker.parent_path());
@@ -65,7 +67,8 @@ TEST_F(DrivesTest, DriveLetterPathsBecomeFoldersOfTheRoot) {
       {"E:/a/b", Drive('E') / "a" / "b"},
       {"\\Velgrin", Drive('C') / "VELGRIN"},  // no drive: the Windows drive
       // Existing components are found whatever their case.
-      {"C:\\Velgrin\\Farn6\\Sys.ndx", Drive('C') / "VELGRIN" / "farn6" / "Sys.ndx"},
+      {"C:\\Velgrin\\Farn6\\Sys.ndx",
+       Drive('C') / "VELGRIN" / "farn6" / "Sys.ndx"},
       {"D:\\a\\..\\b\\.\\c", Drive('D') / "b" / "c"},
       // A trail byte 0x5C is part of its character, not a separator.
       {Sjis("D:\\表\\ソ"), Drive('D') / "表" / "ソ"},
@@ -85,7 +88,8 @@ TEST_F(DrivesTest, NativePathsBecomeDriveLetterPaths) {
       {Drive('D') / "Work" / "Soil", "D:\\Work\\Soil"},
       {Drive('c'), "C:\\"},
       {Drive('D') / "表" / "ソ", Sjis("D:\\表\\ソ")},
-      {dir_.path() / "notadrive" / "x", (dir_.path() / "notadrive" / "x").string()},
+      {dir_.path() / "notadrive" / "x",
+       (dir_.path() / "notadrive" / "x").string()},
       {"/elsewhere/file.shw", "/elsewhere/file.shw"},
   };
   for (const auto& c : cases) {
@@ -108,9 +112,13 @@ TEST_F(DrivesTest, MarkerFileAndFallBacks) {
     std::optional<std::string> e_marker;  // the current directory's drive
     InstallLocation expected;
   } cases[] = {
-      {"marker names the folder", "D:\\Work\\Soil\r\n", std::nullopt,
+      {"marker names the folder",
+       "D:\\Work\\Soil\r\n",
+       std::nullopt,
        {"D", "\\Work\\Soil"}},
-      {"LF and a second line", "D:\\Work\nC:\\Other\n", std::nullopt,
+      {"LF and a second line",
+       "D:\\Work\nC:\\Other\n",
+       std::nullopt,
        {"D", "\\Work"}},
       {"no line end", "D:\\Work", std::nullopt, {"D", "\\Work"}},
       {"folder missing", "D:\r\n", std::nullopt, fallback},
@@ -122,14 +130,22 @@ TEST_F(DrivesTest, MarkerFileAndFallBacks) {
       {"digit drive", "1:\\Work\r\n", std::nullopt, fallback},
       {"blank drive", " :\\Work\r\n", std::nullopt, fallback},
       {"double-byte drive", Sjis("表:\\Work") + "\r\n", std::nullopt, fallback},
-      {"short marker, current drive's marker", "D:", "F:\\Farn\r\n",
+      {"short marker, current drive's marker",
+       "D:",
+       "F:\\Farn\r\n",
        {"F", "\\Farn"}},
-      {"no marker, current drive's marker", std::nullopt, "F:\\Farn\r\n",
+      {"no marker, current drive's marker",
+       std::nullopt,
+       "F:\\Farn\r\n",
        {"F", "\\Farn"}},
-      {"C marker wins over current drive's", "D:\\Work\r\n", "F:\\Farn\r\n",
+      {"C marker wins over current drive's",
+       "D:\\Work\r\n",
+       "F:\\Farn\r\n",
        {"D", "\\Work"}},
       {"current drive's marker bad too", std::nullopt, "F\r\n", fallback},
-      {"Japanese folder", Sjis("D:\\地盤\\表") + "\r\n", std::nullopt,
+      {"Japanese folder",
+       Sjis("D:\\地盤\\表") + "\r\n",
+       std::nullopt,
        {"D", Sjis("\\地盤\\表")}},
   };
   ScopedCurrentPath cwd(Drive('E') / "Work");
@@ -230,7 +246,8 @@ TEST_F(SeedTest, CreatesAFreshFolder) {
 TEST_F(SeedTest, FailuresAreReported) {
   EXPECT_FALSE(SeedInstallFolder(target_ / "x", content_ / "missing").ok());
   WriteWholeFile(target_ / "file", "not a folder");
-  const SeedResult blocked = SeedInstallFolder(target_ / "file", content_.path());
+  const SeedResult blocked =
+      SeedInstallFolder(target_ / "file", content_.path());
   EXPECT_FALSE(blocked.ok());
   EXPECT_EQ(blocked.copied, 0);
   EXPECT_EQ(ReadWholeFile(target_ / "file"), "not a folder");

@@ -60,14 +60,14 @@ TEST(SysSettingsTest, LinesParsedByKind) {
     int expected;
   } ints[] = {
       {9, "12", &SysSettings::title_position, 12},
-      {57, "abc", &SysSettings::top_margin, 0},     // not numeric: 0
+      {57, "abc", &SysSettings::top_margin, 0},  // not numeric: 0
       {57, "", &SysSettings::top_margin, 0},
       {58, " 7", &SysSettings::left_margin, 7},
       {31, "3.9", &SysSettings::frame_line_width, 3},
       {38, "-1", &SysSettings::row_line_gap, -1},
       {21, "13", &SysSettings::silt_row, 13},
       {53, "1", &SysSettings::depth_negative, 1},
-      {67, "", &SysSettings::enter_key_mode, 1},    // empty Enter mode: 1
+      {67, "", &SysSettings::enter_key_mode, 1},  // empty Enter mode: 1
       {67, "0", &SysSettings::enter_key_mode, 0},
       {67, "2", &SysSettings::enter_key_mode, 2},
       {69, "1", &SysSettings::scroll_to_last, 1},
@@ -97,8 +97,8 @@ TEST(SysSettingsTest, LinesParsedByKind) {
 TEST(SysSettingsTest, FixUpsAfterLoad) {
   struct Case {
     std::string line56, expected56;
-  } cases[] = {{"", "100.0"},    {"9.9", "100.0"}, {"abc", "100.0"},
-               {"10", "10"},     {"250.5", "250.5"}, {"-50", "100.0"}};
+  } cases[] = {{"", "100.0"}, {"9.9", "100.0"},   {"abc", "100.0"},
+               {"10", "10"},  {"250.5", "250.5"}, {"-50", "100.0"}};
   for (const auto& c : cases) {
     std::vector<std::string> lines = SysLines();
     lines[56] = c.line56;
@@ -130,8 +130,8 @@ TEST(SysSettingsTest, WrittenAs71LinesAndReadBackUnchanged) {
   lines[3] = Sjis("運んだ文字");  // carried text
   lines[11] = "carried,text";
   lines[24] = "x";
-  lines[4] = "abc";              // carried integer: written as a number
-  lines[25] = "not a setting";   // lines without a setting: written empty
+  lines[4] = "abc";             // carried integer: written as a number
+  lines[25] = "not a setting";  // lines without a setting: written empty
   lines[68] = "no";
   lines[23] = "0x123456";
   lines[56] = "55.5";
@@ -171,8 +171,11 @@ TEST(SysSettingsTest, RowLineColourText) {
   struct Case {
     std::string text;
     ColorRef colour;
-  } cases[] = {{"0x808080", 0x808080}, {"255", 255},    {"", 0x808080},
-               {"abc", 0x808080},      {" 0x0000ff", 0xff0000 >> 16},
+  } cases[] = {{"0x808080", 0x808080},
+               {"255", 255},
+               {"", 0x808080},
+               {"abc", 0x808080},
+               {" 0x0000ff", 0xff0000 >> 16},
                {"0x1ffffff", 0xffffff}};
   for (const auto& c : cases) {
     SysSettings s;
@@ -195,8 +198,12 @@ TEST(FontSettingTest, SizesFacesAndDefaults) {
     ColorRef colour;
     int further;
   } cases[] = {
-      {{"12.5", Sjis("ＭＳ ゴシック"), "255", "1"}, 3, 12.5,
-       Sjis("ＭＳ ゴシック"), 255, 1},
+      {{"12.5", Sjis("ＭＳ ゴシック"), "255", "1"},
+       3,
+       12.5,
+       Sjis("ＭＳ ゴシック"),
+       255,
+       1},
       {{"0.5", "", "", ""}, 2, 10, Sjis("ＭＳ 明朝"), 0, 0},
       {{"120", "Face"}, 2, 10, "Face", 0, 0},
       {{"1"}, 6, 1, Sjis("ＭＳ 明朝"), 0, 0},

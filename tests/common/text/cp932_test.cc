@@ -10,8 +10,8 @@ namespace {
 TEST(Cp932Test, DecodesAndEncodesJapanese) {
   struct Case {
     std::string utf8;
-  } cases[] = {{"土質試験結果一覧表"}, {"表ソ能"}, {"ｼﾝﾌﾟﾙ"}, {"abc 123"},
-               {"①"}};
+  } cases[] = {
+      {"土質試験結果一覧表"}, {"表ソ能"}, {"ｼﾝﾌﾟﾙ"}, {"abc 123"}, {"①"}};
   for (const auto& c : cases) {
     const std::string sjis = testing::Sjis(c.utf8);
     EXPECT_EQ(Cp932ToUtf8(sjis), c.utf8);
@@ -25,10 +25,13 @@ TEST(Cp932Test, WaveDashIsTheFullWidthTilde) {
 
 TEST(Cp932Test, InvalidBytesSurviveARoundTrip) {
   const std::string cases[] = {
-      std::string("\x80", 1), std::string("\xA0", 1), "\xFD\xFE\xFF",
-      "a\x81",                 // lead byte at the end
-      "\x81\x7F" "b",          // lead byte with an invalid trail
-      "\x85\x40",              // unassigned double-byte code
+      std::string("\x80", 1),
+      std::string("\xA0", 1),
+      "\xFD\xFE\xFF",
+      "a\x81",  // lead byte at the end
+      "\x81\x7F"
+      "b",         // lead byte with an invalid trail
+      "\x85\x40",  // unassigned double-byte code
   };
   for (const auto& bytes : cases) {
     EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(bytes)), bytes);

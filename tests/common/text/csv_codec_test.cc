@@ -16,11 +16,19 @@ using testing::Sjis;
 // Fields that a plain comma join would corrupt, and ones that must stay
 // verbatim so that other readers of the files see them unchanged.
 std::vector<std::string> HardFields() {
-  return {"",        "plain",   "a,b",    ",",      ",,",     "\"",
-          "a\"b",    "\"\"",    "a\"",    "\"a",    "$$",     "$$$",
-          "a$$b",    "$",       "$\"",    "\"$$\"", "$,$",    "x$$,\"",
-          Sjis("表"), Sjis("ソ,表"), Sjis("$$ソ"), Sjis("地盤材料の@分類名"),
-          "\x81",    "\xFF\x5C,", "1.25"};
+  return {"",           "plain",
+          "a,b",        ",",
+          ",,",         "\"",
+          "a\"b",       "\"\"",
+          "a\"",        "\"a",
+          "$$",         "$$$",
+          "a$$b",       "$",
+          "$\"",        "\"$$\"",
+          "$,$",        "x$$,\"",
+          Sjis("表"),   Sjis("ソ,表"),
+          Sjis("$$ソ"), Sjis("地盤材料の@分類名"),
+          "\x81",       "\xFF\x5C,",
+          "1.25"};
 }
 
 TEST(CsvCodecTest, EveryFieldReadsBackUnchanged) {
@@ -43,8 +51,8 @@ TEST(CsvCodecTest, EveryFieldReadsBackUnchanged) {
 
 TEST(CsvCodecTest, PlainFieldsAreWrittenVerbatim) {
   for (const std::string& field :
-       {std::string("12.50"), Sjis("砂混りシルト"), Sjis("表"), std::string("$x"),
-        std::string("a$b$c")}) {
+       {std::string("12.50"), Sjis("砂混りシルト"), Sjis("表"),
+        std::string("$x"), std::string("a$b$c")}) {
     EXPECT_EQ(EncodeCsvField(field), field);
   }
 }

@@ -24,13 +24,15 @@ TEST(SplitLinesTest, LineEnds) {
       {"", {}, {}},
       {"a\r\nb\r\n", {"a", "b"}, {"a\r\n", "b\r\n"}},
       {"a\nb\n", {"a", "b"}, {"a\n", "b\n"}},
-      {"a\r\nb", {"a", "b"}, {"a\r\n", "b"}},          // last line unended
+      {"a\r\nb", {"a", "b"}, {"a\r\n", "b"}},  // last line unended
       {"a\n\r\n\nb", {"a", "", "", "b"}, {"a\n", "\r\n", "\n", "b"}},
       {"\r\n", {""}, {"\r\n"}},
       // A lone CR is no line end; only a CR right before the LF goes.
       {"a\rb\r\r\n", {"a\rb\r"}, {"a\rb\r\r\n"}},
       // A trail byte 0x5C or 0x0A-free double-byte text stays whole.
-      {Sjis("表\r\nソ"), {Sjis("表"), Sjis("ソ")}, {Sjis("表\r\n"), Sjis("ソ")}},
+      {Sjis("表\r\nソ"),
+       {Sjis("表"), Sjis("ソ")},
+       {Sjis("表\r\n"), Sjis("ソ")}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SplitLines(c.bytes), c.lines) << c.bytes;
@@ -41,7 +43,7 @@ TEST(SplitLinesTest, LineEnds) {
 TEST(SplitLinesTest, StripLineEnd) {
   struct Case {
     std::string line, stripped;
-  } cases[] = {{"x\r\n", "x"}, {"x\n", "x"}, {"x", "x"},   {"x\r", "x\r"},
+  } cases[] = {{"x\r\n", "x"}, {"x\n", "x"}, {"x", "x"},      {"x\r", "x\r"},
                {"\n", ""},     {"", ""},     {"x\n\n", "x\n"}};
   for (const auto& c : cases) EXPECT_EQ(StripLineEnd(c.line), c.stripped);
 }
@@ -77,7 +79,8 @@ TEST(ReadMarkerLineTest, FirstLineAtMost79Bytes) {
       {a79 + "\r\n", a79},
       {a79 + "bcd\r\n", a79},
       {split + "\r\n", std::string(78, 'a')},
-      {std::string(77, 'a') + Sjis("表") + "x", std::string(77, 'a') + Sjis("表")},
+      {std::string(77, 'a') + Sjis("表") + "x",
+       std::string(77, 'a') + Sjis("表")},
       {Sjis("D:\\表\\ソ") + "\r\n", Sjis("D:\\表\\ソ")},
   };
   ScratchDir dir;

@@ -14,10 +14,9 @@ TEST(IsNumericTextTest, FirstNonBlankByteDecides) {
     std::string text;
     int expected;
   } cases[] = {
-      {"   12", 1},         {"", -1},           {"   ", -1},
-      {"abc", 0},           {Sjis("　5"), 1},    {"1abc", 1},
-      {"-", 1},             {".", 1},           {"+x", 1},
-      {Sjis("　　"), -1},    {"\t-3.5", 1},      {Sjis("表"), 0},
+      {"   12", 1},     {"", -1},           {"   ", -1},   {"abc", 0},
+      {Sjis("　5"), 1}, {"1abc", 1},        {"-", 1},      {".", 1},
+      {"+x", 1},        {Sjis("　　"), -1}, {"\t-3.5", 1}, {Sjis("表"), 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsNumericText(c.text), c.expected) << "[" << c.text << "]";
@@ -31,11 +30,16 @@ TEST(CsvFieldTest, SplitsQuotesAndMissingFields) {
     int status;
     std::string field;
   } cases[] = {
-      {"a,,c", 1, 1, "a"},      {"a,,c", 2, 1, ""},
-      {"a,,c", 3, 1, "c"},      {"a,", 1, 1, "a"},
-      {"a,", 2, 0, ""},         {"a\"b,c\"", 1, 1, "ab,c"},
-      {"1,2,3", 4, 0, ""},      {"", 1, -1, ""},
-      {"x\ny,z", 1, 1, "x"},    {"x\ny,z", 2, 0, ""},
+      {"a,,c", 1, 1, "a"},
+      {"a,,c", 2, 1, ""},
+      {"a,,c", 3, 1, "c"},
+      {"a,", 1, 1, "a"},
+      {"a,", 2, 0, ""},
+      {"a\"b,c\"", 1, 1, "ab,c"},
+      {"1,2,3", 4, 0, ""},
+      {"", 1, -1, ""},
+      {"x\ny,z", 1, 1, "x"},
+      {"x\ny,z", 2, 0, ""},
       // A trail byte 0x5C (backslash) must not disturb splitting.
       {Sjis("表,ソ"), 2, 1, Sjis("ソ")},
   };

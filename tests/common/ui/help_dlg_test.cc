@@ -66,8 +66,9 @@ TEST(HelpDlgTest, MissingHelpTextNamesThePath) {
   dialog.Fill();
   EXPECT_EQ(dialog.list()->count(), 0);
   ASSERT_EQ(services.messages().size(), 1u);
-  EXPECT_EQ(services.messages()[0].text,
-            "ファイルが見つかりません\n( " + (dir / "Help.txt").string() + " )");
+  EXPECT_EQ(
+      services.messages()[0].text,
+      "ファイルが見つかりません\n( " + (dir / "Help.txt").string() + " )");
 }
 
 TEST(HelpDlgTest, OpenAndPrintHandsTheFileToTheDesktop) {

@@ -46,16 +46,17 @@ inline QStringList ActionsAndControlsWithoutId(const QWidget& top) {
     if (w->objectName().startsWith("qt_")) continue;
     // Parts that Qt builds inside its own controls.
     QWidget* parent = w->parentWidget();
-    if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent) ||
-        qobject_cast<QScrollBar*>(w))
+    if (qobject_cast<QComboBox*>(parent) ||
+        qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QScrollBar*>(w))
       continue;
-    if (auto* tool = qobject_cast<QToolButton*>(w); tool && tool->defaultAction())
+    if (auto* tool = qobject_cast<QToolButton*>(w);
+        tool && tool->defaultAction())
       continue;  // the action was checked above
     const bool input =
         qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
         qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-        qobject_cast<QAbstractItemView*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-        qobject_cast<QTextEdit*>(w);
+        qobject_cast<QAbstractItemView*>(w) ||
+        qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
     if (input && !HasNumericId(w)) missing << Describe(w);
   }
   return missing;

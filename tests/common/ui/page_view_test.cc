@@ -23,7 +23,7 @@ TEST(PageViewTest, TrueSizeUsesThePhysicalResolutionOnlyWhenPlausible) {
       {108.8, 96, 108.8},  // a real monitor
       {50, 96, 50},        // bounds are plausible
       {600, 96, 600},
-      {49.9, 96, 96},      // nonsense falls back to logical
+      {49.9, 96, 96},  // nonsense falls back to logical
       {601, 96, 96},
       {0, 120, 120},
       {std::numeric_limits<double>::quiet_NaN(), 96, 96},
@@ -58,8 +58,8 @@ TEST(PageViewTest, PaintsWithThePaperAtTheOriginAndScrollsOverThePaper) {
   // The content holds the paper at true size plus the margins, and at
   // least the classic scroll area.
   const QSize content = view.ContentSize();
-  EXPECT_GE(content.height(),
-            static_cast<int>(297 * view.dpi_y() / 25.4) + 2 * PageView::kPaperMargin);
+  EXPECT_GE(content.height(), static_cast<int>(297 * view.dpi_y() / 25.4) +
+                                  2 * PageView::kPaperMargin);
   EXPECT_GE(content.width(), 907);
   EXPECT_GE(content.height(), 1360);
   EXPECT_EQ(view.verticalScrollBar()->singleStep(), 42);

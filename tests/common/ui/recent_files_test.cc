@@ -14,7 +14,8 @@ TEST(RecentFileListTest, KeepsFourDistinctFilesNewestFirstAcrossRuns) {
   {
     RecentFileList list("Farn6", ini);
     EXPECT_TRUE(list.files().isEmpty());
-    for (const char* name : {"a.shw", "b.shw", "c.shw", "a.shw", "d.shw", "e.shw"})
+    for (const char* name :
+         {"a.shw", "b.shw", "c.shw", "a.shw", "d.shw", "e.shw"})
       list.Add(root + "/" + name);
     EXPECT_EQ(list.files(), QStringList({root + "/e.shw", root + "/d.shw",
                                          root + "/a.shw", root + "/c.shw"}));
@@ -28,7 +29,8 @@ TEST(RecentFileListTest, KeepsFourDistinctFilesNewestFirstAcrossRuns) {
 
 TEST(RecentFileListTest, MenuTextNumbersEscapesAndShortens) {
   testing::ScratchDir dir;
-  RecentFileList list("Farn6", QString::fromStdString((dir / "p.ini").string()));
+  RecentFileList list("Farn6",
+                      QString::fromStdString((dir / "p.ini").string()));
   const QString long_folder = "/" + QString(80, 'x');
   list.Add(long_folder + "/boring.shw");
   list.Add("/data/R&D/site.shw");

@@ -22,7 +22,8 @@ std::string Version2Text() {
   for (int i = 2; i <= 36; ++i) t += (i == 23 ? "1" : "") + std::string("\r\n");
   t += "$A\r\n2.50\r\n" + Sjis("粘土") + "\r\n\r\n\r\n600.2\r\n\r\n";
   t += "$B\r\n";
-  for (int i = 1; i <= 46; ++i) t += (i == 2 ? "1.00" : i == 1 ? "T-1" : "") + std::string("\r\n");
+  for (int i = 1; i <= 46; ++i)
+    t += (i == 2 ? "1.00" : i == 1 ? "T-1" : "") + std::string("\r\n");
   return t;
 }
 

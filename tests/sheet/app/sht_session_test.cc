@@ -33,9 +33,13 @@ class SessionTest : public ::testing::Test {
   SessionTest() : env_("VELGRIN_ROOT", drives_.path().string()) {
     fs::create_directories(Install());
   }
-  fs::path Install() const { return drives_.path() / "C" / "Velgrin" / "Farn6"; }
+  fs::path Install() const {
+    return drives_.path() / "C" / "Velgrin" / "Farn6";
+  }
   // The shipped default content, seeded at the first settings load.
-  void Seed() { session_.seed_content = testing::SourceDir() / "resources" / "install"; }
+  void Seed() {
+    session_.seed_content = testing::SourceDir() / "resources" / "install";
+  }
   fs::path Docs() const { return docs_.path(); }
 
   // A small current-version sheet on disk.
@@ -291,10 +295,11 @@ TEST_F(SessionTest, SaveAsExtensionRules) {
     std::string chosen;
     std::string written;  // empty: refused
   } cases[] = {
-      {"a", "a.shw"},         {"b.", "b.shw"},     {"c.SHW", "c.SHW"},
-      {"d.Shw", "d.Shw"},     {"e.shw.", "e.shw"}, {"f.txt", ""},
-      {"g.shww", ""},         {"h.jsf", ""},       {"i.x.shw", "i.x.shw"},
-      {Sjis("表.shw"), Sjis("表.shw")},
+      {"a", "a.shw"},         {"b.", "b.shw"},
+      {"c.SHW", "c.SHW"},     {"d.Shw", "d.Shw"},
+      {"e.shw.", "e.shw"},    {"f.txt", ""},
+      {"g.shww", ""},         {"h.jsf", ""},
+      {"i.x.shw", "i.x.shw"}, {Sjis("表.shw"), Sjis("表.shw")},
   };
   for (const auto& c : cases) {
     session_.document_path = Docs() / "previous.shw";
@@ -343,7 +348,8 @@ TEST_F(SessionTest, OldVersionKeepsFormatsAndNeedsSaveAs) {
   const std::string first_format = session_.data.formats.Get(1, 1);
   ASSERT_FALSE(first_format.empty());
   std::string v2 = "$Z36\r\n";
-  for (int i = 1; i <= 36; ++i) v2 += (i == 1 ? "old title" : "") + std::string("\r\n");
+  for (int i = 1; i <= 36; ++i)
+    v2 += (i == 1 ? "old title" : "") + std::string("\r\n");
   WriteWholeFile(Docs() / "d1.jsf", v2);
   const DocumentResult r = session_.OpenSheet(Docs() / "d1.jsf");
   ASSERT_TRUE(r.ok);

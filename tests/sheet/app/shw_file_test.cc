@@ -20,10 +20,10 @@ using testing::WriteWholeFile;
 // "ソ"), a second byte 0x40 ("ァ"), bytes that are no CP932 at all, and
 // the characters the format itself uses.
 std::vector<std::string> HardTexts() {
-  return {Sjis("表"),        Sjis("ソ\\"),     Sjis("ァ@x"),   "\x80\xFF\xA0",
-          "ends in lead \x81", "a,b",          "q\"uote",      "$$",
-          Sjis("注記$$表"),   "$",             "",             "1.25",
-          Sjis("砂混りシルト"), "\"a,b\",c",    "x$$,\"$$"};
+  return {Sjis("表"),           Sjis("ソ\\"), Sjis("ァ@x"), "\x80\xFF\xA0",
+          "ends in lead \x81",  "a,b",        "q\"uote",    "$$",
+          Sjis("注記$$表"),     "$",          "",           "1.25",
+          Sjis("砂混りシルト"), "\"a,b\",c",  "x$$,\"$$"};
 }
 
 const std::string& Hard(int i) {
@@ -133,11 +133,13 @@ TEST(ShwWriteTest, LayoutOfTheFile) {
   EXPECT_EQ(plain[105], "$$D");
   EXPECT_EQ(plain[106], ",0.50" + std::string(46, ','));
   EXPECT_EQ(plain[107], "$$F");
-  for (int i = 108; i < 108 + 46; ++i) EXPECT_EQ(plain[i], std::string(18, ','));
+  for (int i = 108; i < 108 + 46; ++i)
+    EXPECT_EQ(plain[i], std::string(18, ','));
   EXPECT_EQ(plain.back(), "$$O");
 
   sheet.columns.Set(3, 2, "1");
-  const std::vector<std::string> with_columns = SplitLines(WriteSheetText(sheet));
+  const std::vector<std::string> with_columns =
+      SplitLines(WriteSheetText(sheet));
   ASSERT_EQ(with_columns.size(), plain.size() + 3);
   EXPECT_EQ(with_columns[with_columns.size() - 3], ",,,");
   EXPECT_EQ(with_columns.back(), ",1,,");
@@ -254,18 +256,20 @@ TEST(ShwReadTest, RecordsAndSections) {
       "\n"
       "third\n"
       "$$A\n"
-      "1.00," + Sjis("砂") + "\n"                           // fewer fields
-      "\n"                                                   // empty row
-      "3.00,a,b,c,d,e,f,g,h,i,j,k,l,m\n"                     // more fields
+      "1.00," +
+      Sjis("砂") +
+      "\n"                                // fewer fields
+      "\n"                                // empty row
+      "3.00,a,b,c,d,e,f,g,h,i,j,k,l,m\n"  // more fields
       "$$Q\n"
       "ignored,line\n"
       "$$C\n"
       "1.15,5,1,2,2,,note\r\n"
-      "2.15$$,not a marker?\n"                               // "$$": a marker
+      "2.15$$,not a marker?\n"  // "$$": a marker
       "$$O\n"
       "1,2,3,4\n"
       ",,,\n"
-      "5";                                                   // no line end
+      "5";  // no line end
   SheetData d;
   d.formats.Set(1, 1, "kept?");
   ASSERT_EQ(ReadSheetText(text, d, false).version, 300);
@@ -338,11 +342,14 @@ struct V2Builder {
     std::string t = "$Z36\r\n";
     for (const auto& h : header) t += h + "\r\n";
     t += "$A\r\n";
-    for (const auto& l : layers) for (const auto& f : l) t += f + "\r\n";
+    for (const auto& l : layers)
+      for (const auto& f : l) t += f + "\r\n";
     t += "$B\r\n";
-    for (const auto& s : samples) for (const auto& f : s) t += f + "\r\n";
+    for (const auto& s : samples)
+      for (const auto& f : s) t += f + "\r\n";
     t += "$C\r\n";
-    for (const auto& n : nvalues) for (const auto& f : n) t += f + "\r\n";
+    for (const auto& n : nvalues)
+      for (const auto& f : n) t += f + "\r\n";
     t += "$\r\n";
     return t;
   }
@@ -366,11 +373,10 @@ TEST(ShwVersion2Test, HeaderAndSampleFieldMaps) {
   d.SetHeader(50, "old");
   ASSERT_EQ(ReadSheetText(v2.Text(), d, true).version, 200);
 
-  const int header_map[][2] = {{1, 1},   {2, 2},   {3, 5},   {4, 7},
-                               {5, 8},   {6, 9},   {10, 12}, {11, 13},
-                               {12, 19}, {13, 10}, {15, 33}, {16, 21},
-                               {17, 24}, {18, 14}, {19, 15}, {23, 20},
-                               {31, 29}};
+  const int header_map[][2] = {{1, 1},   {2, 2},   {3, 5},   {4, 7},   {5, 8},
+                               {6, 9},   {10, 12}, {11, 13}, {12, 19}, {13, 10},
+                               {15, 33}, {16, 21}, {17, 24}, {18, 14}, {19, 15},
+                               {23, 20}, {31, 29}};
   for (const auto& [line, field] : header_map) {
     EXPECT_EQ(d.Header(field), "H" + std::to_string(line)) << "line " << line;
   }
@@ -379,11 +385,11 @@ TEST(ShwVersion2Test, HeaderAndSampleFieldMaps) {
     EXPECT_EQ(d.Header(f), "") << "field " << f;
   }
 
-  const int test_map[][2] = {
-      {3, 3},   {9, 9},   {12, 11}, {13, 12}, {14, 13}, {15, 14},
-      {16, 16}, {17, 17}, {18, 15}, {19, 18}, {24, 23}, {25, 24},
-      {26, 30}, {27, 32}, {33, 38}, {34, 39}, {35, 26}, {38, 29},
-      {39, 40}, {43, 44}, {45, 45}, {46, 46}};
+  const int test_map[][2] = {{3, 3},   {9, 9},   {12, 11}, {13, 12}, {14, 13},
+                             {15, 14}, {16, 16}, {17, 17}, {18, 15}, {19, 18},
+                             {24, 23}, {25, 24}, {26, 30}, {27, 32}, {33, 38},
+                             {34, 39}, {35, 26}, {38, 29}, {39, 40}, {43, 44},
+                             {45, 45}, {46, 46}};
   for (const auto& [line, field] : test_map) {
     EXPECT_EQ(d.tests.Get(1, field), "L" + std::to_string(line))
         << "line " << line;
@@ -401,9 +407,11 @@ TEST(ShwVersion2Test, HeaderAndSampleFieldMaps) {
 
 TEST(ShwVersion2Test, LayersAndNValues) {
   V2Builder v2;
-  v2.layers = {{"1.20", Sjis("盛土"), Sjis("礫混り砂@Bk"), Sjis("褐"), "10000.5", "201"},
-               {"4.60", Sjis("シルト"), Sjis("ァイ"), "", "503", ""}};
-  v2.nvalues = {{"1.15", "8", "2", "3", "3", "1"}, {"2.15", "3", "1", "1", "1", ""}};
+  v2.layers = {
+      {"1.20", Sjis("盛土"), Sjis("礫混り砂@Bk"), Sjis("褐"), "10000.5", "201"},
+      {"4.60", Sjis("シルト"), Sjis("ァイ"), "", "503", ""}};
+  v2.nvalues = {{"1.15", "8", "2", "3", "3", "1"},
+                {"2.15", "3", "1", "1", "1", ""}};
   SheetData d;
   ASSERT_EQ(ReadSheetText(v2.Text(), d, false).version, 200);
   EXPECT_EQ(d.layers.Get(1, 3), Sjis("礫混り砂"));
@@ -425,8 +433,10 @@ TEST(ShwVersion2Test, DataNumbersAndDepthOrder) {
   V2Builder v2;
   v2.header[13] = "1";  // line 14: several data per cell
   // Rows 1-3 share a depth; row 5 starts a new group of four.
-  const char* depths[] = {"5.00", "5.00", "5.00", "2.00", "5.00", "abc", "1.00"};
-  for (int i = 0; i < 7; ++i) v2.AddSample("S" + std::to_string(i + 1), depths[i]);
+  const char* depths[] = {"5.00", "5.00", "5.00", "2.00",
+                          "5.00", "abc",  "1.00"};
+  for (int i = 0; i < 7; ++i)
+    v2.AddSample("S" + std::to_string(i + 1), depths[i]);
   SheetData d;
   ASSERT_EQ(ReadSheetText(v2.Text(), d, true).version, 200);
   // Data numbers: a row 4k+1 starts at 1, an equal depth adds 1, another
@@ -450,8 +460,9 @@ TEST(ShwVersion2Test, DataNumbersAndDepthOrder) {
 // exchanged with each other directly, yet may change places through a third.
 TEST(ShwVersion2Test, ExchangeSortByDepthAndDataNumber) {
   SheetData d;
-  const char* rows[][3] = {{"a", "3.0", ""}, {"b", "1.0", "2"}, {"c", "1.0", ""},
-                           {"d", "1.0", "2"}, {"e", "", ""},    {"f", "0.5", "4"}};
+  const char* rows[][3] = {{"a", "3.0", ""}, {"b", "1.0", "2"},
+                           {"c", "1.0", ""}, {"d", "1.0", "2"},
+                           {"e", "", ""},    {"f", "0.5", "4"}};
   for (int r = 1; r <= 6; ++r) {
     d.tests.Set(r, 1, rows[r - 1][0]);
     d.tests.Set(r, 2, rows[r - 1][1]);

@@ -22,11 +22,9 @@ TEST(FontDialogModelTest, ChosenSizesComeBackOnTheScreensPixelGrid) {
     double stored;
   };
   const Case cases[] = {
-      {10.5, 96, 14, 10.5},
-      {8.0, 96, 11, 8.25},  // 10.67 px: the nearest the grid holds
-      {7.0, 96, 9, 6.75},
-      {10.5, 120, 18, 10.8},
-      {12.0, 72, 12, 12.0},
+      {10.5, 96, 14, 10.5}, {8.0, 96, 11, 8.25},  // 10.67 px: the nearest the
+                                                  // grid holds
+      {7.0, 96, 9, 6.75},   {10.5, 120, 18, 10.8}, {12.0, 72, 12, 12.0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ChosenHeight(c.chosen, c.dpi), c.height) << c.chosen;
@@ -57,7 +55,8 @@ TEST(FontDialogModelTest, OkRewritesEveryFontFileAndSkipsOneThatCannotBe) {
 
   EXPECT_EQ(ApplySheetFonts(session, edited), 5);
   EXPECT_EQ(session.fonts[2].face, "Face");
-  EXPECT_EQ(ReadWholeFile(install / "Font3.ndx"), "10.5\r\nFace\r\n255\r\n1\r\n");
+  EXPECT_EQ(ReadWholeFile(install / "Font3.ndx"),
+            "10.5\r\nFace\r\n255\r\n1\r\n");
   EXPECT_EQ(ReadWholeFile(install / "Font6.ndx"), "7.0\r\nPage\r\n0\r\n0\r\n");
   EXPECT_TRUE(fs::exists(install / "Font1.ndx"));
   EXPECT_TRUE(fs::is_directory(install / "Font2.ndx"));

@@ -98,11 +98,9 @@ TEST(FooterFormTest, ChoosingTheTextBeforeFillsAnEmptyTextAfter) {
     const char* after;
   };
   const Case cases[] = {
-      {"(", "", "(", ")"},
-      {"-", "", "-", "-"},
+      {"(", "", "(", ")"},       {"-", "", "-", "-"},
       {"(", "-", "(", "-"},  // a text after is kept
-      {"   <無し>", "", "", ""},
-      {"   <無し>", ")", "", ")"},
+      {"   <無し>", "", "", ""}, {"   <無し>", ")", "", ")"},
   };
   for (const auto& c : cases) {
     FooterForm form;

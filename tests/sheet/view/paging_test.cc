@@ -21,10 +21,10 @@ TEST(PagingTest, KeysMoveWithinThePageCount) {
     bool redraw;
   };
   const Step steps[] = {
-      {PageKey::kUp, 1, true},        {PageKey::kPageDown, 2, true},
-      {PageKey::kPageDown, 2, true},  {PageKey::kDown, 2, true},
-      {PageKey::kOther, 2, false},    {PageKey::kPageUp, 1, true},
-      {PageKey::kDown, 2, true},      {PageKey::kUp, 1, true},
+      {PageKey::kUp, 1, true},       {PageKey::kPageDown, 2, true},
+      {PageKey::kPageDown, 2, true}, {PageKey::kDown, 2, true},
+      {PageKey::kOther, 2, false},   {PageKey::kPageUp, 1, true},
+      {PageKey::kDown, 2, true},     {PageKey::kUp, 1, true},
   };
   Paging paging;
   paging.Reset(data);

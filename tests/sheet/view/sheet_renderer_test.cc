@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sheet/view/sheet_layout.h"
 #include "common/draw/recording_canvas.h"
+#include "sheet/view/sheet_layout.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -42,7 +42,8 @@ bool HasLineAt(const RecordingCanvas& log, int y) {
   });
 }
 
-std::vector<RecordingCanvas::LineCall> LinesAt(const RecordingCanvas& log, int y) {
+std::vector<RecordingCanvas::LineCall> LinesAt(const RecordingCanvas& log,
+                                               int y) {
   std::vector<RecordingCanvas::LineCall> out;
   for (const auto& l : log.lines) {
     if (l.from.y == y && l.to.y == y) out.push_back(l);
@@ -51,7 +52,7 @@ std::vector<RecordingCanvas::LineCall> LinesAt(const RecordingCanvas& log, int y
 }
 
 const RecordingCanvas::TextCall* FindText(const RecordingCanvas& log,
-                                    const std::string& text) {
+                                          const std::string& text) {
   for (const auto& t : log.texts) {
     if (t.text == text) return &t;
   }
@@ -106,9 +107,12 @@ TEST(SheetRendererTest, RowSeparatorsByKind) {
     int first_x;  // device x where the line starts
   };
   const Case cases[] = {
-      {3, "dashed", DevX(9.0)},  {8, "solid", DevX(1.0)},
-      {22, "none", 0},           {35, "dashed", DevX(24.5)},
-      {37, "dashed", DevX(24.5)}, {36, "dashed", DevX(9.0)},
+      {3, "dashed", DevX(9.0)},
+      {8, "solid", DevX(1.0)},
+      {22, "none", 0},
+      {35, "dashed", DevX(24.5)},
+      {37, "dashed", DevX(24.5)},
+      {36, "dashed", DevX(9.0)},
       {39, "solid", DevX(1.0)},
   };
   for (const auto& c : cases) {
@@ -193,8 +197,8 @@ TEST(SheetRendererTest, HeadingsAndFixedTextsOfTheForm) {
   RecordingCanvas log(kDpi);
   RenderSheetPage(log, data, sys, Fonts(), 1, {});
 
-  const double h = 3.5;    // 10 pt at 254 dpi, 35 units
-  const double h7 = 2.4;   // the consistency name at 0.7 times: 24 units
+  const double h = 3.5;   // 10 pt at 254 dpi, 35 units
+  const double h7 = 2.4;  // the consistency name at 0.7 times: 24 units
   struct Case {
     const char* text;  // UTF-8
     double x, y;
@@ -244,9 +248,13 @@ TEST(SheetRendererTest, HeadingsAndFixedTextsOfTheForm) {
     EXPECT_EQ(at[0].to.x, DevX(180.0));
   }
   for (double x : {34.0, 147.0}) {
-    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [&](const auto& l) {
-      return l.from.x == DevX(x) && l.from.y == DevY(4.0) && l.to.y == DevY(12.0);
-    })) << x;
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(),
+                            [&](const auto& l) {
+                              return l.from.x == DevX(x) &&
+                                     l.from.y == DevY(4.0) &&
+                                     l.to.y == DevY(12.0);
+                            }))
+        << x;
   }
   // The heading rules at y = 20: dashed, from x = 16 and from x = 133.
   const auto rules = LinesAt(log, DevY(20.0));
@@ -321,16 +329,16 @@ TEST(SheetRendererTest, SiltValueSitsOnTheRowBoundary) {
   struct Case {
     const char* fractions[4];  // items 10 to 13
     const char* clay;
-    const char* align;         // data alignment of item 13
+    const char* align;  // data alignment of item 13
     bool on_boundary;
   };
   const Case cases[] = {
       {{"0", "5", "25", "70.004"}, "", "0", true},
       {{"0", "5", "25", "70.004"}, "", "2", true},
-      {{"0", "5", "25", "70.02"}, "", "0", false},   // off by more than 0.01
-      {{"0", "5", "25", "70"}, "0", "0", false},     // clay was measured
-      {{"", "5", "25", "70"}, "", "0", true},        // no stone is none
-      {{"0", "5", "25", "70.004"}, "", "1", true},   // spread text
+      {{"0", "5", "25", "70.02"}, "", "0", false},  // off by more than 0.01
+      {{"0", "5", "25", "70"}, "0", "0", false},    // clay was measured
+      {{"", "5", "25", "70"}, "", "0", true},       // no stone is none
+      {{"0", "5", "25", "70.004"}, "", "1", true},  // spread text
   };
   for (const auto& c : cases) {
     for (int i = 0; i < 4; ++i) data.tests.Set(1, 10 + i, c.fractions[i]);
@@ -338,8 +346,8 @@ TEST(SheetRendererTest, SiltValueSitsOnTheRowBoundary) {
     data.formats.Set(13, 14, c.align);
     RecordingCanvas log(kDpi);
     RenderSheetPage(log, data, sys, Fonts(), 1, {});
-    const std::string label = std::string(c.fractions[3]) + "/" + c.clay +
-                              "/" + c.align;
+    const std::string label =
+        std::string(c.fractions[3]) + "/" + c.clay + "/" + c.align;
     const double row_top = sl::RowTop(11);
     const RecordingCanvas::TextCall* t = nullptr;
     for (const auto& text : log.texts) {
@@ -422,7 +430,7 @@ TEST(SheetRendererTest, Item34DrawsTheTextBeforeTheDashWithABar) {
       {"CU-", "0", false, "CU", 44.0},
       {"CU-", "2", false, "CU", 53.0 - 2 * w / 4},
       {"ＣＵ三軸－", "2", false, "ＣＵ三軸", 53.0 - 8 * w / 4},
-      {"ＣＵ三軸－", "0", true, "ＣＵ三軸", 44.0},   // the cell alone
+      {"ＣＵ三軸－", "0", true, "ＣＵ三軸", 44.0},  // the cell alone
       {"CU-", "2", true, "CU", 53.5 - 2 * w / 4},   // stacked: cell centre
       {"UU", "0", false, "    UU", 0},
       {"-", "0", false, "     -", 0},  // nothing before the dash
@@ -444,7 +452,8 @@ TEST(SheetRendererTest, Item34DrawsTheTextBeforeTheDashWithABar) {
     const auto* t = FindText(log, Sjis(c.drawn));
     ASSERT_NE(t, nullptr) << c.value << " " << c.align;
     const double top = sl::RowTop(33);
-    const int text_top = DevY((2 * top + sl::kRowHeight - t->font.height / 10.0) / 2);
+    const int text_top =
+        DevY((2 * top + sl::kRowHeight - t->font.height / 10.0) / 2);
     EXPECT_EQ(t->at.y, text_top) << c.value;
     std::vector<RecordingCanvas::LineCall> bars;
     for (const auto& l : log.lines) {
@@ -536,9 +545,10 @@ TEST(SheetRendererTest, ItemNameHalfRowLowerAndBitmaps) {
   const auto* n36 = FindText(log, "N36");
   const auto* v35 = FindText(log, "V35");
   ASSERT_TRUE(n35 && n36 && v35);
-  EXPECT_EQ(n36->at.y - n35->at.y, DevY(sl::RowTop(35)) - DevY(sl::RowTop(34)) -
-                                       (DevY(sl::RowTop(34) + sl::kRowHeight / 2) -
-                                        DevY(sl::RowTop(34))));
+  EXPECT_EQ(
+      n36->at.y - n35->at.y,
+      DevY(sl::RowTop(35)) - DevY(sl::RowTop(34)) -
+          (DevY(sl::RowTop(34) + sl::kRowHeight / 2) - DevY(sl::RowTop(34))));
   EXPECT_LT(v35->at.y, n35->at.y);  // the variable name stays in its row
   // The missing bitmap draws nothing and the page goes on to the footer.
   EXPECT_TRUE(log.bitmaps.empty());
@@ -616,7 +626,8 @@ TEST(SheetRendererTest, FooterFromThePaperOrBelowTheLine) {
 TEST(ColumnSamplesTest, EmptyColumnTableShowsTheFirstSamplesOnPageOne) {
   SheetData data;
   EXPECT_EQ(ColumnSamples(data, 1, 3, false), (std::array<int, 4>{3, 0, 0, 0}));
-  EXPECT_EQ(ColumnSamples(data, 1, 3, true), (std::array<int, 4>{9, 10, 11, 12}));
+  EXPECT_EQ(ColumnSamples(data, 1, 3, true),
+            (std::array<int, 4>{9, 10, 11, 12}));
   EXPECT_EQ(ColumnSamples(data, 2, 3, false), (std::array<int, 4>{}));
   data.columns.Set(7, 1, "12");
   data.columns.Set(7, 2, "abc");
@@ -640,12 +651,12 @@ TEST(StackCountsTest, FirstColumnWithSeveralValuesDecides) {
       data.tests.Set(q, item, "1");
     }
   };
-  fill(10, 1, 1);   // column 1 one value, column 2 three, column 3 two
+  fill(10, 1, 1);  // column 1 one value, column 2 three, column 3 two
   fill(10, 5, 3);
   fill(10, 9, 2);
-  fill(11, 1, 1);   // never more than one
+  fill(11, 1, 1);  // never more than one
   fill(11, 9, 1);
-  fill(23, 1, 4);   // item 23 is never stacked
+  fill(23, 1, 4);  // item 23 is never stacked
   fill(44, 9, 4);
   const auto counts = StackCounts(data, 1);
   EXPECT_EQ(counts[10], 3);

@@ -43,12 +43,9 @@ TEST(ItemValueFormatTest, WidthFollowsRightEdgeAndTotalWidth) {
     int width;
   };
   const Case cases[] = {
-      {"", "11", 8},    // no data right edge: always 8
-      {"abc", "11", 8},
-      {"20", "11", 11},
-      {"20", "0", 1},   // given but below 1
-      {"20", "", 1},
-      {"20", "-3", 1},
+      {"", "11", 8},  // no data right edge: always 8
+      {"abc", "11", 8}, {"20", "11", 11}, {"20", "0", 1},  // given but below 1
+      {"20", "", 1},    {"20", "-3", 1},
   };
   for (const auto& c : cases) {
     SheetData data;
@@ -110,8 +107,9 @@ TEST(SplitItem23Test, SplitsAtAtSignOrBlankIntoThreeParts) {
 
 // "機" ends in the byte of "@": only whole characters split.
 TEST(SplitItem23Test, TrailBytesOfDoubleByteCharactersNeverSplit) {
-  EXPECT_EQ(SplitItem23(Sjis("有機質粘土@(高液性限界)"), {8, 0, 0}),
-            (std::vector<std::string>{Sjis("有機質粘土"), Sjis("(高液性限界)")}));
+  EXPECT_EQ(
+      SplitItem23(Sjis("有機質粘土@(高液性限界)"), {8, 0, 0}),
+      (std::vector<std::string>{Sjis("有機質粘土"), Sjis("(高液性限界)")}));
   EXPECT_EQ(SplitItem23(Sjis("有機質 粘土"), {12, 0, 0}),
             (std::vector<std::string>{Sjis("      有機質"), Sjis("粘土")}));
   EXPECT_EQ(FindSingleByteChar(Sjis("機"), '@'), std::string::npos);

@@ -6,7 +6,6 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
-
 #include <string>
 
 namespace farn6 {
@@ -34,7 +33,8 @@ std::string ToUnicodeOf(const std::string& pdf) {
   doc.setSuppressWarnings(true);
   doc.processMemoryFile("fixed.pdf", pdf.data(), pdf.size());
   QPDFObjectHandle font = doc.getObjectByID(4, 0);
-  const auto data = font.getKey("/ToUnicode").getStreamData(qpdf_dl_generalized);
+  const auto data =
+      font.getKey("/ToUnicode").getStreamData(qpdf_dl_generalized);
   return std::string(reinterpret_cast<const char*>(data->getBuffer()),
                      data->getSize());
 }
@@ -49,8 +49,8 @@ TEST(PdfUnicodeFixTest, GlyphsAreNamedByTheCharactersDrawn) {
   DrawnText drawn;
   drawn.by_family["IPAMincho"] = {U'土', U'～', U'あ'};
   std::string fixed, error;
-  ASSERT_TRUE(FixPdfToUnicode(PdfWithCMap("IPAMincho", cmap), drawn, &fixed,
-                              &error))
+  ASSERT_TRUE(
+      FixPdfToUnicode(PdfWithCMap("IPAMincho", cmap), drawn, &fixed, &error))
       << error;
   const std::string result = ToUnicodeOf(fixed);
   EXPECT_NE(result.find("<0001> <571F>"), std::string::npos) << result;

@@ -80,12 +80,24 @@ TEST(QPainterCanvasTest, LinesCoverTheirPixelsButNotTheEndPoint) {
     std::vector<DevPoint> inked, blank;
   };
   const Case cases[] = {
-      {"horizontal, one pixel", {2, 5}, {10, 5}, 1,
-       {{2, 5}, {9, 5}}, {{10, 5}, {1, 5}, {5, 4}, {5, 6}}},
-      {"vertical, one pixel", {3, 2}, {3, 9}, 1,
-       {{3, 2}, {3, 8}}, {{3, 9}, {2, 5}, {4, 5}}},
-      {"horizontal, two pixels", {2, 10}, {12, 10}, 2,
-       {{2, 9}, {2, 10}, {11, 9}}, {{12, 10}, {5, 8}, {5, 11}}},
+      {"horizontal, one pixel",
+       {2, 5},
+       {10, 5},
+       1,
+       {{2, 5}, {9, 5}},
+       {{10, 5}, {1, 5}, {5, 4}, {5, 6}}},
+      {"vertical, one pixel",
+       {3, 2},
+       {3, 9},
+       1,
+       {{3, 2}, {3, 8}},
+       {{3, 9}, {2, 5}, {4, 5}}},
+      {"horizontal, two pixels",
+       {2, 10},
+       {12, 10},
+       2,
+       {{2, 9}, {2, 10}, {11, 9}},
+       {{12, 10}, {5, 8}, {5, 11}}},
       {"width 0 draws nothing", {2, 5}, {10, 5}, 0, {}, {{2, 5}, {5, 5}}},
   };
   for (const auto& c : cases) {
@@ -96,10 +108,12 @@ TEST(QPainterCanvasTest, LinesCoverTheirPixelsButNotTheEndPoint) {
       canvas.Line(c.from, c.to, {PenStyle::kSolid, c.width, 0});
     }
     for (const DevPoint& p : c.inked) {
-      EXPECT_TRUE(Black(image, p.x, p.y)) << c.name << " at " << p.x << "," << p.y;
+      EXPECT_TRUE(Black(image, p.x, p.y))
+          << c.name << " at " << p.x << "," << p.y;
     }
     for (const DevPoint& p : c.blank) {
-      EXPECT_FALSE(Black(image, p.x, p.y)) << c.name << " at " << p.x << "," << p.y;
+      EXPECT_FALSE(Black(image, p.x, p.y))
+          << c.name << " at " << p.x << "," << p.y;
     }
   }
 }

@@ -22,10 +22,11 @@ struct ShtRun {
 };
 
 ShtRun RunSht(const QStringList& args, const testing::ScratchDir& dir,
-           bool with_display = true) {
+              bool with_display = true) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("VELGRIN_ROOT", QString::fromStdString((dir / "drives").string()));
-  env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
+  env.insert("XDG_CONFIG_HOME",
+             QString::fromStdString((dir / "config").string()));
   if (!with_display) {
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
@@ -35,9 +36,10 @@ ShtRun RunSht(const QStringList& args, const testing::ScratchDir& dir,
   process.setProcessEnvironment(env);
   process.start(FARN6_SHT_BINARY, args);
   process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
+  return {
+      process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+      QString::fromUtf8(process.readAllStandardOutput()),
+      QString::fromUtf8(process.readAllStandardError())};
 }
 
 // A small version-2 sheet: a title, one layer.
@@ -56,7 +58,8 @@ TEST(ShtCommandLineTest, VersionAndHelp) {
   EXPECT_EQ(version.out, "sht 6.3\n");
   const ShtRun help = RunSht({"--help"}, dir);
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* option : {"--convert IN OUT", "--export OUT", "--seed", "--version"})
+  for (const char* option :
+       {"--convert IN OUT", "--export OUT", "--seed", "--version"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   const ShtRun unknown = RunSht({"--frobnicate"}, dir);
   EXPECT_EQ(unknown.exit_code, 1);
@@ -72,8 +75,12 @@ TEST(ShtCommandLineTest, ConvertWritesTheCurrentVersion) {
              dir);
   EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
   const std::string out = ReadWholeFile(dir / "out.shw");
-  EXPECT_EQ(out.rfind("$$_SHCKAPRA300\r\n$$Z\r\n" + Sjis("河川改修地質調査") + "\r\n", 0), 0u);
-  EXPECT_NE(out.find("$$A\r\n1.50,1.50," + Sjis("粘土") + ","), std::string::npos);
+  EXPECT_EQ(
+      out.rfind("$$_SHCKAPRA300\r\n$$Z\r\n" + Sjis("河川改修地質調査") + "\r\n",
+                0),
+      0u);
+  EXPECT_NE(out.find("$$A\r\n1.50,1.50," + Sjis("粘土") + ","),
+            std::string::npos);
   // The test formats come from the shipped defaults: item 1 is named.
   const size_t formats = out.find("$$F\r\n");
   ASSERT_NE(formats, std::string::npos);
@@ -84,9 +91,10 @@ TEST(ShtCommandLineTest, ConvertRefusesWhatIsNotASheetAndWritesNothing) {
   testing::ScratchDir dir;
   testing::WriteWholeFile(dir / "notes.txt", "hello\r\n");
   for (const fs::path& in : {dir / "notes.txt", dir / "missing.shw"}) {
-    const ShtRun run = RunSht({"--convert", QString::fromStdString(in.string()),
-                            QString::fromStdString((dir / "out.shw").string())},
-                           dir);
+    const ShtRun run =
+        RunSht({"--convert", QString::fromStdString(in.string()),
+                QString::fromStdString((dir / "out.shw").string())},
+               dir);
     EXPECT_EQ(run.exit_code, 1) << in;
     EXPECT_FALSE(run.err.isEmpty()) << in;
     EXPECT_FALSE(fs::exists(dir / "out.shw")) << in;

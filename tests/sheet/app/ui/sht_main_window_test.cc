@@ -48,7 +48,9 @@ using testing::Sjis;
 using testing::WriteWholeFile;
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+QString Q(const fs::path& path) {
+  return QString::fromStdString(path.string());
+}
 
 // Runs `act` on the modal dialog of type D as soon as it is open.
 template <class D>
@@ -168,7 +170,8 @@ TEST_F(ShtWindowTest, MenusCarryTheProgramsIdsAndTexts) {
   ASSERT_EQ(shown.size(), expected.size());
   for (size_t m = 0; m < expected.size(); ++m) {
     EXPECT_EQ(shown[m].title, expected[m].title);
-    EXPECT_EQ(shown[m].items, expected[m].items) << expected[m].title.toStdString();
+    EXPECT_EQ(shown[m].items, expected[m].items)
+        << expected[m].title.toStdString();
   }
 }
 
@@ -220,20 +223,23 @@ TEST_F(ShtWindowTest, AcceleratorsToolBarAndPrompts) {
             Q("中身のみ印刷、規定の用紙に印刷用。"));
   EXPECT_EQ(window->CommandAction(32783)->statusTip(),
             Q("このプログラムのインストール先の表示、確認"));
-  EXPECT_EQ(window->CommandAction(32796)->statusTip(), Q("Enterキーに対する動作応答"));
+  EXPECT_EQ(window->CommandAction(32796)->statusTip(),
+            Q("Enterキーに対する動作応答"));
   for (int id : window->command_table().Ids())
     EXPECT_FALSE(window->command_table().Find(id)->prompt.empty()) << id;
 
   // Five panes: the message pane and four indicators.
   for (int id : {0, 59142, 59137, 59138, 59139})
-    EXPECT_NE(window->statusBar()->findChild<QLabel*>(QString::number(id)), nullptr)
+    EXPECT_NE(window->statusBar()->findChild<QLabel*>(QString::number(id)),
+              nullptr)
         << id;
   EXPECT_EQ(window->message_pane()->text(), Q(ShtMainWindow::kViewPrompt));
 }
 
 TEST_F(ShtWindowTest, CommandsOfLaterWorkAreGreyedAndTheWorkingOnesRun) {
   auto window = MakeWindow();
-  for (QAction* top : window->menuBar()->actions()) emit top->menu()->aboutToShow();
+  for (QAction* top : window->menuBar()->actions())
+    emit top->menu()->aboutToShow();
   for (int id : {32771, 32786, 32788, 32773, 32774, 32797, 32775, 32770, 32776,
                  32782, 32789, 32795, 32784}) {
     EXPECT_FALSE(window->CommandAction(id)->isEnabled()) << id;
@@ -242,7 +248,8 @@ TEST_F(ShtWindowTest, CommandsOfLaterWorkAreGreyedAndTheWorkingOnesRun) {
   for (int id : {57600, 57601, 57603, 57604, 57665, 59392, 59393, 32792, 32793,
                  32783, 32796, 57664, 57670})
     EXPECT_TRUE(window->CommandAction(id)->isEnabled()) << id;
-  EXPECT_FALSE(window->CommandAction(57616)->isEnabled());  // no recent file yet
+  EXPECT_FALSE(
+      window->CommandAction(57616)->isEnabled());  // no recent file yet
 }
 
 TEST_F(ShtWindowTest, EveryActionAndControlHasItsId) {
@@ -254,7 +261,9 @@ TEST_F(ShtWindowTest, EveryActionAndControlHasItsId) {
   KeyBehaviourDlg keys(services_, 1, false, EnterMode::kStandard);
   for (QWidget* dialog : std::initializer_list<QWidget*>{&setup, &keys})
     EXPECT_TRUE(testing::ActionsAndControlsWithoutId(*dialog).isEmpty())
-        << testing::ActionsAndControlsWithoutId(*dialog).join(", ").toStdString();
+        << testing::ActionsAndControlsWithoutId(*dialog)
+               .join(", ")
+               .toStdString();
 }
 
 TEST_F(ShtWindowTest, CaptionAtStartThenTheDocumentTitle) {
@@ -265,7 +274,8 @@ TEST_F(ShtWindowTest, CaptionAtStartThenTheDocumentTitle) {
   EXPECT_EQ(window->windowTitle(), Q("無題[*] - 土性図1 ［データシート］"));
   services_.QueuePath(Sheet("boring.shw"));
   window->ExecuteCommand(57601);
-  EXPECT_EQ(window->windowTitle(), Q("boring.shw[*] - 土性図1 ［データシート］"));
+  EXPECT_EQ(window->windowTitle(),
+            Q("boring.shw[*] - 土性図1 ［データシート］"));
   EXPECT_FALSE(window->isWindowModified());
   window->ExecuteCommand(32793);  // a change shows in the caption
   EXPECT_TRUE(window->isWindowModified());
@@ -287,7 +297,8 @@ TEST_F(ShtWindowTest, OpenAdoptsAGoodFileAndRefusesOthersWithoutChange) {
   services_.Clear();
   services_.QueuePath(NotASheet("notes.shw"));
   window->ExecuteCommand(57601);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"土性図データファイルではありません\n"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"土性図データファイルではありません\n"});
   EXPECT_EQ(window->session().document_path, good);
   EXPECT_EQ(window->session().data.Header(1), header1);
   EXPECT_EQ(window->recent_files().files(), QStringList{Q(good)});
@@ -314,9 +325,9 @@ TEST_F(ShtWindowTest, OpenAsksToSaveAModifiedSheetFirst) {
 
 TEST_F(ShtWindowTest, SaveAsWritesAShwAndFailuresKeepTheSheetModified) {
   struct Case {
-    std::string chosen;      // relative to the scratch folder
+    std::string chosen;  // relative to the scratch folder
     bool saved;
-    std::string written;     // the file that must exist afterwards
+    std::string written;  // the file that must exist afterwards
     std::string message;
   } cases[] = {
       {"first", true, "first.shw", ""},
@@ -339,7 +350,8 @@ TEST_F(ShtWindowTest, SaveAsWritesAShwAndFailuresKeepTheSheetModified) {
       EXPECT_TRUE(services_.messages().empty()) << c.chosen;
     } else {
       EXPECT_TRUE(window->session().document_path.empty()) << c.chosen;
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message}) << c.chosen;
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message})
+          << c.chosen;
     }
   }
 }
@@ -418,8 +430,9 @@ TEST_F(ShtWindowTest, RecentFilesPersistHoldFourAndLoseFilesThatNoLongerOpen) {
       services_.QueuePath(sheets.back());
       window->ExecuteCommand(57601);
     }
-    EXPECT_EQ(window->recent_files().files(),
-              QStringList({Q(sheets[4]), Q(sheets[3]), Q(sheets[2]), Q(sheets[1])}));
+    EXPECT_EQ(
+        window->recent_files().files(),
+        QStringList({Q(sheets[4]), Q(sheets[3]), Q(sheets[2]), Q(sheets[1])}));
   }
   auto window = MakeWindow();
   ASSERT_EQ(window->recent_files().files().size(), 4);
@@ -438,7 +451,8 @@ TEST_F(ShtWindowTest, RecentFilesPersistHoldFourAndLoseFilesThatNoLongerOpen) {
   ASSERT_GE(index, 0);
   services_.Clear();
   window->ExecuteCommand(57616 + index);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"土性図データファイルではありません\n"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"土性図データファイルではありません\n"});
   EXPECT_FALSE(window->recent_files().files().contains(Q(sheets[1])));
   EXPECT_EQ(window->session().document_path, sheets[2]);
 }
@@ -456,7 +470,8 @@ TEST_F(ShtWindowTest, CommandLineFileOpensAndARefusedOneFailsStartUp) {
   services_.Clear();
   auto window = MakeWindow(Q(NotASheet("bad.shw")));
   EXPECT_FALSE(started_);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"土性図データファイルではありません\n"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"土性図データファイルではありません\n"});
   EXPECT_TRUE(window->session().document_path.empty());
   EXPECT_EQ(window->recent_files().files(), QStringList{Q(good)});
 }
@@ -564,11 +579,12 @@ TEST_F(ShtWindowTest, SetupRefusesBadDrivesAndWritesTheMarker) {
     });
     window->ExecuteCommand(32783);
     const auto texts = MessageTexts();
-    const bool refused =
-        std::find(texts.begin(), texts.end(), "ドライブ名が異常です") != texts.end();
+    const bool refused = std::find(texts.begin(), texts.end(),
+                                   "ドライブ名が異常です") != texts.end();
     EXPECT_EQ(refused, !c.accepted) << c.drive.toStdString();
     if (c.accepted) {
-      EXPECT_EQ(window->session().location, (InstallLocation{"D", "\\Work\\Soil"}));
+      EXPECT_EQ(window->session().location,
+                (InstallLocation{"D", "\\Work\\Soil"}));
       EXPECT_EQ(ReadWholeFile(MarkerFile()), "D:\\Work\\Soil\r\n");
     } else {
       EXPECT_EQ(window->session().location, before);
@@ -577,7 +593,8 @@ TEST_F(ShtWindowTest, SetupRefusesBadDrivesAndWritesTheMarker) {
 }
 
 TEST_F(ShtWindowTest, SetupFolderGetsItsBackslashWhenLeftAndStandardRefills) {
-  SetupDlg dialog(services_, InstallLocation{"E", "\\Old"}, EnterMode::kStandard);
+  SetupDlg dialog(services_, InstallLocation{"E", "\\Old"},
+                  EnterMode::kStandard);
   dialog.show();
   QApplication::setActiveWindow(&dialog);
   auto* drive = dialog.Control<QLineEdit>(SetupDlg::kDrive);
@@ -602,7 +619,8 @@ TEST_F(ShtWindowTest, SetupFolderGetsItsBackslashWhenLeftAndStandardRefills) {
 TEST_F(ShtWindowTest, KeyBehaviourIsStoredAndSaved) {
   auto window = MakeWindow();
   WhenModal<KeyBehaviourDlg>([](KeyBehaviourDlg& dialog) {
-    EXPECT_TRUE(dialog.Control<QRadioButton>(KeyBehaviourDlg::kNextControl)->isChecked());
+    EXPECT_TRUE(dialog.Control<QRadioButton>(KeyBehaviourDlg::kNextControl)
+                    ->isChecked());
     dialog.Control<QRadioButton>(KeyBehaviourDlg::kConfirmOnly)->click();
     dialog.Control<QCheckBox>(KeyBehaviourDlg::kScrollToLast)->click();
     dialog.Control<QPushButton>(1)->click();
@@ -619,13 +637,15 @@ TEST_F(ShtWindowTest, KeyBehaviourIsStoredAndSaved) {
   // Cancel after a change asks, and keeps the stored choice.
   services_.Clear();
   WhenModal<KeyBehaviourDlg>([](KeyBehaviourDlg& dialog) {
-    EXPECT_TRUE(dialog.Control<QRadioButton>(KeyBehaviourDlg::kConfirmOnly)->isChecked());
+    EXPECT_TRUE(dialog.Control<QRadioButton>(KeyBehaviourDlg::kConfirmOnly)
+                    ->isChecked());
     dialog.Control<QRadioButton>(KeyBehaviourDlg::kStandardEnter)->click();
     dialog.Control<QPushButton>(2)->click();
   });
   window->ExecuteCommand(32796);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
-                                "データが変更されましたが、キャンセルしてよいのですか？"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{
+                "データが変更されましたが、キャンセルしてよいのですか？"});
   EXPECT_EQ(window->session().sys.enter_key_mode, 2);
 }
 
@@ -692,9 +712,10 @@ TEST_F(ShtWindowTest, Screenshots) {
     QMenu* menu = top->menu();
     emit menu->aboutToShow();
     menu->adjustSize();
-    menu->grab().save(Q(dir / ("menu_" + std::to_string(
-                                   window->menuBar()->actions().indexOf(top)) +
-                               ".png")));
+    menu->grab().save(
+        Q(dir /
+          ("menu_" + std::to_string(window->menuBar()->actions().indexOf(top)) +
+           ".png")));
   }
 }
 

@@ -1,5 +1,3 @@
-#include "sheet/view/ui/sheet_font_dlg.h"
-
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -9,6 +7,7 @@
 #include "common/text/cp932.h"
 #include "common/ui/command_table.h"
 #include "sheet/view/sheet_font_form.h"
+#include "sheet/view/ui/sheet_font_dlg.h"
 #include "tests/sheet/view/ui/fake_sheet_view_host.h"
 #include "tests/sheet/view/ui/id_walk.h"
 
@@ -22,8 +21,7 @@ using testing::Sjis;
 using testing::WhenModalOpens;
 
 QString SizeBox(const SheetFontDlg& d, int font_number) {
-  return d.Control<QLineEdit>(SheetFontRows()[font_number - 1].size_id)
-      ->text();
+  return d.Control<QLineEdit>(SheetFontRows()[font_number - 1].size_id)->text();
 }
 
 void ClickFontButton(SheetFontDlg& d, int font_number) {
@@ -61,12 +59,12 @@ TEST_F(SheetFontDlgTest, ShowsTheSixFontsWithTheirIds) {
 
 TEST_F(SheetFontDlgTest, ChosenFontIsShownAndOkWritesTheFontFiles) {
   ASSERT_EQ(host_.services().ChooseFont({}), std::nullopt);  // empty script
-  const double dpi = SheetFontDlg(host_.session(), host_.services(),
-                                  EnterMode::kStandard)
-                         .screen_dpi_y();
+  const double dpi =
+      SheetFontDlg(host_.session(), host_.services(), EnterMode::kStandard)
+          .screen_dpi_y();
   if (dpi != 96) GTEST_SKIP() << "the cases assume a 96 dpi screen";
-  host_.scripted().QueueFont(FontChoice{Sjis("ＭＳ ゴシック"), 10.5,
-                                        Rgb(255, 0, 0), true});
+  host_.scripted().QueueFont(
+      FontChoice{Sjis("ＭＳ ゴシック"), 10.5, Rgb(255, 0, 0), true});
   WhenModalOpens<SheetFontDlg>([](SheetFontDlg& dlg) {
     ClickFontButton(dlg, 3);
     EXPECT_EQ(SizeBox(dlg, 3), " 11     (10.5)");

@@ -1,5 +1,3 @@
-#include "sheet/view/ui/page_footer_dlg.h"
-
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,6 +9,7 @@
 #include "common/text/cp932.h"
 #include "common/ui/command_table.h"
 #include "common/ui/scripted_ui_services.h"
+#include "sheet/view/ui/page_footer_dlg.h"
 #include "tests/sheet/view/ui/fake_sheet_view_host.h"
 #include "tests/sheet/view/ui/id_walk.h"
 

@@ -22,8 +22,8 @@ inline QStringList ControlsWithoutId(const QWidget& dialog) {
     bool numeric = false;
     w->objectName().toInt(&numeric);
     if (!numeric)
-      missing << QString("%1 \"%2\"").arg(w->metaObject()->className(),
-                                           w->objectName());
+      missing << QString("%1 \"%2\"")
+                     .arg(w->metaObject()->className(), w->objectName());
   }
   return missing;
 }

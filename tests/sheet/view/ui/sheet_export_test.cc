@@ -1,16 +1,16 @@
 #include "sheet/view/ui/sheet_export.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/wait.h>
 #include <filesystem>
 #include <iterator>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -143,8 +143,11 @@ TEST_F(SheetExportTest, ImagesOneFileAPage) {
     int width, height;  // of the first file
   };
   const std::vector<Case> cases = {
-      {"all.png", {}, {"all-1.png", "all-2.png", "all-3.png", "all-4.png"},
-       1240, 1754},
+      {"all.png",
+       {},
+       {"all-1.png", "all-2.png", "all-3.png", "all-4.png"},
+       1240,
+       1754},
       {"one.png", {"--page", "3", "--dpi", "96"}, {"one.png"}, 794, 1123},
       {"UPPER.PNG", {"--page", "1", "--dpi", "50"}, {"UPPER.PNG"}, 413, 585},
   };
@@ -221,7 +224,8 @@ TEST_F(SheetExportTest, AnExistingFileIsReplacedWhole) {
 
 TEST_F(SheetExportTest, TheProgramExportsWithoutADisplay) {
   const std::string sht = FARN6_SHT_BINARY;
-  const std::string env = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
+  const std::string env =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
   const fs::path png = out_ / "page.png";
   EXPECT_EQ(std::system((env + Quote(sht) + " --export " + Quote(png) + " " +
                          Quote(Sample()) + " --page 2 --dpi 30 2>/dev/null")
@@ -230,10 +234,10 @@ TEST_F(SheetExportTest, TheProgramExportsWithoutADisplay) {
   EXPECT_EQ(FileNames(out_.path()), std::vector<std::string>{"page.png"});
 
   const fs::path missing = out_ / "missing.pdf";
-  const int status = std::system(
-      (env + Quote(sht) + " --export " + Quote(missing) + " " +
-       Quote(root_ / "none.shw") + " 2>/dev/null")
-          .c_str());
+  const int status =
+      std::system((env + Quote(sht) + " --export " + Quote(missing) + " " +
+                   Quote(root_ / "none.shw") + " 2>/dev/null")
+                      .c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
   EXPECT_EQ(FileNames(out_.path()), std::vector<std::string>{"page.png"});
 }

@@ -91,7 +91,8 @@ TEST_F(SheetViewCommandsTest, PagingCommandsAndKeysStayWithinThePages) {
   };
   const Step steps[] = {
       {"next to the last page", 7, 1, kNext, 0, false, 2, true},
-      {"page down on the last page", 7, 2, kNone, Qt::Key_PageDown, true, 2, true},
+      {"page down on the last page", 7, 2, kNone, Qt::Key_PageDown, true, 2,
+       true},
       {"up arrow", 7, 2, kNone, Qt::Key_Up, true, 1, true},
       {"page up on page 1", 7, 1, kNone, Qt::Key_PageUp, true, 1, true},
       {"down arrow", 13, 2, kNone, Qt::Key_Down, true, 3, true},
@@ -125,11 +126,9 @@ TEST_F(SheetViewCommandsTest, PreviousAndNextAreGreyedAtTheEnds) {
     bool next;
   };
   const Case cases[] = {
-      {0, 1, false, false},   // an empty sheet is one page
-      {7, 1, false, true},
-      {13, 2, true, true},
-      {13, 3, true, false},
-      {7, 3, true, true},     // beyond the end: both go back to page 1
+      {0, 1, false, false},  // an empty sheet is one page
+      {7, 1, false, true},  {13, 2, true, true}, {13, 3, true, false},
+      {7, 3, true, true},  // beyond the end: both go back to page 1
   };
   for (const Case& c : cases) {
     host_.UseColumnRows(c.column_rows);
@@ -168,7 +167,8 @@ TEST_F(SheetViewCommandsTest, PrintDrawsTheChosenPagesAndTheViewKeepsTheLast) {
     host_.SetCurrentPage(c.shown_before);
     EXPECT_TRUE(table_.Execute(sheet_command::kPrint));
     EXPECT_EQ(printing_.offered_pages, 3);
-    EXPECT_EQ(PdfPages(printing_.pdf), c.pages_printed) << c.from << "-" << c.to;
+    EXPECT_EQ(PdfPages(printing_.pdf), c.pages_printed)
+        << c.from << "-" << c.to;
     EXPECT_EQ(host_.current_page(), c.page_after) << c.from << "-" << c.to;
     EXPECT_FALSE(SheetPrinting());
   }
