@@ -5,6 +5,7 @@
 #include "common/install/install_location.h"
 #include "sheet/app/sht_session.h"
 #include "sheet/view/ui/sheet_export.h"
+#include "sheet/view/ui/sheet_print.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 
 namespace farn6 {
@@ -39,8 +40,17 @@ void PaintSheetPage(QPainter& painter, ShtSession& session, int page,
 }
 
 void SheetPaperSizeMm(const ShtSession&, double* width_mm, double* height_mm) {
-  // The default printer's paper in whole millimetres; without a printer
-  // the page is A4, which is what the sheet is laid out for.
+  // The chosen printer's paper, else the default printer's, in whole
+  // millimetres; without a printer the page is A4, which is what the sheet
+  // is laid out for.
+  if (SheetPrinterChosen()) {
+    const PrinterPaper paper = MeasurePrinterPaper(SheetPrinter());
+    if (!paper.error) {
+      *width_mm = paper.width_mm;
+      *height_mm = paper.height_mm;
+      return;
+    }
+  }
   double width = 210, height = 297;
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   if (!printer.isNull()) {

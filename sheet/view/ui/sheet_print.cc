@@ -16,6 +16,7 @@ namespace farn6 {
 namespace {
 
 bool printing = false;
+bool printer_chosen = false;
 
 std::unique_ptr<QPrinter>& PrinterSlot() {
   static std::unique_ptr<QPrinter> printer;
@@ -24,7 +25,10 @@ std::unique_ptr<QPrinter>& PrinterSlot() {
 
 // The printer goes with the application, not after it: a print engine may
 // still talk to the platform when it is destroyed.
-void DropPrinter() { PrinterSlot().reset(); }
+void DropPrinter() {
+  PrinterSlot().reset();
+  printer_chosen = false;
+}
 
 // Shows the wait cursor while pages are drawn.
 class WaitCursor {
@@ -46,6 +50,9 @@ QPrinter& SheetPrinter() {
   }
   return *printer;
 }
+
+void MarkSheetPrinterChosen() { printer_chosen = true; }
+bool SheetPrinterChosen() { return printer_chosen && PrinterSlot() != nullptr; }
 
 PrinterPaper MeasurePrinterPaper(QPrinter& printer) {
   const double dpi_x = printer.logicalDpiX();

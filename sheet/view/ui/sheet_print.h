@@ -18,6 +18,11 @@ class SheetViewHost;
 // Pages are drawn from the paper's corner (full page).
 QPrinter& SheetPrinter();
 
+// Set once the user has chosen a printer or paper (print or printer set-up):
+// from then on the view's paper is that printer's.
+void MarkSheetPrinterChosen();
+bool SheetPrinterChosen();
+
 // The paper of `printer` in whole millimetres (truncated). A printer that
 // reports no resolution gives the device error and 220 x 280 mm.
 struct PrinterPaper {

@@ -72,6 +72,7 @@ void Print(SheetViewHost& host, const SheetPrintDialogs& dialogs) {
   QPrinter& printer = SheetPrinter();
   const int count = host.session().data.PageCount();
   if (!dialogs.print(printer, count, host.window())) return;
+  MarkSheetPrinterChosen();
   int from = 1;
   int to = count;
   switch (printer.printRange()) {
@@ -115,7 +116,10 @@ void Preview(SheetViewHost& host, const SheetPrintDialogs& dialogs) {
 
 void PrintSetup(SheetViewHost& host, const SheetPrintDialogs& dialogs) {
   if (SheetPrinting()) return;
-  if (dialogs.setup(SheetPrinter(), host.window())) host.Redraw();
+  if (dialogs.setup(SheetPrinter(), host.window())) {
+    MarkSheetPrinterChosen();
+    host.Redraw();
+  }
 }
 
 EnterMode DialogEnterMode(SheetViewHost& host) {

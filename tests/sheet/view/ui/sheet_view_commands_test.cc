@@ -239,5 +239,45 @@ TEST_F(SheetViewCommandsTest, PrinterPaperIsMeasuredInWholeMillimetres) {
   EXPECT_LE(paper.height_mm, 210);
 }
 
+TEST(SheetPaperTest, ThePaperChosenInPrinterSetUpIsTheViewsPaper) {
+  FakeSheetViewHost host;
+  CommandTable table;
+  QPageSize chosen(QPageSize::Letter);
+  bool accept = false;
+  SheetPrintDialogs dialogs;
+  dialogs.setup = [&](QPrinter& printer, QWidget*) {
+    if (accept) printer.setPageSize(chosen);
+    return accept;
+  };
+  RegisterSheetViewCommands(table, host, dialogs);
+  double width = 0, height = 0;
+  SheetPaperSizeMm(host.session(), &width, &height);
+  const double default_width = width, default_height = height;
+
+  // Cancelled: the paper stays.
+  ASSERT_TRUE(table.Execute(sheet_command::kPrintSetup));
+  SheetPaperSizeMm(host.session(), &width, &height);
+  EXPECT_EQ(width, default_width);
+  EXPECT_EQ(height, default_height);
+
+  // Letter is 215.9 x 279.4 mm: whole millimetres, truncated.
+  accept = true;
+  const int redraws = host.redraws();
+  ASSERT_TRUE(table.Execute(sheet_command::kPrintSetup));
+  EXPECT_GT(host.redraws(), redraws);
+  SheetPaperSizeMm(host.session(), &width, &height);
+  EXPECT_EQ(width, 215);
+  EXPECT_EQ(height, 279);
+
+  // Back to A4 for the tests that follow in this process.
+  chosen = QPageSize(QPageSize::A4);
+  ASSERT_TRUE(table.Execute(sheet_command::kPrintSetup));
+  SheetPaperSizeMm(host.session(), &width, &height);
+  const PrinterPaper a4 = MeasurePrinterPaper(SheetPrinter());
+  EXPECT_EQ(width, a4.width_mm);
+  EXPECT_EQ(height, a4.height_mm);
+  EXPECT_NEAR(height, 297, 1);
+}
+
 }  // namespace
 }  // namespace farn6
