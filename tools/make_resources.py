@@ -30,10 +30,12 @@ SUB_NAME = (0.5, 15.0)  # names left of the shear sub-column line (x = 24.5)
 VAR = (18.5, 23.0)      # variable names, left aligned
 UNIT = (24.0, 33.0)     # units, left aligned
 # Grain fractions: the name spread to the width of "シルト分", the size range
-# after it and "%" kept left of the first data column's line.
+# after it and "%" kept left of the first data column's line. At 8 points
+# "シルト分0.005～0.075mm%" is wider than the 33 mm name area, so ranges are
+# written with a hyphen.
 GRAIN_NAME = (0.4, 11.7)
 GRAIN_RANGE = (11.9, 31.0)
-GRAIN_UNIT = (31.7, 33.0)
+GRAIN_UNIT = (31.0, 33.0)
 
 LEFT, SPREAD, CENTRE = 0, 1, 2
 TEXT, INTEGER, REAL = 0, 1, 2
@@ -77,9 +79,9 @@ FORMATS = [
     fmt("間隙比", var="e", decimals=3),                                        # 8
     fmt("飽和度", var="Sr", unit="%", decimals=1),                             # 9
     grain("石分", "75mm以上"),                                               # 10
-    grain("礫分", "2～75mm"),                                                # 11
-    grain("砂分", "0.075～2mm"),                                             # 12
-    grain("シルト分", "0.005～0.075mm"),                                     # 13
+    grain("礫分", "2-75mm"),                                                # 11
+    grain("砂分", "0.075-2mm"),                                             # 12
+    grain("シルト分", "0.005-0.075mm"),                                     # 13
     grain("粘土分", "0.005mm未満"),                                          # 14
     # Sizes are printed as typed: sieve sizes (2, 4.75, 37.5) and diameters
     # to three significant figures read better than a fixed decimal count.

@@ -22,6 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr double kDpi = 254.0;       // 10 device units a millimetre
 constexpr double kTolerance = 0.15;  // mm
+// Ink that reaches a column line reads as touching it: an item name ends
+// this far left of the first data column.
+constexpr double kLineClearance = 0.3;  // mm
 constexpr double kDataLeft = 42.0, kColumnWidth = 23.0, kSheetRight = 180.0;
 constexpr double kTableTop = 30.0, kTableBottom = 253.5, kGroupRight = 9.0;
 
@@ -70,7 +73,7 @@ void CheckPage(const SheetData& data, const SysSettings& sys,
                            b.text + "\" at y " + std::to_string(b.CentreY());
     if (b.CentreX() < kDataLeft) {
       EXPECT_GE(b.left, kGroupRight - kTolerance) << at;
-      EXPECT_LE(b.right, kDataLeft + kTolerance) << at;
+      EXPECT_LE(b.right, kDataLeft - kLineClearance) << at;
     } else {
       const int j = static_cast<int>((b.CentreX() - kDataLeft) / kColumnWidth);
       const double cell_left = kDataLeft + j * kColumnWidth;
