@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -68,10 +69,22 @@ void IdDialog::reject() {
 
 void IdDialog::keyPressEvent(QKeyEvent* event) {
   // Controls that take Enter themselves (multi-line edits, open drop-downs,
-  // buttons with the focus) never pass it up to here.
+  // auto-default buttons with the focus) never pass it up to here.
   const bool enter =
       event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && event->modifiers() == Qt::NoModifier &&
+  // A focused button that is not auto-default passes Enter up, and Qt would
+  // then press the default OK: Cancel would save. Enter presses the focused
+  // button itself, in every mode.
+  if (enter) {
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button && button->isEnabled() && button->isVisible()) {
+      button->click();
+      event->accept();
+      return;
+    }
+  }
+  // The keypad's Enter is the same key to the user.
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
       enter_mode_ != EnterMode::kStandard) {
     if (enter_mode_ == EnterMode::kNextControl) focusNextChild();
     event->accept();

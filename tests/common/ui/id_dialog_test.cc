@@ -49,14 +49,43 @@ TEST(IdDialogTest, EnterFollowsTheKeyBehaviourSetting) {
       {EnterMode::kNextControl, false, true},
       {EnterMode::kSwallow, false, false},
   };
+  // The main Enter key and the keypad's, which numbers are typed with.
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{Qt::Key_Return, Qt::NoModifier},
+              {Qt::Key_Enter, Qt::KeypadModifier}};
   for (const Case& c : cases) {
-    TwoFieldDialog d(c.mode);
-    ASSERT_TRUE(d.first->hasFocus());
-    QTest::keyClick(d.first, Qt::Key_Return);
-    EXPECT_EQ(d.dialog.result() == QDialog::Accepted, c.closes)
-        << static_cast<int>(c.mode);
-    EXPECT_EQ(d.dialog.isVisible(), !c.closes);
-    EXPECT_EQ(d.second->hasFocus(), c.moves_focus) << static_cast<int>(c.mode);
+    for (const Key& k : keys) {
+      TwoFieldDialog d(c.mode);
+      ASSERT_TRUE(d.first->hasFocus());
+      QTest::keyClick(d.first, k.key, k.modifiers);
+      const std::string where = std::to_string(static_cast<int>(c.mode)) +
+                                " key " + std::to_string(k.key);
+      EXPECT_EQ(d.dialog.result() == QDialog::Accepted, c.closes) << where;
+      EXPECT_EQ(d.dialog.isVisible(), !c.closes) << where;
+      EXPECT_EQ(d.second->hasFocus(), c.moves_focus) << where;
+    }
+  }
+}
+
+// Enter on a focused button presses that button, whatever the mode: never
+// the default OK (a Cancel must not save), never just the next control.
+TEST(IdDialogTest, EnterOnAFocusedButtonPressesThatButton) {
+  for (EnterMode mode :
+       {EnterMode::kStandard, EnterMode::kNextControl, EnterMode::kSwallow}) {
+    TwoFieldDialog d(mode);
+    auto* cancel = IdDialog::WithId(new QPushButton("Cancel"), 2);
+    cancel->setAutoDefault(false);  // as dialogs keep Enter in fields for OK
+    QObject::connect(cancel, &QPushButton::clicked, &d.dialog,
+                     &QDialog::reject);
+    d.dialog.layout()->addWidget(cancel);
+    cancel->show();
+    cancel->setFocus();
+    ASSERT_TRUE(cancel->hasFocus());
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_FALSE(d.dialog.isVisible()) << static_cast<int>(mode);
+    EXPECT_EQ(d.dialog.result(), QDialog::Rejected) << static_cast<int>(mode);
   }
 }
 
