@@ -66,7 +66,7 @@ int RunExportCommand(const std::vector<std::string>& args) {
         options.page = *n;
       } else if (arg == "--dpi") {
         if (!n || *n < 10 || *n > 1200) {
-          return Fail("--dpi must be between 10 and 1200", true);
+          return Fail("--dpi must be a whole number from 10 to 1200", true);
         }
         options.dpi = *n;
       } else {

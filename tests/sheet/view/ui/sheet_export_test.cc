@@ -197,6 +197,7 @@ TEST_F(SheetExportTest, FailuresExitOneAndWriteNothing) {
       {"page 0", {Out("a.png"), Sample(), "--page", "0"}},
       {"dpi not a number", {Out("a.png"), Sample(), "--dpi", "high"}},
       {"dpi too large", {Out("a.png"), Sample(), "--dpi", "5000"}},
+      {"dpi with a fraction", {Out("a.png"), Sample(), "--dpi", "72.5"}},
       {"form 3", {Out("a.pdf"), Sample(), "--form", "3"}},
       {"option without value", {Out("a.pdf"), Sample(), "--page"}},
       {"unknown option", {Out("a.pdf"), Sample(), "--colour"}},
