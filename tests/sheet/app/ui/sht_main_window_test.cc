@@ -35,6 +35,7 @@
 #include "sheet/app/ui/key_behaviour_dlg.h"
 #include "sheet/app/ui/setup_dlg.h"
 #include "sheet/app/ui/sht_commands.h"
+#include "sheet/view/ui/page_footer_dlg.h"
 #include "tests/common/install/scoped_env.h"
 #include "tests/common/ui/id_walker.h"
 #include "tests/support/test_support.h"
@@ -649,6 +650,54 @@ TEST_F(ShtWindowTest, KeyBehaviourIsStoredAndSaved) {
   EXPECT_EQ(window->session().sys.enter_key_mode, 2);
 }
 
+// The choice of dialog 146 reaches the dialogs opened after it: Enter in a
+// field of the page-footer dialog closes it, moves on or does nothing.
+TEST_F(ShtWindowTest, TheChosenEnterKeyBehaviourGovernsLaterDialogs) {
+  struct Case {
+    int choice;
+    bool closes, moves_focus;
+  } cases[] = {
+      {KeyBehaviourDlg::kStandardEnter, true, false},
+      {KeyBehaviourDlg::kNextControl, false, true},
+      {KeyBehaviourDlg::kConfirmOnly, false, false},
+  };
+  auto window = MakeWindow();
+  for (const Case& c : cases) {
+    WhenModal<KeyBehaviourDlg>([&](KeyBehaviourDlg& dialog) {
+      dialog.Control<QRadioButton>(c.choice)->click();
+      dialog.Control<QPushButton>(1)->click();
+    });
+    window->ExecuteCommand(32796);
+    bool ran = false, open = false, moved = false;
+    WhenModal<PageFooterDlg>([&](PageFooterDlg& dialog) {
+      ran = true;
+      QLineEdit* field = nullptr;
+      for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        if (!field && edit->isEnabled() && edit->isVisible()) field = edit;
+      QApplication::setActiveWindow(&dialog);
+      if (field) field->setFocus();
+      if (!field || !field->hasFocus()) {
+        ADD_FAILURE() << "no field to type in";
+        dialog.ClearChanged();
+        dialog.reject();
+        return;
+      }
+      QWidget* const focused = dialog.focusWidget();
+      QTest::keyClick(field, Qt::Key_Return);
+      open = dialog.isVisible();
+      moved = open && dialog.focusWidget() != focused;
+      if (open) {
+        dialog.ClearChanged();
+        dialog.reject();
+      }
+    });
+    window->ExecuteCommand(32798);
+    ASSERT_TRUE(ran) << c.choice;
+    EXPECT_EQ(open, !c.closes) << c.choice;
+    EXPECT_EQ(moved, c.moves_focus) << c.choice;
+  }
+}
+
 TEST_F(ShtWindowTest, OperatingHelpListsTheInstalledHelpText) {
   auto window = MakeWindow();
   int rows = 0;
@@ -680,6 +729,7 @@ TEST_F(ShtWindowTest, Screenshots) {
   const char* out = std::getenv("FARN6_SCREENSHOT_DIR");
   if (!out) GTEST_SKIP() << "set FARN6_SCREENSHOT_DIR to write screenshots";
   const fs::path dir(out);
+  fs::create_directories(dir);
   auto window = MakeWindow(Q(Sheet("alluvial.shw")));
   window->resize(1100, 800);
   window->show();
