@@ -1,5 +1,7 @@
 #include "sheet/app/convert.h"
 
+#include <system_error>
+
 #include "common/install/install_location.h"
 #include "common/text/line_reader.h"
 #include "common/text/message.h"
@@ -36,6 +38,14 @@ ConvertResult ConvertSheetFile(
     return result;
   }
   if (read.version == kSheetVersion2) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(in, out, ec)) {
+      result.error =
+          "OUT is the input file, which would lose what the "
+          "current version has no field for: " +
+          out.string();
+      return result;
+    }
     const std::filesystem::path formats =
         formats_file ? *formats_file : FindInstallLocation().File("dDflt.shw");
     if (!ReadFormatSection(formats, data.formats)) {

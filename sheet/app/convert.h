@@ -17,7 +17,8 @@ struct ConvertResult {
 
 // A version-2 file carries no test formats: they come from `formats_file`
 // (by default the installation's dDflt.shw) when it can be read, otherwise
-// they stay empty and a warning says so. Nothing is written on failure.
+// they stay empty and a warning says so. A version-2 file is never written
+// over itself. Nothing is written on failure.
 ConvertResult ConvertSheetFile(
     const std::filesystem::path& in, const std::filesystem::path& out,
     std::optional<std::filesystem::path> formats_file = std::nullopt);

@@ -89,6 +89,15 @@ TEST(ConvertTest, FailuresWriteNothing) {
     EXPECT_FALSE(fs::is_regular_file(c.out)) << c.out;
   }
   EXPECT_TRUE(fs::is_directory(dir / "taken.shw"));
+
+  // An old file written over itself would lose the lines the current
+  // version has no field for: refused, the file kept as it was.
+  for (const fs::path& out : {dir / "d1.jsf", dir / "." / "d1.jsf"}) {
+    const ConvertResult r = ConvertSheetFile(dir / "d1.jsf", out);
+    EXPECT_FALSE(r.ok) << out;
+    EXPECT_NE(r.error.find("d1.jsf"), std::string::npos) << r.error;
+  }
+  EXPECT_EQ(ReadWholeFile(dir / "d1.jsf"), Version2Text());
 }
 
 }  // namespace
