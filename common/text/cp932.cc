@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <mutex>
+#include <unordered_map>
 
 #include "common/text/records.h"
 
@@ -55,6 +56,9 @@ struct Cp932Cache {
   std::string single[256];
   bool single_ok[256] = {};
   bool single_done[256] = {};
+  // Double-byte codes by lead << 8 | trail; an empty text marks a pair that
+  // iconv refuses.
+  std::unordered_map<unsigned, std::string> pairs;
 };
 
 Cp932Cache& Cache() {
@@ -83,9 +87,18 @@ std::string Cp932ToUtf8(std::string_view cp932) {
       continue;
     }
     const size_t len = Cp932CharLength(cp932, i);
-    if (len == 2 && Convert("UTF-8", "CP932", cp932.substr(i, 2), out)) {
-      i += 2;
-      continue;
+    if (len == 2) {
+      const unsigned key = c << 8 | static_cast<unsigned char>(cp932[i + 1]);
+      Cp932Cache& cache = Cache();
+      std::lock_guard<std::mutex> lock(cache.mutex);
+      auto [it, added] = cache.pairs.try_emplace(key);
+      if (added && !Convert("UTF-8", "CP932", cp932.substr(i, 2), it->second))
+        it->second.clear();
+      if (!it->second.empty()) {
+        out += it->second;
+        i += 2;
+        continue;
+      }
     }
     if (len == 1) {
       Cp932Cache& cache = Cache();

@@ -33,9 +33,16 @@ TEST(Cp932Test, InvalidBytesSurviveARoundTrip) {
       "b",         // lead byte with an invalid trail
       "\x85\x40",  // unassigned double-byte code
   };
-  for (const auto& bytes : cases) {
-    EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(bytes)), bytes);
+  // Twice: the second decoding comes from the cache of the first.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& bytes : cases) {
+      EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(bytes)), bytes) << pass;
+    }
   }
+  // A refused pair next to a valid one decodes the same both times.
+  const std::string mixed = "\x85\x40" + testing::Sjis("表");
+  EXPECT_EQ(Cp932ToUtf8(mixed), Cp932ToUtf8(mixed));
+  EXPECT_EQ(Cp932ToUtf8(mixed).substr(Cp932ToUtf8(mixed).size() - 3), "表");
 }
 
 TEST(Cp932Test, CharacterLengthFollowsLeadBytes) {
