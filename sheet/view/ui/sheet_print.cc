@@ -6,9 +6,15 @@
 #include <QPainter>
 #include <QPrinter>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
+#include "common/draw/qt/pdf_unicode_fix.h"
+#include "common/install/safe_file.h"
 #include "sheet/view/paging.h"
+#include "sheet/view/ui/sheet_export.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 
 namespace farn6 {
@@ -38,6 +44,25 @@ class WaitCursor {
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// Printing to a file (print dialog, preview to PDF) writes through Qt's
+// PDF engine, whose text maps name shared glyphs by the wrong character
+// (土 as the radical ⼟, ～ as 〜): the file gets the same correction as an
+// export. A file that cannot be corrected stays as Qt wrote it.
+void FixPrintedPdf(const QPrinter& printer, const DrawnText& drawn) {
+  if (printer.outputFormat() != QPrinter::PdfFormat) return;
+  const std::string path = printer.outputFileName().toStdString();
+  if (path.empty()) return;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  const std::string pdf{std::istreambuf_iterator<char>(in),
+                        std::istreambuf_iterator<char>()};
+  in.close();
+  std::string fixed, error;
+  if (FixPdfToUnicode(pdf, drawn, &fixed, &error)) {
+    WriteFileAtomically(path, fixed);
+  }
+}
 
 }  // namespace
 
@@ -76,16 +101,22 @@ bool PrintSheetPages(QPrinter& printer, SheetViewHost& host, int from, int to) {
   WaitCursor wait;
   const double dpi_x = printer.logicalDpiX();
   const double dpi_y = printer.logicalDpiY();
+  const RenderOptions options =
+      SheetRenderOptions(host.session(), /*printing=*/true, 0);
+  DrawnText drawn;
   for (int page = from; page <= to; ++page) {
     if (page > from && !printer.newPage()) break;
     host.SetCurrentPage(page);
     printing = true;
     painter.save();
-    PaintSheetPage(painter, host.session(), page, dpi_x, dpi_y, true);
+    PaintSheetPageWith(painter, host.session(), page, dpi_x, dpi_y, options,
+                       &drawn);
     painter.restore();
     printing = false;
   }
-  return painter.end();
+  if (!painter.end()) return false;
+  FixPrintedPdf(printer, drawn);
+  return true;
 }
 
 bool SheetPrinting() { return printing; }

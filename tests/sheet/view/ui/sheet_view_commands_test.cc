@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
+#include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/ui/command_table.h"
+#include "sheet/app/shw_file.h"
+#include "sheet/view/ui/sheet_export.h"
 #include "sheet/view/ui/sheet_print.h"
 #include "tests/sheet/view/ui/fake_sheet_view_host.h"
 
@@ -30,6 +35,22 @@ int PdfPages(const fs::path& pdf) {
     if (std::sscanf(line, "Pages: %d", &pages) == 1) return pages;
   }
   return -1;
+}
+
+// Text of a PDF as pdftotext extracts it, pages separated by form feeds,
+// without the blanks (their number follows the device resolution).
+std::string PdfText(const fs::path& pdf) {
+  const std::string command =
+      "pdftotext '" + pdf.string() + "' - 2>/dev/null | tr -d ' \\n'";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"),
+                                             pclose);
+  std::string text;
+  if (!pipe) return text;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0)
+    text.append(buffer, n);
+  return text;
 }
 
 // The print dialogs answered by the test: printing goes to a PDF file.
@@ -218,6 +239,41 @@ TEST_F(SheetViewCommandsTest, PdfOutputWritesEveryPageToTheChosenFile) {
   EXPECT_NE(host_.scripted().messages()[0].text.find(nowhere.string()),
             std::string::npos);
   EXPECT_FALSE(fs::exists(nowhere));
+}
+
+TEST_F(SheetViewCommandsTest, PrintedToAFileReadsLikeTheExport) {
+  ASSERT_TRUE(ReadSheetFile(testing::SourceDir() / "samples" /
+                                "alluvial_jacic.shw",
+                            host_.session().data, true)
+                  .ok());
+  ASSERT_TRUE(table_.Execute(sheet_command::kPrint));
+  const fs::path exported = out_ / "export.pdf";
+  ASSERT_TRUE(ExportSheet(host_.session(), exported, {}).ok);
+  const std::string printed = PdfText(printing_.pdf);
+  EXPECT_EQ(PdfPages(printing_.pdf), 4);
+  // Search and copy in a reader find 土 and ～, not the radical or the
+  // other wave that share their glyphs.
+  EXPECT_NE(printed.find("土質試験結果一覧表"), std::string::npos);
+  EXPECT_EQ(printed.find("⼟"), std::string::npos);
+  EXPECT_EQ(printed.find("〜"), std::string::npos);
+  EXPECT_NE(printed.find("2.00～2.80"), std::string::npos);
+  // Both carry the same characters page by page (their order in the
+  // extraction follows sub-pixel positions, which differ with resolution).
+  auto pages = [](std::string text) {
+    std::vector<std::u32string> out;
+    std::u32string page;
+    for (char32_t c : QString::fromStdString(text).toStdU32String()) {
+      if (c == U'\f') {
+        std::sort(page.begin(), page.end());
+        out.push_back(page);
+        page.clear();
+      } else {
+        page += c;
+      }
+    }
+    return out;
+  };
+  EXPECT_EQ(pages(printed), pages(PdfText(exported)));
 }
 
 TEST_F(SheetViewCommandsTest, PrinterPaperIsMeasuredInWholeMillimetres) {
