@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/text/cp932.h"
 #include "common/ui/services.h"
@@ -46,6 +47,7 @@ SheetFontDlg::SheetFontDlg(ShtSession& session, UiServices& services,
   }
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   int row = 1;
+  int description_width = 0;
   for (const SheetFontRow& r : SheetFontRows()) {
     auto* button =
         WithId(new QPushButton(QString::fromUtf8(r.label)), r.button_id);
@@ -67,9 +69,14 @@ SheetFontDlg::SheetFontDlg(ShtSession& session, UiServices& services,
     grid->addWidget(button, row, 0);
     grid->addWidget(face, row, 1);
     grid->addWidget(size, row, 2);
-    grid->addWidget(new QLabel(QString::fromUtf8(r.description)), row, 3);
+    auto* where = new QLabel(QString::fromUtf8(r.description));
+    grid->addWidget(where, row, 3);
+    // Room beyond the text so that the longest description stays clear of
+    // the frame whatever the fallback font measures.
+    description_width = std::max(description_width, where->sizeHint().width());
     ++row;
   }
+  grid->setColumnMinimumWidth(3, description_width + 16);
   grid->setColumnStretch(1, 1);
 
   auto* buttons = new QDialogButtonBox;
