@@ -2,7 +2,7 @@
 
 namespace farn6 {
 
-void CommandTable::Add(const CommandSpec& spec) { specs_[spec.id] = spec; }
+void CommandTable::Add(const CommandSpec& desc) { specs_[desc.id] = desc; }
 
 const CommandSpec* CommandTable::Find(int id) const {
   auto it = specs_.find(id);
@@ -20,7 +20,7 @@ void CommandTable::SetUpdate(int id, std::function<CommandState()> update) {
 std::vector<int> CommandTable::Ids() const {
   std::vector<int> ids;
   ids.reserve(specs_.size());
-  for (const auto& [id, spec] : specs_) ids.push_back(id);
+  for (const auto& [id, desc] : specs_) ids.push_back(id);
   return ids;
 }
 

@@ -27,7 +27,7 @@ struct CommandSpec {
 
 class CommandTable {
  public:
-  void Add(const CommandSpec& spec);
+  void Add(const CommandSpec& desc);
   const CommandSpec* Find(int id) const;
   // Every command id, ascending.
   std::vector<int> Ids() const;

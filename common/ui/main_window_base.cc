@@ -43,11 +43,11 @@ void SplitPrompt(const std::string& prompt, QString* status, QString* tip) {
 }  // namespace
 
 MainWindowBase::MainWindowBase(CommandTable& commands, UiServices& services,
-                               FrameSpec spec, QWidget* parent)
+                               FrameSpec desc, QWidget* parent)
     : QMainWindow(parent),
       commands_(commands),
       services_(services),
-      spec_(std::move(spec)),
+      spec_(std::move(desc)),
       recent_(std::make_unique<RecentFileList>(spec_.app_title,
                                                spec_.recent_settings_file)) {
   setAcceptDrops(true);
@@ -69,20 +69,20 @@ QAction* MainWindowBase::CommandAction(int id) const {
 
 QAction* MainWindowBase::MakeAction(int id) {
   if (QAction* existing = CommandAction(id)) return existing;
-  const CommandSpec* spec = commands_.Find(id);
+  const CommandSpec* desc = commands_.Find(id);
   auto* action = new QAction(this);
   action->setObjectName(QString::number(id));
-  if (spec) {
-    action->setText(Utf8(spec->menu_text));
+  if (desc) {
+    action->setText(Utf8(desc->menu_text));
     QString status, tip;
-    SplitPrompt(spec->prompt, &status, &tip);
+    SplitPrompt(desc->prompt, &status, &tip);
     action->setStatusTip(status);
     if (!tip.isEmpty()) action->setToolTip(tip);
     QList<QKeySequence> keys;
-    for (const std::string& key : spec->shortcuts)
+    for (const std::string& key : desc->shortcuts)
       keys.append(QKeySequence(Utf8(key), QKeySequence::PortableText));
     action->setShortcuts(keys);
-    action->setCheckable(spec->checkable);
+    action->setCheckable(desc->checkable);
   }
   action->setIconVisibleInMenu(false);
   connect(action, &QAction::triggered, this,
@@ -98,9 +98,9 @@ void MainWindowBase::BuildFrame(const std::vector<MenuSpec>& menus,
   RegisterFrameworkCommands();
   for (int id : commands_.Ids()) MakeAction(id);
 
-  for (const MenuSpec& spec : menus) {
-    QMenu* menu = menuBar()->addMenu(Utf8(spec.title));
-    AddMenuEntries(menu, spec.items);
+  for (const MenuSpec& desc : menus) {
+    QMenu* menu = menuBar()->addMenu(Utf8(desc.title));
+    AddMenuEntries(menu, desc.items);
   }
 
   tool_bar_ = new QToolBar(this);
@@ -146,11 +146,11 @@ void MainWindowBase::AddMenuEntries(QMenu* menu,
         for (int i = 0; i < RecentFileList::kSize; ++i) {
           const int id = entry.id + i;
           if (!commands_.Find(id)) {
-            CommandSpec spec;
-            spec.id = id;
+            CommandSpec desc;
+            desc.id = id;
             if (const CommandSpec* first = commands_.Find(entry.id))
-              spec.prompt = first->prompt;
-            commands_.Add(spec);
+              desc.prompt = first->prompt;
+            commands_.Add(desc);
           }
           commands_.SetHandler(id, [this, i] { OpenRecent(i); });
           commands_.SetUpdate(id, [this, i] {
@@ -282,8 +282,8 @@ void MainWindowBase::RefreshRecentActions() {
       action->setVisible(true);
       action->setEnabled(true);
     } else if (index == 0) {
-      const CommandSpec* spec = commands_.Find(recent_ids_[0]);
-      action->setText(spec ? Utf8(spec->menu_text) : QString());
+      const CommandSpec* desc = commands_.Find(recent_ids_[0]);
+      action->setText(desc ? Utf8(desc->menu_text) : QString());
       action->setVisible(true);
       action->setEnabled(false);
     } else {

@@ -89,7 +89,7 @@ class MainWindowBase : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindowBase(CommandTable& commands, UiServices& services, FrameSpec spec,
+  MainWindowBase(CommandTable& commands, UiServices& services, FrameSpec desc,
                  QWidget* parent = nullptr);
   ~MainWindowBase() override;
 

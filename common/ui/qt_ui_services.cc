@@ -19,9 +19,9 @@ QString FromCp932(std::string_view text) {
   return QString::fromStdString(Cp932ToUtf8(text));
 }
 
-QString FolderAndName(const FileDialogSpec& spec) {
-  QString folder = QString::fromStdString(spec.folder.string());
-  QString name = QString::fromStdString(spec.file_name);
+QString FolderAndName(const FileDialogSpec& desc) {
+  QString folder = QString::fromStdString(desc.folder.string());
+  QString name = QString::fromStdString(desc.file_name);
   if (folder.isEmpty()) return name;
   return name.isEmpty() ? folder : QDir(folder).filePath(name);
 }
@@ -92,19 +92,19 @@ Answer QtUiServices::Message(std::string_view text, Buttons buttons,
 }
 
 std::optional<std::filesystem::path> QtUiServices::OpenFileName(
-    const FileDialogSpec& spec) {
+    const FileDialogSpec& desc) {
   return ToPath(QFileDialog::getOpenFileName(
-      parent_, QString::fromStdString(spec.title), FolderAndName(spec),
-      QString::fromStdString(spec.filter)));
+      parent_, QString::fromStdString(desc.title), FolderAndName(desc),
+      QString::fromStdString(desc.filter)));
 }
 
 std::optional<std::filesystem::path> QtUiServices::SaveFileName(
-    const FileDialogSpec& spec) {
-  QFileDialog dialog(parent_, QString::fromStdString(spec.title),
-                     FolderAndName(spec), QString::fromStdString(spec.filter));
+    const FileDialogSpec& desc) {
+  QFileDialog dialog(parent_, QString::fromStdString(desc.title),
+                     FolderAndName(desc), QString::fromStdString(desc.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  if (!spec.default_suffix.empty())
-    dialog.setDefaultSuffix(QString::fromStdString(spec.default_suffix));
+  if (!desc.default_suffix.empty())
+    dialog.setDefaultSuffix(QString::fromStdString(desc.default_suffix));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return ToPath(dialog.selectedFiles().front());

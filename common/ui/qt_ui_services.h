@@ -19,9 +19,9 @@ class QtUiServices : public UiServices {
   Answer Message(std::string_view text, Buttons buttons, MessageIcon icon,
                  std::string_view caption = {}) override;
   std::optional<std::filesystem::path> OpenFileName(
-      const FileDialogSpec& spec) override;
+      const FileDialogSpec& desc) override;
   std::optional<std::filesystem::path> SaveFileName(
-      const FileDialogSpec& spec) override;
+      const FileDialogSpec& desc) override;
   std::optional<FontChoice> ChooseFont(const FontChoice& initial) override;
   std::optional<ColorRef> ChooseColor(ColorRef initial) override;
   bool OpenWithDesktop(const std::filesystem::path& file) override;

@@ -31,14 +31,14 @@ std::optional<std::filesystem::path> ScriptedUiServices::NextPath() {
 }
 
 std::optional<std::filesystem::path> ScriptedUiServices::OpenFileName(
-    const FileDialogSpec& spec) {
-  file_questions_.push_back({false, spec});
+    const FileDialogSpec& desc) {
+  file_questions_.push_back({false, desc});
   return NextPath();
 }
 
 std::optional<std::filesystem::path> ScriptedUiServices::SaveFileName(
-    const FileDialogSpec& spec) {
-  file_questions_.push_back({true, spec});
+    const FileDialogSpec& desc) {
+  file_questions_.push_back({true, desc});
   return NextPath();
 }
 

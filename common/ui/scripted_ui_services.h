@@ -20,7 +20,7 @@ class ScriptedUiServices : public UiServices {
   };
   struct Asked {
     bool save;  // a Save As chooser, else an Open chooser
-    FileDialogSpec spec;
+    FileDialogSpec desc;
   };
 
   // Answers are used in order; an empty queue answers OK or Yes.
@@ -44,9 +44,9 @@ class ScriptedUiServices : public UiServices {
   Answer Message(std::string_view text, Buttons buttons, MessageIcon icon,
                  std::string_view caption = {}) override;
   std::optional<std::filesystem::path> OpenFileName(
-      const FileDialogSpec& spec) override;
+      const FileDialogSpec& desc) override;
   std::optional<std::filesystem::path> SaveFileName(
-      const FileDialogSpec& spec) override;
+      const FileDialogSpec& desc) override;
   std::optional<FontChoice> ChooseFont(const FontChoice& initial) override;
   std::optional<ColorRef> ChooseColor(ColorRef initial) override;
   bool OpenWithDesktop(const std::filesystem::path& file) override;

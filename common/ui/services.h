@@ -44,9 +44,9 @@ class UiServices {
   virtual Answer Message(std::string_view text, Buttons buttons,
                          MessageIcon icon, std::string_view caption = {}) = 0;
   virtual std::optional<std::filesystem::path> OpenFileName(
-      const FileDialogSpec& spec) = 0;
+      const FileDialogSpec& desc) = 0;
   virtual std::optional<std::filesystem::path> SaveFileName(
-      const FileDialogSpec& spec) = 0;
+      const FileDialogSpec& desc) = 0;
   virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial) = 0;
   virtual std::optional<ColorRef> ChooseColor(ColorRef initial) = 0;
   // Opens a file with the desktop's default application; false when that

@@ -176,9 +176,9 @@ void QPainterCanvas::Polygon(const std::vector<DevPoint>& points,
   painter_.drawPolygon(poly);
 }
 
-bool QPainterCanvas::SetFont(const FontSpec& spec) {
-  if (spec.height <= 0) return false;
-  family_ = FontFamilyFor(spec.face);
+bool QPainterCanvas::SetFont(const FontSpec& desc) {
+  if (desc.height <= 0) return false;
+  family_ = FontFamilyFor(desc.face);
   QFont f;
   // The IPA face behind any family keeps Japanese glyphs available when a
   // Latin-only face is installed under the stored name.
@@ -187,14 +187,14 @@ bool QPainterCanvas::SetFont(const FontSpec& spec) {
     families << QString::fromLatin1(kFallbackFontFamily);
   }
   f.setFamilies(families);
-  f.setPixelSize(spec.height);
-  f.setUnderline(spec.underline);
+  f.setPixelSize(desc.height);
+  f.setUnderline(desc.underline);
   f.setKerning(false);
   f.setHintingPreference(QFont::PreferNoHinting);
   font_ = f;
   metrics_.reset();
   font_is_current_ = false;
-  escapement_ = spec.escapement;
+  escapement_ = desc.escapement;
   return true;
 }
 

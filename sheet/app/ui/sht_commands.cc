@@ -77,12 +77,12 @@ MenuEntry Sep() { return MenuEntry::Separator(); }
 }  // namespace
 
 std::vector<CommandSpec> ShtCommandSpecs() {
-  std::vector<CommandSpec> specs;
+  std::vector<CommandSpec> descs;
   for (const Row& row : Rows()) {
-    specs.push_back(
+    descs.push_back(
         {row.id, row.text, LoadString(row.id), row.keys, row.checkable});
   }
-  return specs;
+  return descs;
 }
 
 std::vector<MenuSpec> ShtMenus() {

@@ -34,13 +34,13 @@ QString TemplateWindowTitle() {
 }
 
 FrameSpec ShtFrameSpec(const ShtWindowOptions& options) {
-  FrameSpec spec;
-  spec.app_title = Utf8(LoadString(kAppTitleString));
-  spec.window_title = TemplateWindowTitle();
-  spec.idle_message = QString::fromUtf8(ShtMainWindow::kViewPrompt);
-  spec.drop_suffixes = {"shw", "jsf"};
-  spec.recent_settings_file = options.recent_settings_file;
-  return spec;
+  FrameSpec desc;
+  desc.app_title = Utf8(LoadString(kAppTitleString));
+  desc.window_title = TemplateWindowTitle();
+  desc.idle_message = QString::fromUtf8(ShtMainWindow::kViewPrompt);
+  desc.drop_suffixes = {"shw", "jsf"};
+  desc.recent_settings_file = options.recent_settings_file;
+  return desc;
 }
 
 fs::path ToPath(const QString& path) { return fs::path(path.toStdString()); }
@@ -94,7 +94,7 @@ ShtMainWindow::~ShtMainWindow() = default;
 
 void ShtMainWindow::RegisterCommands(
     std::optional<SheetPrintDialogs> print_dialogs) {
-  for (const CommandSpec& spec : ShtCommandSpecs()) command_table_.Add(spec);
+  for (const CommandSpec& desc : ShtCommandSpecs()) command_table_.Add(desc);
   if (print_dialogs) {
     RegisterSheetViewCommands(command_table_, *this, std::move(*print_dialogs));
   } else {
@@ -173,14 +173,14 @@ QString ShtMainWindow::DocumentPath() const {
 void ShtMainWindow::NewDocument() { DocumentUpdated(sht_session_.NewSheet()); }
 
 void ShtMainWindow::OpenDocumentCommand() {
-  FileDialogSpec spec;
-  spec.title = "開く";
-  spec.folder = sht_session_.OpenDialogFolder();
-  spec.filter = "土性図1データシート(*.shw);;旧Ver.2形式(d*.jsf);;すべて(*)";
-  spec.default_suffix = "shw";
+  FileDialogSpec desc;
+  desc.title = "開く";
+  desc.folder = sht_session_.OpenDialogFolder();
+  desc.filter = "土性図1データシート(*.shw);;旧Ver.2形式(d*.jsf);;すべて(*)";
+  desc.default_suffix = "shw";
   // The sheet is not marked modified here: a cancelled or refused choice
   // changes nothing, and a false mark would ask to save unchanged work.
-  const auto chosen = services().OpenFileName(spec);
+  const auto chosen = services().OpenFileName(desc);
   if (!chosen) return;
   DocumentResult result = sht_session_.OpenSheet(*chosen);
   if (!result.ok) {
@@ -217,19 +217,19 @@ bool ShtMainWindow::SaveDocument() {
 }
 
 bool ShtMainWindow::SaveDocumentAs() {
-  FileDialogSpec spec;
-  spec.title = "名前を付けて保存";
+  FileDialogSpec desc;
+  desc.title = "名前を付けて保存";
   if (!sht_session_.document_path.empty()) {
-    spec.folder = sht_session_.document_path.parent_path();
+    desc.folder = sht_session_.document_path.parent_path();
     // An old version-2 file is saved as a .shw beside it.
     fs::path name = sht_session_.document_path.filename();
     if (!sht_session_.SaveGoesToDocumentPath()) name.replace_extension(".shw");
-    spec.file_name = name.string();
+    desc.file_name = name.string();
   }
-  spec.filter = "土性図1 データシート(*.shw);;すべて(*)";
+  desc.filter = "土性図1 データシート(*.shw);;すべて(*)";
   // Lets the chooser confirm overwriting the name that is really written.
-  spec.default_suffix = "shw";
-  const auto chosen = services().SaveFileName(spec);
+  desc.default_suffix = "shw";
+  const auto chosen = services().SaveFileName(desc);
   if (!chosen) return false;
   DocumentResult result = sht_session_.SaveSheetAs(*chosen);
   if (!result.ok) {

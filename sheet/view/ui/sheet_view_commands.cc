@@ -148,17 +148,17 @@ void PageFooter(SheetViewHost& host) {
 
 void ExportPdf(SheetViewHost& host) {
   ShtSession& session = host.session();
-  FileDialogSpec spec;
-  spec.title = "PDFに出力";
-  spec.filter = "PDF (*.pdf)";
-  spec.default_suffix = "pdf";
+  FileDialogSpec desc;
+  desc.title = "PDFに出力";
+  desc.filter = "PDF (*.pdf)";
+  desc.default_suffix = "pdf";
   if (session.document_path.empty()) {
-    spec.file_name = "Sht.pdf";
+    desc.file_name = "Sht.pdf";
   } else {
-    spec.folder = session.document_path.parent_path();
-    spec.file_name = session.document_path.stem().string() + ".pdf";
+    desc.folder = session.document_path.parent_path();
+    desc.file_name = session.document_path.stem().string() + ".pdf";
   }
-  const auto path = host.services().SaveFileName(spec);
+  const auto path = host.services().SaveFileName(desc);
   if (!path) return;
   const SheetExportResult result =
       ExportSheetPdf(session, *path, SheetExportOptions{});

@@ -303,7 +303,7 @@ TEST_F(ShtWindowTest, OpenAdoptsAGoodFileAndRefusesOthersWithoutChange) {
   EXPECT_EQ(window->session().document_path, good);
   EXPECT_EQ(window->session().data.Header(1), header1);
   EXPECT_EQ(window->recent_files().files(), QStringList{Q(good)});
-  EXPECT_EQ(services_.file_questions()[0].spec.folder, good.parent_path());
+  EXPECT_EQ(services_.file_questions()[0].desc.folder, good.parent_path());
   // Nothing changed, so nothing asks to be saved.
   EXPECT_FALSE(window->session().modified);
 
@@ -513,8 +513,8 @@ TEST_F(ShtWindowTest, AnOldFileIsSavedAsAShwBesideIt) {
   window->ExecuteCommand(57603);  // Save of a .jsf goes through Save As
   ASSERT_EQ(services_.file_questions().size(), 1u);
   EXPECT_TRUE(services_.file_questions()[0].save);
-  EXPECT_EQ(services_.file_questions()[0].spec.folder, dir_.path());
-  EXPECT_EQ(services_.file_questions()[0].spec.file_name, "d001.shw");
+  EXPECT_EQ(services_.file_questions()[0].desc.folder, dir_.path());
+  EXPECT_EQ(services_.file_questions()[0].desc.file_name, "d001.shw");
 }
 
 TEST_F(ShtWindowTest, SheetFormCommandsAndTheViewMenuReturnToPageOne) {

@@ -220,7 +220,7 @@ TEST_F(SheetViewCommandsTest, PdfOutputWritesEveryPageToTheChosenFile) {
   ASSERT_EQ(host_.scripted().file_questions().size(), 1u);
   const auto& asked = host_.scripted().file_questions()[0];
   EXPECT_TRUE(asked.save);
-  EXPECT_EQ(asked.spec.filter, "PDF (*.pdf)");
+  EXPECT_EQ(asked.desc.filter, "PDF (*.pdf)");
   EXPECT_EQ(PdfPages(pdf), 3);
   EXPECT_TRUE(host_.scripted().messages().empty());
 
@@ -242,10 +242,10 @@ TEST_F(SheetViewCommandsTest, PdfOutputWritesEveryPageToTheChosenFile) {
 }
 
 TEST_F(SheetViewCommandsTest, PrintedToAFileReadsLikeTheExport) {
-  ASSERT_TRUE(ReadSheetFile(testing::SourceDir() / "samples" /
-                                "alluvial_jacic.shw",
-                            host_.session().data, true)
-                  .ok());
+  ASSERT_TRUE(
+      ReadSheetFile(testing::SourceDir() / "samples" / "alluvial_jacic.shw",
+                    host_.session().data, true)
+          .ok());
   ASSERT_TRUE(table_.Execute(sheet_command::kPrint));
   const fs::path exported = out_ / "export.pdf";
   ASSERT_TRUE(ExportSheet(host_.session(), exported, {}).ok);
