@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "common/draw/qt/pdf_unicode_fix.h"
@@ -76,16 +77,30 @@ std::vector<fs::path> PageFileNames(const fs::path& out, int pages) {
   return names;
 }
 
-SheetExportResult ExportSheetPdf(const ShtSession& session, const fs::path& out,
-                                 const SheetExportOptions& options) {
-  const std::vector<int> pages = ExportPages(session, options.page);
+namespace {
+
+// Why an export cannot start (a missing page or folder); nothing when it can.
+std::optional<SheetExportResult> CheckExport(const ShtSession& session,
+                                             const fs::path& out, int page,
+                                             const std::vector<int>& pages) {
   if (pages.empty()) {
-    return Failure("page " + std::to_string(options.page) +
+    return Failure("page " + std::to_string(page) +
                    " does not exist (the sheet has " +
                    std::to_string(session.data.PageCount()) + " pages)");
   }
   if (!OutputFolderExists(out)) {
     return Failure("folder does not exist: " + out.parent_path().string());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+SheetExportResult ExportSheetPdf(const ShtSession& session, const fs::path& out,
+                                 const SheetExportOptions& options) {
+  const std::vector<int> pages = ExportPages(session, options.page);
+  if (auto refused = CheckExport(session, out, options.page, pages)) {
+    return *refused;
   }
   double width_mm = 0, height_mm = 0;
   SheetPaperSizeMm(session, &width_mm, &height_mm);
@@ -132,13 +147,8 @@ SheetExportResult ExportSheetImages(const ShtSession& session,
   const std::string ext = LowerExtension(out);
   const bool svg = ext == ".svg";
   const std::vector<int> pages = ExportPages(session, options.page);
-  if (pages.empty()) {
-    return Failure("page " + std::to_string(options.page) +
-                   " does not exist (the sheet has " +
-                   std::to_string(session.data.PageCount()) + " pages)");
-  }
-  if (!OutputFolderExists(out)) {
-    return Failure("folder does not exist: " + out.parent_path().string());
+  if (auto refused = CheckExport(session, out, options.page, pages)) {
+    return *refused;
   }
   double width_mm = 0, height_mm = 0;
   SheetPaperSizeMm(session, &width_mm, &height_mm);
