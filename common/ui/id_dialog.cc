@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +56,22 @@ void IdDialog::TrackUserChanges() {
   for (auto* button : findChildren<QAbstractButton*>())
     if (button->isCheckable())
       connect(button, &QAbstractButton::clicked, this, mark);
+}
+
+QHBoxLayout* IdDialog::MakeOkCancelRow(QWidget* left) {
+  auto* row = new QHBoxLayout;
+  if (left) row->addWidget(left);
+  row->addStretch(1);
+  auto* ok = WithId(new QPushButton("OK", this), 1);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* cancel =
+      WithId(new QPushButton(QString::fromUtf8("キャンセル"), this), 2);
+  cancel->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
 }
 
 void IdDialog::reject() {

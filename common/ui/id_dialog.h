@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QString>
 
+class QHBoxLayout;
+
 namespace farn6 {
 
 class UiServices;
@@ -47,6 +49,11 @@ class IdDialog : public QDialog {
   // Marks the dialog changed whenever the user edits, clicks or picks in
   // any child control; call after the controls were filled.
   void TrackUserChanges();
+
+  // The bottom row of a dialog: `left` (a button such as "標準の設定", or
+  // null) on the left, OK (id 1, the default button) and キャンセル (id 2)
+  // on the right, wired to accept and reject.
+  QHBoxLayout* MakeOkCancelRow(QWidget* left = nullptr);
 
   // Cancel (button, Escape, closing the window): with a change, asks
   // message 131 and stays open on No.

@@ -63,17 +63,7 @@ KeyBehaviourDlg::KeyBehaviourDlg(UiServices& services, int enter_key_mode,
   scroll_->setChecked(scroll_to_last);
   open_layout->addWidget(scroll_);
 
-  auto* ok = WithId(new QPushButton("OK", this), 1);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  auto* cancel =
-      WithId(new QPushButton(QString::fromUtf8("キャンセル"), this), 2);
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  QHBoxLayout* buttons = MakeOkCancelRow();
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(enter_box);

@@ -50,19 +50,7 @@ SetupDlg::SetupDlg(UiServices& services, const InstallLocation& current,
     FillStandard();
     MarkChanged();
   });
-  auto* ok = WithId(new QPushButton("OK", this), 1);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  auto* cancel =
-      WithId(new QPushButton(QString::fromUtf8("キャンセル"), this), 2);
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(standard);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  QHBoxLayout* buttons = MakeOkCancelRow(standard);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(place);
   layout->addLayout(buttons);

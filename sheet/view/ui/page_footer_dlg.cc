@@ -1,7 +1,6 @@
 #include "sheet/view/ui/page_footer_dlg.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,8 +19,6 @@ namespace farn6 {
 
 namespace {
 
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 constexpr int kBefore = 1015;
 constexpr int kFirstPage = 1002;
 constexpr int kAfter = 1027;
@@ -141,18 +138,7 @@ PageFooterDlg::PageFooterDlg(const FooterForm& form, UiServices& services,
   auto* standard =
       WithId(new QPushButton(QString::fromUtf8("標準の設定")), kStandard);
   standard->setAutoDefault(false);
-  auto* buttons = new QDialogButtonBox;
-  auto* ok = WithId(buttons->addButton(QDialogButtonBox::Ok), kOk);
-  auto* cancel = WithId(buttons->addButton(QDialogButtonBox::Cancel), kCancel);
-  ok->setText("OK");
-  cancel->setText(QString::fromUtf8("キャンセル"));
-  ok->setDefault(true);
-  connect(buttons, &QDialogButtonBox::accepted, this, &PageFooterDlg::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &PageFooterDlg::reject);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(standard);
-  bottom->addStretch(1);
-  bottom->addWidget(buttons);
+  QHBoxLayout* bottom = MakeOkCancelRow(standard);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(number_group);

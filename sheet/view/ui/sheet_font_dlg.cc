@@ -1,6 +1,5 @@
 #include "sheet/view/ui/sheet_font_dlg.h"
 
-#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,9 +18,6 @@
 namespace farn6 {
 
 namespace {
-
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 
 QString FromCp932(const std::string& text) {
   return QString::fromStdString(Cp932ToUtf8(text));
@@ -79,18 +75,9 @@ SheetFontDlg::SheetFontDlg(ShtSession& session, UiServices& services,
   grid->setColumnMinimumWidth(3, description_width + 16);
   grid->setColumnStretch(1, 1);
 
-  auto* buttons = new QDialogButtonBox;
-  auto* ok = WithId(buttons->addButton(QDialogButtonBox::Ok), kOk);
-  auto* cancel = WithId(buttons->addButton(QDialogButtonBox::Cancel), kCancel);
-  ok->setText("OK");
-  cancel->setText(QString::fromUtf8("キャンセル"));
-  ok->setDefault(true);
-  connect(buttons, &QDialogButtonBox::accepted, this, &SheetFontDlg::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &SheetFontDlg::reject);
-
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
-  layout->addWidget(buttons);
+  layout->addLayout(MakeOkCancelRow());
   Refresh();
 }
 
