@@ -15,7 +15,7 @@
 
 #include "common/draw/recording_canvas.h"
 #include "common/install/install_location.h"
-#include "sheet/app/sht_session.h"
+#include "sheet/app/sheet_document.h"
 #include "sheet/view/sheet_renderer.h"
 #include "sheet/view/ui/sheet_export.h"
 #include "sheet/view/ui/sheet_view_commands.h"
@@ -56,69 +56,80 @@ void EnsureApplication() {
 }
 
 // A sample sheet with the shipped settings and fonts.
-ShtSession& SessionFor(const char* sample) {
-  static std::map<std::string, ShtSession*> sessions;
-  ShtSession*& session = sessions[sample];
-  if (session == nullptr) {
+struct LoadedSheet {
+  SheetInstallation installation;
+  SheetDocument document{installation};
+  SheetPages pages() const {
+    return {document.data, installation.sys, installation.fonts};
+  }
+};
+
+const LoadedSheet& SheetFor(const char* sample) {
+  static std::map<std::string, LoadedSheet*> sheets;
+  LoadedSheet*& sheet = sheets[sample];
+  if (sheet == nullptr) {
     EnsureApplication();
     setenv("VELGRIN_ROOT", (ScratchFolder() / "drives").c_str(), 1);
     SeedInstallFolder(FindInstallLocation().NativeRoot(),
                       DefaultInstallContent());
-    session = new ShtSession;
-    session->LoadSettings(false);
-    session->LoadSheetFromFrameworkPath(fs::path(FARN6_SOURCE_DIR) / "samples" /
-                                        sample);
+    sheet = new LoadedSheet;
+    sheet->document.LoadSettings(false);
+    sheet->document.LoadFromFrameworkPath(fs::path(FARN6_SOURCE_DIR) /
+                                          "samples" / sample);
   }
-  return *session;
+  return *sheet;
 }
 
 // One value per cell.
-ShtSession& SampleSession() { return SessionFor("alluvial_jacic.shw"); }
+const LoadedSheet& SampleSheet() { return SheetFor("alluvial_jacic.shw"); }
 
-void PageToScreenImage(benchmark::State& state, ShtSession& session) {
+void PageToScreenImage(benchmark::State& state, const LoadedSheet& sheet) {
   const double dpi = 96;
   QImage image(static_cast<int>(210 * dpi / 25.4),
                static_cast<int>(297 * dpi / 25.4), QImage::Format_RGB32);
   for (auto _ : state) {
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintSheetPage(painter, session, 1, dpi, dpi, false);
+    PaintSheetPage(painter, sheet.pages(), 1, dpi, dpi, false);
   }
 }
 
 void BM_PageToScreenImage(benchmark::State& state) {
-  PageToScreenImage(state, SampleSession());
+  PageToScreenImage(state, SampleSheet());
 }
 BENCHMARK(BM_PageToScreenImage)->Unit(benchmark::kMillisecond);
 
 // Up to four values per cell: the most texts a page holds.
 void BM_MultiplePageToScreenImage(benchmark::State& state) {
-  PageToScreenImage(state, SessionFor("reclaimed_multi.shw"));
+  PageToScreenImage(state, SheetFor("reclaimed_multi.shw"));
 }
 BENCHMARK(BM_MultiplePageToScreenImage)->Unit(benchmark::kMillisecond);
 
 void BM_PageToRecordingCanvas(benchmark::State& state) {
-  ShtSession& session = SampleSession();
+  const SheetPages pages = SampleSheet().pages();
   for (auto _ : state) {
     RecordingCanvas canvas(96);
-    RenderSheetPage(canvas, session.data, session.sys, session.fonts, 1, {});
+    RenderSheetPage(canvas, pages.data, pages.sys, pages.fonts, 1, {});
     benchmark::DoNotOptimize(canvas.lines.size());
   }
 }
 BENCHMARK(BM_PageToRecordingCanvas)->Unit(benchmark::kMillisecond);
 
 void BM_Pdf24Pages(benchmark::State& state) {
-  ShtSession session = SampleSession();
+  const LoadedSheet& sample = SampleSheet();
+  SheetData data = sample.document.data;
   // 144 columns: the sample's 24 samples four times over, 24 pages.
   for (int row = 1; row <= SheetData::kColumns; ++row) {
-    session.data.columns.Set(row, 1, std::to_string((row - 1) % 24 + 1));
+    data.columns.Set(row, 1, std::to_string((row - 1) % 24 + 1));
   }
+  const SheetPages pages{data, sample.installation.sys,
+                         sample.installation.fonts};
   const fs::path out = ScratchFolder() / "bench.pdf";
   for (auto _ : state) {
-    const SheetExportResult result = ExportSheetPdf(session, out, {});
+    const SheetExportResult result = ExportSheetPdf(pages, out, {});
     if (!result.ok || result.files.size() != 1) state.SkipWithError("export");
   }
-  state.counters["pages"] = session.data.PageCount();
+  state.counters["pages"] = data.PageCount();
 }
 BENCHMARK(BM_Pdf24Pages)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sheet/app/sht_session.h"
+#include "sheet/app/sheet_installation.h"
 #include "sheet/view/sheet_font_form.h"
 
 namespace farn6 {
@@ -24,11 +24,11 @@ void TakeChosenFont(FontSetting& font, const std::string& face,
       screen_dpi_y);
 }
 
-int ApplySheetFonts(ShtSession& session, const SheetFonts& edited) {
-  session.fonts = edited;
+int ApplySheetFonts(SheetInstallation& installation, const SheetFonts& edited) {
+  installation.fonts = edited;
   int written = 0;
   for (int n = 1; n <= 6; ++n) {
-    if (session.SaveFont(n)) ++written;
+    if (installation.SaveFont(n)) ++written;
   }
   return written;
 }

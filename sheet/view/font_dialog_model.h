@@ -7,7 +7,7 @@
 
 namespace farn6 {
 
-class ShtSession;
+class SheetInstallation;
 
 // The pixel height a size chosen in points takes on the screen: the
 // nearest whole pixel, so the size stored is the nearest the grid holds.
@@ -22,7 +22,7 @@ void TakeChosenFont(FontSetting& font, const std::string& face,
 // OK: the edited fonts become the live ones and Font1.ndx to Font6.ndx are
 // rewritten (a file that cannot be written is skipped). Returns how many
 // files were written.
-int ApplySheetFonts(ShtSession& session, const SheetFonts& edited);
+int ApplySheetFonts(SheetInstallation& installation, const SheetFonts& edited);
 
 }  // namespace farn6
 

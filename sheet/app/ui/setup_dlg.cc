@@ -11,7 +11,7 @@
 #include "common/text/cp932.h"
 #include "common/ui/show_messages.h"
 #include "resources/string_table.h"
-#include "sheet/app/sht_session.h"
+#include "sheet/app/sheet_installation.h"
 
 namespace farn6 {
 
@@ -61,13 +61,14 @@ std::string SetupDlg::drive() const { return ToCp932(drive_->text()); }
 std::string SetupDlg::folder() const { return ToCp932(folder_->text()); }
 
 void SetupDlg::FillStandard() {
-  const InstallLocation standard = ShtSession::StandardSetup();
+  const InstallLocation standard = SheetInstallation::StandardSetup();
   drive_->setText(FromCp932(standard.drive.substr(0, 1)));
   folder_->setText(FromCp932(standard.folder));
 }
 
 void SetupDlg::CheckFolder() {
-  const SetupFolderField field = ShtSession::NormalizeSetupFolder(folder());
+  const SetupFolderField field =
+      SheetInstallation::NormalizeSetupFolder(folder());
   if (field.empty) {
     ShowText(services(), LoadString(kNoData));
     return;

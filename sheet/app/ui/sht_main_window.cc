@@ -14,6 +14,7 @@
 #include "sheet/app/ui/key_behaviour_dlg.h"
 #include "sheet/app/ui/setup_dlg.h"
 #include "sheet/app/ui/sht_commands.h"
+#include "sheet/view/ui/sheet_export.h"
 
 namespace farn6 {
 
@@ -67,7 +68,7 @@ ShtMainWindow::ShtMainWindow(ShtWindowOptions options, QWidget* parent)
       MainWindowBase(command_table_, *ui_services_ptr_, ShtFrameSpec(options),
                      parent) {
   if (own_services_) own_services_->set_parent(this);
-  sht_session_.seed_content = options.seed_content;
+  installation_.context.seed_content = options.seed_content;
   setWindowIcon(ProgramIcon());
   setWindowTitle(QString::fromUtf8(kStartCaption));
 
@@ -75,7 +76,7 @@ ShtMainWindow::ShtMainWindow(ShtWindowOptions options, QWidget* parent)
   view_->setObjectName(QString::number(framework_id::kPaneFirst));
   view_->SetPaintCallback(
       [this](QPainter& painter, double dpi_x, double dpi_y) {
-        PaintSheetPage(painter, sht_session_, current_page_, dpi_x, dpi_y,
+        PaintSheetPage(painter, pages(), current_page_, dpi_x, dpi_y,
                        /*printing=*/false);
       });
   view_->SetKeyCallback([this](int key, int modifiers) {
@@ -133,12 +134,11 @@ bool ShtMainWindow::Start(const QString& path) {
 }
 
 int ShtMainWindow::SheetForm() const {
-  return static_cast<int>(
-      ParseLong(sht_session_.data.Header(header::kSheetForm)));
+  return static_cast<int>(ParseLong(document_.data.Header(header::kSheetForm)));
 }
 
 void ShtMainWindow::SetSheetForm(int form) {
-  sht_session_.data.SetHeader(header::kSheetForm, form == 0 ? "0" : "1");
+  document_.data.SetHeader(header::kSheetForm, form == 0 ? "0" : "1");
   current_page_ = 1;
   // The form is stored with the sheet: leaving without saving must ask.
   SetModified();
@@ -147,13 +147,13 @@ void ShtMainWindow::SetSheetForm(int form) {
 
 void ShtMainWindow::Redraw() {
   double width_mm = 0, height_mm = 0;
-  SheetPaperSizeMm(sht_session_, &width_mm, &height_mm);
+  SheetPaperSizeMm(pages(), &width_mm, &height_mm);
   view_->SetPaperSizeMm(width_mm, height_mm);
   view_->viewport()->update();
 }
 
 void ShtMainWindow::SetModified() {
-  sht_session_.modified = true;
+  document_.modified = true;
   RefreshModifiedMark();
 }
 
@@ -164,25 +164,25 @@ void ShtMainWindow::DocumentUpdated(const Messages& messages) {
   UpdateFrameTitle();
 }
 
-bool ShtMainWindow::DocumentModified() const { return sht_session_.modified; }
+bool ShtMainWindow::DocumentModified() const { return document_.modified; }
 
 QString ShtMainWindow::DocumentPath() const {
-  return Utf8(sht_session_.document_path.string());
+  return Utf8(document_.path.string());
 }
 
-void ShtMainWindow::NewDocument() { DocumentUpdated(sht_session_.NewSheet()); }
+void ShtMainWindow::NewDocument() { DocumentUpdated(document_.New()); }
 
 void ShtMainWindow::OpenDocumentCommand() {
   FileDialogSpec desc;
   desc.title = "開く";
-  desc.folder = sht_session_.OpenDialogFolder();
+  desc.folder = installation_.OpenDialogFolder();
   desc.filter = "土性図1データシート(*.shw);;旧Ver.2形式(d*.jsf);;すべて(*)";
   desc.default_suffix = "shw";
   // The sheet is not marked modified here: a cancelled or refused choice
   // changes nothing, and a false mark would ask to save unchanged work.
   const auto chosen = services().OpenFileName(desc);
   if (!chosen) return;
-  DocumentResult result = sht_session_.OpenSheet(*chosen);
+  DocumentResult result = document_.Open(*chosen);
   if (!result.ok) {
     ShowMessages(services(), result.messages);
     return;
@@ -192,11 +192,11 @@ void ShtMainWindow::OpenDocumentCommand() {
 }
 
 bool ShtMainWindow::LoadDocument(const QString& path) {
-  const bool was_modified = sht_session_.modified;
-  DocumentResult result = sht_session_.LoadSheetFromFrameworkPath(ToPath(path));
+  const bool was_modified = document_.modified;
+  DocumentResult result = document_.LoadFromFrameworkPath(ToPath(path));
   if (!result.ok) {
     // A refused file changes nothing, not even the modified flag.
-    sht_session_.modified = was_modified;
+    document_.modified = was_modified;
     ShowMessages(services(), result.messages);
     return false;
   }
@@ -205,7 +205,7 @@ bool ShtMainWindow::LoadDocument(const QString& path) {
 }
 
 bool ShtMainWindow::SaveDocument() {
-  DocumentResult result = sht_session_.SaveSheet();
+  DocumentResult result = document_.Save();
   if (result.needs_save_as) return SaveDocumentAs();
   if (!result.ok) {
     ShowMessages(services(), result.messages);
@@ -219,11 +219,11 @@ bool ShtMainWindow::SaveDocument() {
 bool ShtMainWindow::SaveDocumentAs() {
   FileDialogSpec desc;
   desc.title = "名前を付けて保存";
-  if (!sht_session_.document_path.empty()) {
-    desc.folder = sht_session_.document_path.parent_path();
+  if (!document_.path.empty()) {
+    desc.folder = document_.path.parent_path();
     // An old version-2 file is saved as a .shw beside it.
-    fs::path name = sht_session_.document_path.filename();
-    if (!sht_session_.SaveGoesToDocumentPath()) name.replace_extension(".shw");
+    fs::path name = document_.path.filename();
+    if (!document_.SaveGoesToDocumentPath()) name.replace_extension(".shw");
     desc.file_name = name.string();
   }
   desc.filter = "土性図1 データシート(*.shw);;すべて(*)";
@@ -231,7 +231,7 @@ bool ShtMainWindow::SaveDocumentAs() {
   desc.default_suffix = "shw";
   const auto chosen = services().SaveFileName(desc);
   if (!chosen) return false;
-  DocumentResult result = sht_session_.SaveSheetAs(*chosen);
+  DocumentResult result = document_.SaveAs(*chosen);
   if (!result.ok) {
     ShowMessages(services(), result.messages);
     return false;
@@ -242,27 +242,27 @@ bool ShtMainWindow::SaveDocumentAs() {
 }
 
 void ShtMainWindow::RunSetup() {
-  SetupDlg dialog(services(), sht_session_.location, EnterMode::kStandard,
+  SetupDlg dialog(services(), installation_.location(), EnterMode::kStandard,
                   this);
   if (dialog.exec() != QDialog::Accepted) return;
-  SetupResult result = sht_session_.ApplySetup(dialog.drive(), dialog.folder());
+  SetupResult result = document_.ApplySetup(dialog.drive(), dialog.folder());
   ShowMessages(services(), result.messages);
   Redraw();
 }
 
 void ShtMainWindow::RunKeyBehaviour() {
-  KeyBehaviourDlg dialog(services(), sht_session_.sys.enter_key_mode,
-                         sht_session_.sys.scroll_to_last == 1,
+  KeyBehaviourDlg dialog(services(), installation_.sys.enter_key_mode,
+                         installation_.sys.scroll_to_last == 1,
                          EnterMode::kStandard, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!sht_session_.ApplyKeyBehaviour(dialog.enter_key_mode(),
-                                      dialog.scroll_to_last()))
+  if (!installation_.ApplyKeyBehaviour(dialog.enter_key_mode(),
+                                       dialog.scroll_to_last()))
     ShowMessages(services(), {Message::Numbered(kSaveFailed)});
   Redraw();
 }
 
 void ShtMainWindow::RunHelp() {
-  HelpDlg dialog(services(), sht_session_.InstallFile("Help.txt"), this);
+  HelpDlg dialog(services(), installation_.InstallFile("Help.txt"), this);
   dialog.Fill();
   dialog.exec();
 }

@@ -1,5 +1,5 @@
 // The data-sheet program's main window: the sheet's page view, every
-// command of the program, the document commands through ShtSession, and
+// command of the program, the document commands of the sheet document, and
 // the set-up, key-behaviour, help and about dialogs.
 #ifndef FARN6_SHEET_APP_UI_SHT_MAIN_WINDOW_H_
 #define FARN6_SHEET_APP_UI_SHT_MAIN_WINDOW_H_
@@ -11,7 +11,8 @@
 
 #include "common/ui/command_table.h"
 #include "common/ui/main_window_base.h"
-#include "sheet/app/sht_session.h"
+#include "sheet/app/sheet_document.h"
+#include "sheet/app/sheet_installation.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 
 namespace farn6 {
@@ -35,7 +36,8 @@ struct ShtWindowParts {
   std::unique_ptr<QtUiServices> own_services_;
   UiServices* ui_services_ptr_;
   CommandTable command_table_;
-  ShtSession sht_session_;
+  SheetInstallation installation_;
+  SheetDocument document_{installation_};
 };
 
 class ShtMainWindow : private ShtWindowParts,
@@ -59,7 +61,8 @@ class ShtMainWindow : private ShtWindowParts,
   CommandTable& command_table() { return command_table_; }
 
   // SheetViewHost
-  ShtSession& session() override { return sht_session_; }
+  SheetDocument& document() override { return document_; }
+  SheetInstallation& installation() override { return installation_; }
   UiServices& services() override { return *ui_services_ptr_; }
   QWidget* window() override { return this; }
   int current_page() const override { return current_page_; }

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "common/text/message.h"
-#include "sheet/app/sht_session.h"
+#include "sheet/app/sheet_document.h"
 #include "sheet/view/ui/sheet_export.h"
 
 namespace farn6 {
@@ -101,9 +101,10 @@ int RunExportCommand(const std::vector<std::string>& args) {
 
   // The same installation folder, settings and fonts as the window (the
   // program fills a fresh folder before it comes here).
-  ShtSession session;
-  Warn(session.LoadSettings(false));
-  DocumentResult loaded = session.LoadSheetFromFrameworkPath(sheet);
+  SheetInstallation installation;
+  SheetDocument document(installation);
+  Warn(document.LoadSettings(false));
+  DocumentResult loaded = document.LoadFromFrameworkPath(sheet);
   if (!loaded.ok) {
     std::string why;
     for (const Message& m : loaded.messages) {
@@ -114,7 +115,8 @@ int RunExportCommand(const std::vector<std::string>& args) {
   }
   Warn(loaded.messages);
 
-  const SheetExportResult result = ExportSheet(session, out, options);
+  const SheetExportResult result = ExportSheet(
+      {document.data, installation.sys, installation.fonts}, out, options);
   if (!result.ok) return Fail(result.error);
   if (!result.error.empty())
     std::cerr << "sht: warning: " << result.error << "\n";

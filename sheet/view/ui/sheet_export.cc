@@ -12,7 +12,6 @@
 
 #include "common/draw/qt/pdf_unicode_fix.h"
 #include "common/install/safe_file.h"
-#include "sheet/app/sht_session.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 
 namespace farn6 {
@@ -54,7 +53,7 @@ std::string ToBytes(const QByteArray& bytes) {
 
 }  // namespace
 
-std::vector<int> ExportPages(const ShtSession& session, int page) {
+std::vector<int> ExportPages(const SheetPages& session, int page) {
   const int count = session.data.PageCount();
   if (page > 0) {
     if (page > count) return {};
@@ -80,7 +79,7 @@ std::vector<fs::path> PageFileNames(const fs::path& out, int pages) {
 namespace {
 
 // Why an export cannot start (a missing page or folder); nothing when it can.
-std::optional<SheetExportResult> CheckExport(const ShtSession& session,
+std::optional<SheetExportResult> CheckExport(const SheetPages& session,
                                              const fs::path& out, int page,
                                              const std::vector<int>& pages) {
   if (pages.empty()) {
@@ -96,7 +95,7 @@ std::optional<SheetExportResult> CheckExport(const ShtSession& session,
 
 }  // namespace
 
-SheetExportResult ExportSheetPdf(const ShtSession& session, const fs::path& out,
+SheetExportResult ExportSheetPdf(const SheetPages& session, const fs::path& out,
                                  const SheetExportOptions& options) {
   const std::vector<int> pages = ExportPages(session, options.page);
   if (auto refused = CheckExport(session, out, options.page, pages)) {
@@ -141,7 +140,7 @@ SheetExportResult ExportSheetPdf(const ShtSession& session, const fs::path& out,
   return result;
 }
 
-SheetExportResult ExportSheetImages(const ShtSession& session,
+SheetExportResult ExportSheetImages(const SheetPages& session,
                                     const fs::path& out,
                                     const SheetExportOptions& options) {
   const std::string ext = LowerExtension(out);
@@ -210,7 +209,7 @@ SheetExportResult ExportSheetImages(const ShtSession& session,
   return result;
 }
 
-SheetExportResult ExportSheet(const ShtSession& session, const fs::path& out,
+SheetExportResult ExportSheet(const SheetPages& session, const fs::path& out,
                               const SheetExportOptions& options) {
   const std::string ext = LowerExtension(out);
   if (ext == ".pdf") return ExportSheetPdf(session, out, options);

@@ -10,11 +10,19 @@
 #include <vector>
 
 #include "common/draw/qt/qpainter_canvas.h"
+#include "common/install/font_settings.h"
+#include "common/install/sys_settings.h"
+#include "sheet/app/sheet_data.h"
 #include "sheet/view/sheet_renderer.h"
 
 namespace farn6 {
 
-class ShtSession;
+// What the pages of the summary sheet are drawn from.
+struct SheetPages {
+  const SheetData& data;
+  const SysSettings& sys;
+  const SheetFonts& fonts;
+};
 
 // PDF pages are drawn at this resolution, a common laser printer's, so
 // line widths in device pixels come out as they do on paper.
@@ -35,28 +43,28 @@ struct SheetExportResult {
 
 // Draws `page` with the session's tables, settings and fonts; the painter's
 // origin is the paper's top-left corner. `drawn` collects the characters.
-void PaintSheetPageWith(QPainter& painter, const ShtSession& session, int page,
+void PaintSheetPageWith(QPainter& painter, const SheetPages& session, int page,
                         double dpi_x, double dpi_y,
                         const RenderOptions& options,
                         DrawnText* drawn = nullptr);
 
 // The options the session's settings give for painting (item bitmaps).
-RenderOptions SheetRenderOptions(const ShtSession& session, bool printing,
+RenderOptions SheetRenderOptions(const SheetPages& session, bool printing,
                                  int form);
 
 // The pages an export covers: every page, or the one asked for.
-std::vector<int> ExportPages(const ShtSession& session, int page);
+std::vector<int> ExportPages(const SheetPages& session, int page);
 
-SheetExportResult ExportSheetPdf(const ShtSession& session,
+SheetExportResult ExportSheetPdf(const SheetPages& session,
                                  const std::filesystem::path& out,
                                  const SheetExportOptions& options);
 // name.png or name.svg: one file a page, name-1.png, name-2.png ..., or
 // exactly `out` when there is one page.
-SheetExportResult ExportSheetImages(const ShtSession& session,
+SheetExportResult ExportSheetImages(const SheetPages& session,
                                     const std::filesystem::path& out,
                                     const SheetExportOptions& options);
 // By the extension of `out` (.pdf, .png, .svg, any case).
-SheetExportResult ExportSheet(const ShtSession& session,
+SheetExportResult ExportSheet(const SheetPages& session,
                               const std::filesystem::path& out,
                               const SheetExportOptions& options);
 

@@ -11,7 +11,7 @@
 
 #include "common/text/cp932.h"
 #include "common/ui/services.h"
-#include "sheet/app/sht_session.h"
+#include "sheet/app/sheet_installation.h"
 #include "sheet/view/font_dialog_model.h"
 #include "sheet/view/sheet_font_form.h"
 
@@ -25,12 +25,13 @@ QString FromCp932(const std::string& text) {
 
 }  // namespace
 
-SheetFontDlg::SheetFontDlg(ShtSession& session, UiServices& services,
-                           EnterMode enter_mode, QWidget* parent)
+SheetFontDlg::SheetFontDlg(SheetInstallation& installation,
+                           UiServices& services, EnterMode enter_mode,
+                           QWidget* parent)
     : IdDialog(kResourceId, QString::fromUtf8("フォント"), services, enter_mode,
                parent),
-      session_(session),
-      fonts_(session.fonts) {
+      installation_(installation),
+      fonts_(installation.fonts) {
   auto* group = new QGroupBox(QString::fromUtf8("表示・印刷に使う文字"));
   auto* grid = new QGridLayout(group);
   grid->setHorizontalSpacing(10);
@@ -100,7 +101,7 @@ void SheetFontDlg::ChooseFont(int font_number) {
 }
 
 void SheetFontDlg::accept() {
-  ApplySheetFonts(session_, fonts_);
+  ApplySheetFonts(installation_, fonts_);
   IdDialog::accept();
 }
 

@@ -7,7 +7,7 @@
 
 namespace farn6 {
 
-class ShtSession;
+class SheetInstallation;
 
 class SheetFontDlg : public IdDialog {
   Q_OBJECT
@@ -15,8 +15,8 @@ class SheetFontDlg : public IdDialog {
  public:
   static constexpr int kResourceId = 154;
 
-  SheetFontDlg(ShtSession& session, UiServices& services, EnterMode enter_mode,
-               QWidget* parent = nullptr);
+  SheetFontDlg(SheetInstallation& installation, UiServices& services,
+               EnterMode enter_mode, QWidget* parent = nullptr);
 
   // The fonts as edited in this run of the dialog.
   const SheetFonts& edited() const { return fonts_; }
@@ -32,7 +32,7 @@ class SheetFontDlg : public IdDialog {
  private:
   void Refresh();
 
-  ShtSession& session_;
+  SheetInstallation& installation_;
   SheetFonts fonts_;
 };
 

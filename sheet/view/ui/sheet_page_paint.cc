@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "common/install/install_location.h"
-#include "sheet/app/sht_session.h"
 #include "sheet/view/ui/sheet_export.h"
 #include "sheet/view/ui/sheet_print.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 
 namespace farn6 {
 
-RenderOptions SheetRenderOptions(const ShtSession& session, bool printing,
+RenderOptions SheetRenderOptions(const SheetPages& session, bool printing,
                                  int form) {
   RenderOptions options;
   options.printing = printing;
@@ -22,7 +21,7 @@ RenderOptions SheetRenderOptions(const ShtSession& session, bool printing,
   return options;
 }
 
-void PaintSheetPageWith(QPainter& painter, const ShtSession& session, int page,
+void PaintSheetPageWith(QPainter& painter, const SheetPages& session, int page,
                         double dpi_x, double dpi_y,
                         const RenderOptions& options, DrawnText* drawn) {
   QPainterCanvas canvas(painter, dpi_x, dpi_y, options.printing);
@@ -33,13 +32,13 @@ void PaintSheetPageWith(QPainter& painter, const ShtSession& session, int page,
                   options);
 }
 
-void PaintSheetPage(QPainter& painter, ShtSession& session, int page,
+void PaintSheetPage(QPainter& painter, const SheetPages& session, int page,
                     double dpi_x, double dpi_y, bool printing) {
   PaintSheetPageWith(painter, session, page, dpi_x, dpi_y,
                      SheetRenderOptions(session, printing, 0));
 }
 
-void SheetPaperSizeMm(const ShtSession&, double* width_mm, double* height_mm) {
+void SheetPaperSizeMm(const SheetPages&, double* width_mm, double* height_mm) {
   // The chosen printer's paper, else the default printer's, in whole
   // millimetres; without a printer the page is A4, which is what the sheet
   // is laid out for.

@@ -102,14 +102,14 @@ bool PrintSheetPages(QPrinter& printer, SheetViewHost& host, int from, int to) {
   const double dpi_x = printer.logicalDpiX();
   const double dpi_y = printer.logicalDpiY();
   const RenderOptions options =
-      SheetRenderOptions(host.session(), /*printing=*/true, 0);
+      SheetRenderOptions(host.pages(), /*printing=*/true, 0);
   DrawnText drawn;
   for (int page = from; page <= to; ++page) {
     if (page > from && !printer.newPage()) break;
     host.SetCurrentPage(page);
     printing = true;
     painter.save();
-    PaintSheetPageWith(painter, host.session(), page, dpi_x, dpi_y, options,
+    PaintSheetPageWith(painter, host.pages(), page, dpi_x, dpi_y, options,
                        &drawn);
     painter.restore();
     printing = false;

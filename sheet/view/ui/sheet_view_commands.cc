@@ -11,7 +11,7 @@
 #include "common/ui/id_dialog.h"
 #include "common/ui/services.h"
 #include "resources/string_table.h"
-#include "sheet/app/sht_session.h"
+#include "sheet/app/sheet_document.h"
 #include "sheet/view/page_footer.h"
 #include "sheet/view/paging.h"
 #include "sheet/view/ui/page_footer_dlg.h"
@@ -39,7 +39,7 @@ Paging PagingAt(SheetViewHost& host) {
 void MovePage(SheetViewHost& host, bool forward) {
   if (SheetPrinting()) return;
   Paging paging = PagingAt(host);
-  const SheetData& data = host.session().data;
+  const SheetData& data = host.document().data;
   if (forward) {
     paging.Next(data);
   } else {
@@ -54,7 +54,7 @@ CommandState PreviousState(SheetViewHost& host) {
 }
 
 CommandState NextState(SheetViewHost& host) {
-  const int count = host.session().data.PageCount();
+  const int count = host.document().data.PageCount();
   // A page beyond the end goes back to page 1, which is a move too.
   return {!SheetPrinting() && host.current_page() != count, false};
 }
@@ -70,7 +70,7 @@ void Print(SheetViewHost& host, const SheetPrintDialogs& dialogs) {
   if (SheetPrinting()) return;
   MeasurePaper(host);
   QPrinter& printer = SheetPrinter();
-  const int count = host.session().data.PageCount();
+  const int count = host.document().data.PageCount();
   if (!dialogs.print(printer, count, host.window())) return;
   MarkSheetPrinterChosen();
   int from = 1;
@@ -104,12 +104,12 @@ void Preview(SheetViewHost& host, const SheetPrintDialogs& dialogs) {
   dialogs.preview(
       SheetPrinter(),
       [&host](QPrinter& printer) {
-        PrintSheetPages(printer, host, 1, host.session().data.PageCount());
+        PrintSheetPages(printer, host, 1, host.document().data.PageCount());
       },
       host.window());
   Paging paging;
   paging.SetCurrentPage(shown);
-  paging.UpdatePageCount(host.session().data);
+  paging.UpdatePageCount(host.document().data);
   host.SetCurrentPage(paging.current_page());
   host.Redraw();
 }
@@ -123,45 +123,44 @@ void PrintSetup(SheetViewHost& host, const SheetPrintDialogs& dialogs) {
 }
 
 EnterMode DialogEnterMode(SheetViewHost& host) {
-  return EnterModeFromSetting(host.session().sys.enter_key_mode);
+  return EnterModeFromSetting(host.installation().sys.enter_key_mode);
 }
 
 void Fonts(SheetViewHost& host) {
-  SheetFontDlg dialog(host.session(), host.services(), DialogEnterMode(host),
-                      host.window());
+  SheetFontDlg dialog(host.installation(), host.services(),
+                      DialogEnterMode(host), host.window());
   dialog.exec();
   host.Redraw();
 }
 
 void PageFooter(SheetViewHost& host) {
   const PrinterPaper paper = MeasurePaper(host);
-  ShtSession& session = host.session();
-  PageFooterDlg dialog(
-      OpenFooterForm(session.data, paper.width_mm, paper.height_mm),
-      host.services(), DialogEnterMode(host), host.window());
+  SheetData& data = host.document().data;
+  PageFooterDlg dialog(OpenFooterForm(data, paper.width_mm, paper.height_mm),
+                       host.services(), DialogEnterMode(host), host.window());
   if (dialog.exec() == QDialog::Accepted) {
-    StoreFooterForm(dialog.form(), session.data);
+    StoreFooterForm(dialog.form(), data);
     host.SetModified();
   }
   host.Redraw();
 }
 
 void ExportPdf(SheetViewHost& host) {
-  ShtSession& session = host.session();
+  const SheetDocument& document = host.document();
   FileDialogSpec desc;
   desc.title = "PDFに出力";
   desc.filter = "PDF (*.pdf)";
   desc.default_suffix = "pdf";
-  if (session.document_path.empty()) {
+  if (document.path.empty()) {
     desc.file_name = "Sht.pdf";
   } else {
-    desc.folder = session.document_path.parent_path();
-    desc.file_name = session.document_path.stem().string() + ".pdf";
+    desc.folder = document.path.parent_path();
+    desc.file_name = document.path.stem().string() + ".pdf";
   }
   const auto path = host.services().SaveFileName(desc);
   if (!path) return;
   const SheetExportResult result =
-      ExportSheetPdf(session, *path, SheetExportOptions{});
+      ExportSheetPdf(host.pages(), *path, SheetExportOptions{});
   if (!result.ok) {
     Show(host.services(), Message::Numbered(kSaveFailed, path->string()),
          MessageIcon::kError);
@@ -184,6 +183,10 @@ PageKey PageKeyOf(int qt_key) {
 }
 
 }  // namespace
+
+SheetPages SheetViewHost::pages() {
+  return {document().data, installation().sys, installation().fonts};
+}
 
 SheetPrintDialogs QtSheetPrintDialogs() {
   SheetPrintDialogs dialogs;
@@ -236,14 +239,14 @@ bool HandleSheetKey(SheetViewHost& host, int qt_key, int /*qt_modifiers*/) {
   const PageKey key = PageKeyOf(qt_key);
   if (key == PageKey::kOther) {
     // Every key first recounts the pages: a page beyond them goes to 1.
-    paging.UpdatePageCount(host.session().data);
+    paging.UpdatePageCount(host.document().data);
     if (paging.current_page() != host.current_page()) {
       host.SetCurrentPage(paging.current_page());
       host.Redraw();
     }
     return false;
   }
-  paging.Key(key, host.session().data);
+  paging.Key(key, host.document().data);
   host.SetCurrentPage(paging.current_page());
   host.Redraw();
   return true;

@@ -13,14 +13,19 @@ class QWidget;
 namespace farn6 {
 
 class CommandTable;
-class ShtSession;
+class SheetDocument;
+class SheetInstallation;
+struct SheetPages;
 class UiServices;
 
 // What the main window offers the sheet view's commands.
 class SheetViewHost {
  public:
   virtual ~SheetViewHost() = default;
-  virtual ShtSession& session() = 0;
+  virtual SheetDocument& document() = 0;
+  virtual SheetInstallation& installation() = 0;
+  // What the pages are drawn from.
+  SheetPages pages();
   virtual UiServices& services() = 0;
   virtual QWidget* window() = 0;
   virtual int current_page() const = 0;
@@ -63,11 +68,11 @@ void RegisterSheetViewCommands(CommandTable& table, SheetViewHost& host,
 
 // Paints `page` at true size: `dpi_x`, `dpi_y` are the device's dots per
 // inch, the painter's origin is the paper's top-left corner.
-void PaintSheetPage(QPainter& painter, ShtSession& session, int page,
+void PaintSheetPage(QPainter& painter, const SheetPages& session, int page,
                     double dpi_x, double dpi_y, bool printing);
 
 // The paper size in mm that the page view scrolls over.
-void SheetPaperSizeMm(const ShtSession& session, double* width_mm,
+void SheetPaperSizeMm(const SheetPages& session, double* width_mm,
                       double* height_mm);
 
 // The paging keys of the page view (Page Up/Down, Up/Down arrows); true

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "sheet/app/sht_session.h"
+#include "sheet/app/sheet_document.h"
 #include "tests/common/install/scoped_env.h"
 #include "tests/support/test_support.h"
 
@@ -22,9 +22,12 @@ TEST(FontDialogModelTest, ChosenSizesComeBackOnTheScreensPixelGrid) {
     double stored;
   };
   const Case cases[] = {
-      {10.5, 96, 14, 10.5}, {8.0, 96, 11, 8.25},  // 10.67 px: the nearest the
-                                                  // grid holds
-      {7.0, 96, 9, 6.75},   {10.5, 120, 18, 10.8}, {12.0, 72, 12, 12.0},
+      {10.5, 96, 14, 10.5},
+      {8.0, 96, 11, 8.25},  // 10.67 px: the nearest the
+                            // grid holds
+      {7.0, 96, 9, 6.75},
+      {10.5, 120, 18, 10.8},
+      {12.0, 72, 12, 12.0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ChosenHeight(c.chosen, c.dpi), c.height) << c.chosen;
@@ -47,14 +50,15 @@ TEST(FontDialogModelTest, OkRewritesEveryFontFileAndSkipsOneThatCannotBe) {
   testing::ScopedEnv env("VELGRIN_ROOT", drives.path().string());
   const fs::path install = drives.path() / "C" / "Velgrin" / "Farn6";
   fs::create_directories(install / "Font2.ndx");  // cannot be written
-  ShtSession session;
-  session.LoadSettings(false);
-  SheetFonts edited = session.fonts;
+  SheetInstallation installation;
+  SheetDocument document(installation);
+  document.LoadSettings(false);
+  SheetFonts edited = installation.fonts;
   edited[2] = {10.5, "Face", 255, 1};
   edited[5] = {7.0, "Page", 0, 0};
 
-  EXPECT_EQ(ApplySheetFonts(session, edited), 5);
-  EXPECT_EQ(session.fonts[2].face, "Face");
+  EXPECT_EQ(ApplySheetFonts(installation, edited), 5);
+  EXPECT_EQ(installation.fonts[2].face, "Face");
   EXPECT_EQ(ReadWholeFile(install / "Font3.ndx"),
             "10.5\r\nFace\r\n255\r\n1\r\n");
   EXPECT_EQ(ReadWholeFile(install / "Font6.ndx"), "7.0\r\nPage\r\n0\r\n0\r\n");

@@ -287,10 +287,10 @@ TEST_F(ShtWindowTest, OpenAdoptsAGoodFileAndRefusesOthersWithoutChange) {
   const fs::path good = Sheet("boring.shw");
   services_.QueuePath(good);
   window->ExecuteCommand(57601);
-  EXPECT_EQ(window->session().document_path, good);
-  EXPECT_FALSE(window->session().modified);
+  EXPECT_EQ(window->document().path, good);
+  EXPECT_FALSE(window->document().modified);
   EXPECT_EQ(window->recent_files().files(), QStringList{Q(good)});
-  const std::string header1 = window->session().data.Header(1);
+  const std::string header1 = window->document().data.Header(1);
   ASSERT_FALSE(header1.empty());
   // The Open dialog starts in the folder of the last opened file.
   ASSERT_EQ(services_.file_questions().size(), 1u);
@@ -300,18 +300,18 @@ TEST_F(ShtWindowTest, OpenAdoptsAGoodFileAndRefusesOthersWithoutChange) {
   window->ExecuteCommand(57601);
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"土性図データファイルではありません\n"});
-  EXPECT_EQ(window->session().document_path, good);
-  EXPECT_EQ(window->session().data.Header(1), header1);
+  EXPECT_EQ(window->document().path, good);
+  EXPECT_EQ(window->document().data.Header(1), header1);
   EXPECT_EQ(window->recent_files().files(), QStringList{Q(good)});
   EXPECT_EQ(services_.file_questions()[0].desc.folder, good.parent_path());
   // Nothing changed, so nothing asks to be saved.
-  EXPECT_FALSE(window->session().modified);
+  EXPECT_FALSE(window->document().modified);
 
   // A cancelled choice loads nothing.
   services_.Clear();
   window->ExecuteCommand(57601);
   EXPECT_TRUE(services_.messages().empty());
-  EXPECT_EQ(window->session().document_path, good);
+  EXPECT_EQ(window->document().path, good);
 }
 
 TEST_F(ShtWindowTest, OpenAsksToSaveAModifiedSheetFirst) {
@@ -343,14 +343,14 @@ TEST_F(ShtWindowTest, SaveAsWritesAShwAndFailuresKeepTheSheetModified) {
     window->SetModified();
     services_.QueuePath(dir_ / c.chosen);
     window->ExecuteCommand(57604);
-    EXPECT_EQ(window->session().modified, !c.saved) << c.chosen;
+    EXPECT_EQ(window->document().modified, !c.saved) << c.chosen;
     if (c.saved) {
       EXPECT_TRUE(fs::exists(dir_ / c.written)) << c.chosen;
-      EXPECT_EQ(window->session().document_path, dir_ / c.written);
+      EXPECT_EQ(window->document().path, dir_ / c.written);
       EXPECT_EQ(window->recent_files().files().front(), Q(dir_ / c.written));
       EXPECT_TRUE(services_.messages().empty()) << c.chosen;
     } else {
-      EXPECT_TRUE(window->session().document_path.empty()) << c.chosen;
+      EXPECT_TRUE(window->document().path.empty()) << c.chosen;
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message})
           << c.chosen;
     }
@@ -362,10 +362,10 @@ TEST_F(ShtWindowTest, SaveWritesInPlaceAndAFailureSaysSo) {
   const fs::path path = Sheet("boring.shw");
   services_.QueuePath(path);
   window->ExecuteCommand(57601);
-  window->session().data.SetHeader(1, Sjis("改訂"));
+  window->document().data.SetHeader(1, Sjis("改訂"));
   window->SetModified();
   window->ExecuteCommand(57603);
-  EXPECT_FALSE(window->session().modified);
+  EXPECT_FALSE(window->document().modified);
   EXPECT_NE(ReadWholeFile(path).find(Sjis("改訂") + "\r\n"), std::string::npos);
 
   // Untitled: Save goes through Save As.
@@ -379,13 +379,13 @@ TEST_F(ShtWindowTest, SaveWritesInPlaceAndAFailureSaysSo) {
   services_.QueuePath(dir_ / "gone" / "x.shw");
   fs::create_directories(dir_ / "gone");
   window->ExecuteCommand(57604);
-  ASSERT_FALSE(window->session().modified);
+  ASSERT_FALSE(window->document().modified);
   fs::remove_all(dir_ / "gone");
   window->SetModified();
   services_.Clear();
   window->ExecuteCommand(57603);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"保存できませんでした"});
-  EXPECT_TRUE(window->session().modified);
+  EXPECT_TRUE(window->document().modified);
 }
 
 TEST_F(ShtWindowTest, ExitAsksAboutAModifiedSheet) {
@@ -443,7 +443,7 @@ TEST_F(ShtWindowTest, RecentFilesPersistHoldFourAndLoseFilesThatNoLongerOpen) {
 
   // The third entry opens as the command line would.
   window->ExecuteCommand(57618);
-  EXPECT_EQ(window->session().document_path, sheets[2]);
+  EXPECT_EQ(window->document().path, sheets[2]);
   EXPECT_EQ(window->recent_files().files().front(), Q(sheets[2]));
 
   // An entry that has become something else is refused and leaves the list.
@@ -455,7 +455,7 @@ TEST_F(ShtWindowTest, RecentFilesPersistHoldFourAndLoseFilesThatNoLongerOpen) {
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"土性図データファイルではありません\n"});
   EXPECT_FALSE(window->recent_files().files().contains(Q(sheets[1])));
-  EXPECT_EQ(window->session().document_path, sheets[2]);
+  EXPECT_EQ(window->document().path, sheets[2]);
 }
 
 TEST_F(ShtWindowTest, CommandLineFileOpensAndARefusedOneFailsStartUp) {
@@ -463,7 +463,7 @@ TEST_F(ShtWindowTest, CommandLineFileOpensAndARefusedOneFailsStartUp) {
   {
     auto window = MakeWindow(Q(good));
     EXPECT_TRUE(started_);
-    EXPECT_EQ(window->session().document_path, good);
+    EXPECT_EQ(window->document().path, good);
     EXPECT_EQ(window->windowTitle(), Q("土性図1［データシート］Sht 6"));
     // Not the Open command: its folder memory stays as it was.
     EXPECT_FALSE(fs::exists(InstallFolder() / "FileV.ndx"));
@@ -473,7 +473,7 @@ TEST_F(ShtWindowTest, CommandLineFileOpensAndARefusedOneFailsStartUp) {
   EXPECT_FALSE(started_);
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"土性図データファイルではありません\n"});
-  EXPECT_TRUE(window->session().document_path.empty());
+  EXPECT_TRUE(window->document().path.empty());
   EXPECT_EQ(window->recent_files().files(), QStringList{Q(good)});
 }
 
@@ -499,7 +499,7 @@ TEST_F(ShtWindowTest, DroppedSheetsOpenOtherFilesAreNotTaken) {
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
                   Qt::NoModifier);
   QApplication::sendEvent(window.get(), &drop);
-  EXPECT_EQ(window->session().document_path, cases[0].file);
+  EXPECT_EQ(window->document().path, cases[0].file);
   EXPECT_EQ(window->recent_files().files().front(), Q(cases[0].file));
 }
 
@@ -521,9 +521,9 @@ TEST_F(ShtWindowTest, SheetFormCommandsAndTheViewMenuReturnToPageOne) {
   auto window = MakeWindow();
   window->SetCurrentPage(3);
   window->ExecuteCommand(32793);
-  EXPECT_EQ(window->session().data.Header(31), "1");
+  EXPECT_EQ(window->document().data.Header(31), "1");
   EXPECT_EQ(window->current_page(), 1);
-  EXPECT_TRUE(window->session().modified);
+  EXPECT_TRUE(window->document().modified);
 
   QMenu* view_menu = nullptr;
   for (QAction* top : window->menuBar()->actions())
@@ -536,7 +536,7 @@ TEST_F(ShtWindowTest, SheetFormCommandsAndTheViewMenuReturnToPageOne) {
   EXPECT_TRUE(window->CommandAction(32793)->isChecked());
 
   window->ExecuteCommand(32792);
-  EXPECT_EQ(window->session().data.Header(31), "0");
+  EXPECT_EQ(window->document().data.Header(31), "0");
   emit view_menu->aboutToShow();
   EXPECT_TRUE(window->CommandAction(32792)->isChecked());
   EXPECT_FALSE(window->CommandAction(32793)->isChecked());
@@ -552,12 +552,12 @@ TEST_F(ShtWindowTest, NewKeepsTheTestFormatsAndEmptiesTheRest) {
   auto window = MakeWindow();
   services_.QueuePath(Sheet("boring.shw"));
   window->ExecuteCommand(57601);
-  const std::string item = window->session().data.formats.Get(1, 1);
-  ASSERT_FALSE(window->session().data.Header(1).empty());
+  const std::string item = window->document().data.formats.Get(1, 1);
+  ASSERT_FALSE(window->document().data.Header(1).empty());
   window->ExecuteCommand(57600);
-  EXPECT_TRUE(window->session().data.Header(1).empty());
-  EXPECT_EQ(window->session().data.formats.Get(1, 1), item);
-  EXPECT_TRUE(window->session().document_path.empty());
+  EXPECT_TRUE(window->document().data.Header(1).empty());
+  EXPECT_EQ(window->document().data.formats.Get(1, 1), item);
+  EXPECT_TRUE(window->document().path.empty());
 }
 
 TEST_F(ShtWindowTest, SetupRefusesBadDrivesAndWritesTheMarker) {
@@ -571,7 +571,7 @@ TEST_F(ShtWindowTest, SetupRefusesBadDrivesAndWritesTheMarker) {
   };
   for (const Case& c : cases) {
     auto window = MakeWindow();
-    const InstallLocation before = window->session().location;
+    const InstallLocation before = window->installation().location();
     services_.Clear();
     WhenModal<SetupDlg>([&](SetupDlg& dialog) {
       dialog.Control<QLineEdit>(SetupDlg::kDrive)->setText(c.drive);
@@ -584,11 +584,11 @@ TEST_F(ShtWindowTest, SetupRefusesBadDrivesAndWritesTheMarker) {
                                    "ドライブ名が異常です") != texts.end();
     EXPECT_EQ(refused, !c.accepted) << c.drive.toStdString();
     if (c.accepted) {
-      EXPECT_EQ(window->session().location,
+      EXPECT_EQ(window->installation().location(),
                 (InstallLocation{"D", "\\Work\\Soil"}));
       EXPECT_EQ(ReadWholeFile(MarkerFile()), "D:\\Work\\Soil\r\n");
     } else {
-      EXPECT_EQ(window->session().location, before);
+      EXPECT_EQ(window->installation().location(), before);
     }
   }
 }
@@ -627,9 +627,9 @@ TEST_F(ShtWindowTest, KeyBehaviourIsStoredAndSaved) {
     dialog.Control<QPushButton>(1)->click();
   });
   window->ExecuteCommand(32796);
-  EXPECT_EQ(window->session().sys.enter_key_mode, 2);
-  EXPECT_EQ(window->session().sys.scroll_to_last, 1);
-  const auto lines = ReadLines(window->session().InstallFile("Sys.ndx"));
+  EXPECT_EQ(window->installation().sys.enter_key_mode, 2);
+  EXPECT_EQ(window->installation().sys.scroll_to_last, 1);
+  const auto lines = ReadLines(window->installation().InstallFile("Sys.ndx"));
   ASSERT_TRUE(lines);
   ASSERT_GT(lines->size(), 69u);
   EXPECT_EQ((*lines)[67], "2");
@@ -647,7 +647,7 @@ TEST_F(ShtWindowTest, KeyBehaviourIsStoredAndSaved) {
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{
                 "データが変更されましたが、キャンセルしてよいのですか？"});
-  EXPECT_EQ(window->session().sys.enter_key_mode, 2);
+  EXPECT_EQ(window->installation().sys.enter_key_mode, 2);
 }
 
 // The choice of dialog 146 reaches the dialogs opened after it: Enter in a
@@ -735,11 +735,12 @@ TEST_F(ShtWindowTest, Screenshots) {
   window->show();
   QTest::qWait(50);
   window->grab().save(Q(dir / "sht_main_window.png"));
-  SetupDlg setup(services_, window->session().location, EnterMode::kStandard);
+  SetupDlg setup(services_, window->installation().location(),
+                 EnterMode::kStandard);
   setup.grab().save(Q(dir / "dlg141_setup.png"));
   KeyBehaviourDlg keys(services_, 1, true, EnterMode::kStandard);
   keys.grab().save(Q(dir / "dlg146_keys.png"));
-  HelpDlg help(services_, window->session().InstallFile("Help.txt"));
+  HelpDlg help(services_, window->installation().InstallFile("Help.txt"));
   help.Fill();
   help.grab().save(Q(dir / "dlg148_help.png"));
   AboutDlg about(services_, Q(ShtMainWindow::kStartCaption), "Version 6  R003",

@@ -1,6 +1,6 @@
 // A window stand-in for the sheet view's commands and dialogs: a real
-// session over a scratch installation folder seeded with the shipped
-// content, scripted desktop answers, and a record of redraws.
+// document and installation over a scratch installation folder seeded with the
+// shipped content, scripted desktop answers, and a record of redraws.
 #ifndef FARN6_TESTS_SHEET_VIEW_UI_FAKE_SHEET_VIEW_HOST_H_
 #define FARN6_TESTS_SHEET_VIEW_UI_FAKE_SHEET_VIEW_HOST_H_
 
@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "common/ui/scripted_ui_services.h"
-#include "sheet/app/sht_session.h"
+#include "sheet/app/sheet_document.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 #include "tests/common/install/scoped_env.h"
 #include "tests/support/test_support.h"
@@ -20,11 +20,12 @@ namespace farn6::testing {
 class FakeSheetViewHost : public SheetViewHost {
  public:
   FakeSheetViewHost() : env_("VELGRIN_ROOT", drives_.path().string()) {
-    session_.seed_content = SourceDir() / "resources" / "install";
-    session_.LoadSettings(false);
+    installation_.context.seed_content = SourceDir() / "resources" / "install";
+    document_.LoadSettings(false);
   }
 
-  ShtSession& session() override { return session_; }
+  SheetDocument& document() override { return document_; }
+  SheetInstallation& installation() override { return installation_; }
   UiServices& services() override { return services_; }
   QWidget* window() override { return nullptr; }
   int current_page() const override { return page_; }
@@ -40,15 +41,16 @@ class FakeSheetViewHost : public SheetViewHost {
   }
   // `rows` used rows of the column table: (rows - 1) / 6 + 1 pages.
   void UseColumnRows(int rows) {
-    session_.data.columns.Clear();
+    document_.data.columns.Clear();
     for (int r = 1; r <= rows; ++r)
-      session_.data.columns.Set(r, 1, std::to_string(r));
+      document_.data.columns.Set(r, 1, std::to_string(r));
   }
 
  private:
   ScratchDir drives_;
   ScopedEnv env_;
-  ShtSession session_;
+  SheetInstallation installation_;
+  SheetDocument document_{installation_};
   ScriptedUiServices services_;
   int page_ = 1;
   int redraws_ = 0;

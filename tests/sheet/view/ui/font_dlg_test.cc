@@ -41,15 +41,17 @@ class SheetFontDlgTest : public ::testing::Test {
 };
 
 TEST_F(SheetFontDlgTest, ShowsTheSixFontsWithTheirIds) {
-  host_.session().fonts[2].size = 8.0;
-  host_.session().fonts[5].size = 10.5;
-  SheetFontDlg dlg(host_.session(), host_.services(), EnterMode::kStandard);
+  host_.installation().fonts[2].size = 8.0;
+  host_.installation().fonts[5].size = 10.5;
+  SheetFontDlg dlg(host_.installation(), host_.services(),
+                   EnterMode::kStandard);
   EXPECT_EQ(dlg.windowTitle(), "フォント");
   EXPECT_EQ(testing::ControlsWithoutId(dlg), QStringList());
   EXPECT_EQ(SizeBox(dlg, 3), "  8     (8.0)");
   EXPECT_EQ(SizeBox(dlg, 6), " 11     (10.5)");
-  EXPECT_EQ(dlg.Control<QLineEdit>(1002)->text(),
-            QString::fromStdString(Cp932ToUtf8(host_.session().fonts[2].face)));
+  EXPECT_EQ(
+      dlg.Control<QLineEdit>(1002)->text(),
+      QString::fromStdString(Cp932ToUtf8(host_.installation().fonts[2].face)));
   for (const SheetFontRow& row : SheetFontRows())
     EXPECT_TRUE(dlg.Control<QPushButton>(row.button_id)
                     ->text()
@@ -60,7 +62,7 @@ TEST_F(SheetFontDlgTest, ShowsTheSixFontsWithTheirIds) {
 TEST_F(SheetFontDlgTest, ChosenFontIsShownAndOkWritesTheFontFiles) {
   ASSERT_EQ(host_.services().ChooseFont({}), std::nullopt);  // empty script
   const double dpi =
-      SheetFontDlg(host_.session(), host_.services(), EnterMode::kStandard)
+      SheetFontDlg(host_.installation(), host_.services(), EnterMode::kStandard)
           .screen_dpi_y();
   if (dpi != 96) GTEST_SKIP() << "the cases assume a 96 dpi screen";
   host_.scripted().QueueFont(
@@ -74,14 +76,14 @@ TEST_F(SheetFontDlgTest, ChosenFontIsShownAndOkWritesTheFontFiles) {
   EXPECT_TRUE(table_.Execute(sheet_command::kFonts));
   EXPECT_EQ(ReadWholeFile(FontFile(3)),
             Sjis("10.5\r\nＭＳ ゴシック\r\n255\r\n1\r\n"));
-  EXPECT_EQ(host_.session().fonts[2].face, Sjis("ＭＳ ゴシック"));
+  EXPECT_EQ(host_.installation().fonts[2].face, Sjis("ＭＳ ゴシック"));
   EXPECT_GT(host_.redraws(), 0);
   EXPECT_TRUE(host_.scripted().messages().empty());
 }
 
 TEST_F(SheetFontDlgTest, CancelAfterAChangeAsksAndYesKeepsTheFiles) {
   const std::string font3 = ReadWholeFile(FontFile(3));
-  const FontSetting live = host_.session().fonts[2];
+  const FontSetting live = host_.installation().fonts[2];
   struct Case {
     Answer answer;
     bool closes;
@@ -90,7 +92,8 @@ TEST_F(SheetFontDlgTest, CancelAfterAChangeAsksAndYesKeepsTheFiles) {
     host_.scripted().Clear();
     host_.scripted().QueueFont(FontChoice{"Other", 12, 0, false});
     host_.scripted().QueueAnswer(c.answer);
-    SheetFontDlg dlg(host_.session(), host_.services(), EnterMode::kStandard);
+    SheetFontDlg dlg(host_.installation(), host_.services(),
+                     EnterMode::kStandard);
     dlg.show();
     ClickFontButton(dlg, 3);
     dlg.reject();
@@ -100,11 +103,12 @@ TEST_F(SheetFontDlgTest, CancelAfterAChangeAsksAndYesKeepsTheFiles) {
     EXPECT_EQ(dlg.isVisible(), !c.closes);
   }
   EXPECT_EQ(ReadWholeFile(FontFile(3)), font3);
-  EXPECT_EQ(host_.session().fonts[2].face, live.face);
+  EXPECT_EQ(host_.installation().fonts[2].face, live.face);
 
   // Nothing chosen (the chooser cancelled): Cancel closes without asking.
   host_.scripted().Clear();
-  SheetFontDlg dlg(host_.session(), host_.services(), EnterMode::kStandard);
+  SheetFontDlg dlg(host_.installation(), host_.services(),
+                   EnterMode::kStandard);
   dlg.show();
   ClickFontButton(dlg, 1);
   dlg.reject();

@@ -123,7 +123,7 @@ TEST(PageFooterDlgTest, CommandWarnsOffThePaperAndStillStoresTheDistance) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text,
             "フッタ表示位置が用紙外の可能性があります \n( 300 mm)");
-  const SheetData& data = host.session().data;
+  const SheetData& data = host.document().data;
   EXPECT_EQ(data.Header(header::kFooterTop), "300");
   EXPECT_EQ(data.Header(header::kFooterVerticalMode), "0");
   EXPECT_EQ(data.Header(header::kFooterFirstPage), "1");

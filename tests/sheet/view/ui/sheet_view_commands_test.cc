@@ -244,11 +244,11 @@ TEST_F(SheetViewCommandsTest, PdfOutputWritesEveryPageToTheChosenFile) {
 TEST_F(SheetViewCommandsTest, PrintedToAFileReadsLikeTheExport) {
   ASSERT_TRUE(
       ReadSheetFile(testing::SourceDir() / "samples" / "alluvial_jacic.shw",
-                    host_.session().data, true)
+                    host_.document().data, true)
           .ok());
   ASSERT_TRUE(table_.Execute(sheet_command::kPrint));
   const fs::path exported = out_ / "export.pdf";
-  ASSERT_TRUE(ExportSheet(host_.session(), exported, {}).ok);
+  ASSERT_TRUE(ExportSheet(host_.pages(), exported, {}).ok);
   const std::string printed = PdfText(printing_.pdf);
   EXPECT_EQ(PdfPages(printing_.pdf), 4);
   // Search and copy in a reader find 土 and ～, not the radical or the
@@ -307,12 +307,12 @@ TEST(SheetPaperTest, ThePaperChosenInPrinterSetUpIsTheViewsPaper) {
   };
   RegisterSheetViewCommands(table, host, dialogs);
   double width = 0, height = 0;
-  SheetPaperSizeMm(host.session(), &width, &height);
+  SheetPaperSizeMm(host.pages(), &width, &height);
   const double default_width = width, default_height = height;
 
   // Cancelled: the paper stays.
   ASSERT_TRUE(table.Execute(sheet_command::kPrintSetup));
-  SheetPaperSizeMm(host.session(), &width, &height);
+  SheetPaperSizeMm(host.pages(), &width, &height);
   EXPECT_EQ(width, default_width);
   EXPECT_EQ(height, default_height);
 
@@ -321,14 +321,14 @@ TEST(SheetPaperTest, ThePaperChosenInPrinterSetUpIsTheViewsPaper) {
   const int redraws = host.redraws();
   ASSERT_TRUE(table.Execute(sheet_command::kPrintSetup));
   EXPECT_GT(host.redraws(), redraws);
-  SheetPaperSizeMm(host.session(), &width, &height);
+  SheetPaperSizeMm(host.pages(), &width, &height);
   EXPECT_EQ(width, 215);
   EXPECT_EQ(height, 279);
 
   // Back to A4 for the tests that follow in this process.
   chosen = QPageSize(QPageSize::A4);
   ASSERT_TRUE(table.Execute(sheet_command::kPrintSetup));
-  SheetPaperSizeMm(host.session(), &width, &height);
+  SheetPaperSizeMm(host.pages(), &width, &height);
   const PrinterPaper a4 = MeasurePrinterPaper(SheetPrinter());
   EXPECT_EQ(width, a4.width_mm);
   EXPECT_EQ(height, a4.height_mm);

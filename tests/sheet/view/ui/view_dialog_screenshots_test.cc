@@ -23,7 +23,8 @@ TEST(ViewDialogScreenshots, FontAndFooterDialogs) {
   const fs::path dir(out);
   fs::create_directories(dir);
   testing::FakeSheetViewHost host;
-  SheetFontDlg fonts(host.session(), host.services(), EnterMode::kStandard);
+  SheetFontDlg fonts(host.installation(), host.services(),
+                     EnterMode::kStandard);
   fonts.show();
   QTest::qWait(20);
   EXPECT_TRUE(fonts.grab().save(Q(dir / "dlg154_fonts.png")));

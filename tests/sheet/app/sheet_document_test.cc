@@ -1,4 +1,4 @@
-#include "sheet/app/sht_session.h"
+#include "sheet/app/sheet_document.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +26,11 @@ std::vector<int> Ids(const Messages& messages) {
   return ids;
 }
 
-// A session over a scratch drives folder; the installation folder is the
-// default C:\Velgrin\Farn6.
-class SessionTest : public ::testing::Test {
+// A document and its installation over a scratch drives folder; the
+// installation folder is the default C:\Velgrin\Farn6.
+class DocumentTest : public ::testing::Test {
  protected:
-  SessionTest() : env_("VELGRIN_ROOT", drives_.path().string()) {
+  DocumentTest() : env_("VELGRIN_ROOT", drives_.path().string()) {
     fs::create_directories(Install());
   }
   fs::path Install() const {
@@ -38,7 +38,8 @@ class SessionTest : public ::testing::Test {
   }
   // The shipped default content, seeded at the first settings load.
   void Seed() {
-    session_.seed_content = testing::SourceDir() / "resources" / "install";
+    install_.context.seed_content =
+        testing::SourceDir() / "resources" / "install";
   }
   fs::path Docs() const { return docs_.path(); }
 
@@ -56,78 +57,79 @@ class SessionTest : public ::testing::Test {
 
   ScratchDir drives_, docs_;
   ScopedEnv env_;
-  ShtSession session_;
+  SheetInstallation install_;
+  SheetDocument doc_{install_};
 };
 
-TEST_F(SessionTest, FirstLoadSeedsAndReadsEverything) {
+TEST_F(DocumentTest, FirstLoadSeedsAndReadsEverything) {
   Seed();
-  const Messages messages = session_.LoadSettings(false);
+  const Messages messages = doc_.LoadSettings(false);
   EXPECT_TRUE(messages.empty()) << MessageText(messages.front());
   EXPECT_TRUE(fs::exists(Install() / "Sys.ndx"));
-  EXPECT_EQ(session_.location.Root(), "C:\\Velgrin\\Farn6");
+  EXPECT_EQ(install_.location().Root(), "C:\\Velgrin\\Farn6");
   // Header line 20 not numeric: JACIC; line 29 from the company name.
-  EXPECT_EQ(session_.data.Header(header::kBoringLogStyle), "1");
-  EXPECT_EQ(session_.boring_log_style, 1);
-  EXPECT_EQ(session_.data.Header(header::kCompany), Sjis("株式会社"));
-  EXPECT_FALSE(session_.data.formats.Get(1, 1).empty());  // from dDflt.shw
-  EXPECT_EQ(session_.sys.jacic_soil_master, "C:\\Velgrin\\Farn6\\WdtvxJG.mst");
-  EXPECT_EQ(session_.files.sys, Install() / "Sys.ndx");
-  for (int n = 1; n <= 6; ++n) EXPECT_TRUE(session_.font_loaded(n));
+  EXPECT_EQ(doc_.data.Header(header::kBoringLogStyle), "1");
+  EXPECT_EQ(doc_.boring_log_style, 1);
+  EXPECT_EQ(doc_.data.Header(header::kCompany), Sjis("株式会社"));
+  EXPECT_FALSE(doc_.data.formats.Get(1, 1).empty());  // from dDflt.shw
+  EXPECT_EQ(install_.sys.jacic_soil_master, "C:\\Velgrin\\Farn6\\WdtvxJG.mst");
+  EXPECT_EQ(install_.files.sys, Install() / "Sys.ndx");
+  for (int n = 1; n <= 6; ++n) EXPECT_TRUE(install_.font_loaded(n));
   // Both numberings of the JACIC soil names, with their three groups.
-  for (const JacicSoilNameList* list : {&session_.jacic_soil_names.line_drawing,
-                                        &session_.jacic_soil_names.bitmap}) {
+  for (const JacicSoilNameList* list : {&install_.jacic_soil_names.line_drawing,
+                                        &install_.jacic_soil_names.bitmap}) {
     for (int g = 1; g <= 3; ++g) EXPECT_GT(list->GroupSize(g), 0) << g;
   }
 }
 
-TEST_F(SessionTest, MissingFilesGiveDefaultsAndMessages) {
+TEST_F(DocumentTest, MissingFilesGiveDefaultsAndMessages) {
   WriteWholeFile(Install() / "Font3.ndx", "20\r\n");
-  session_.data.SetHeader(header::kCompany, Sjis("自社"));
-  session_.data.SetHeader(header::kBoringLogStyle, "0");
-  const Messages messages = session_.LoadSettings(false);
+  doc_.data.SetHeader(header::kCompany, Sjis("自社"));
+  doc_.data.SetHeader(header::kBoringLogStyle, "0");
+  const Messages messages = doc_.LoadSettings(false);
   EXPECT_EQ(Ids(messages), (std::vector<int>{4019, 32790, 32790, 32790}));
   EXPECT_NE(messages[0].argument.find("dDflt.shw"), std::string::npos);
   EXPECT_NE(messages[1].argument.find("Sys.ndx"), std::string::npos);
   EXPECT_NE(messages[2].argument.find("WdtvxJG.mst"), std::string::npos);
   EXPECT_NE(messages[3].argument.find("Font1.ndx"), std::string::npos);
-  EXPECT_TRUE(session_.jacic_soil_names.bitmap.entries.empty());
-  EXPECT_EQ(session_.sys.top_margin, 5);
-  EXPECT_EQ(session_.sys.raw[56], "100.0");
-  EXPECT_EQ(session_.sys.simple_pattern_folder, "C:\\Velgrin\\Farn6\\Cbptn");
-  EXPECT_EQ(session_.fonts[1].size, 10);  // Font2 missing: silently default
-  EXPECT_EQ(session_.fonts[2].size, 20);
-  EXPECT_EQ(session_.data.Header(header::kCompany), Sjis("自社"));  // kept
-  EXPECT_EQ(session_.boring_log_style, 0);
+  EXPECT_TRUE(install_.jacic_soil_names.bitmap.entries.empty());
+  EXPECT_EQ(install_.sys.top_margin, 5);
+  EXPECT_EQ(install_.sys.raw[56], "100.0");
+  EXPECT_EQ(install_.sys.simple_pattern_folder, "C:\\Velgrin\\Farn6\\Cbptn");
+  EXPECT_EQ(install_.fonts[1].size, 10);  // Font2 missing: silently default
+  EXPECT_EQ(install_.fonts[2].size, 20);
+  EXPECT_EQ(doc_.data.Header(header::kCompany), Sjis("自社"));  // kept
+  EXPECT_EQ(doc_.boring_log_style, 0);
 }
 
-TEST_F(SessionTest, SettingsAreReadOncePerRunUnlessReloaded) {
+TEST_F(DocumentTest, SettingsAreReadOncePerRunUnlessReloaded) {
   Seed();
-  session_.LoadSettings(false);
-  const int margin = session_.sys.top_margin;
-  SysSettings changed = session_.sys;
+  doc_.LoadSettings(false);
+  const int margin = install_.sys.top_margin;
+  SysSettings changed = install_.sys;
   changed.top_margin = margin + 7;
   ASSERT_TRUE(WriteSysSettings(Install() / "Sys.ndx", changed));
   WriteWholeFile(Install() / "Font1.ndx", "33\r\n");
 
-  EXPECT_TRUE(session_.LoadSettings(false).empty());
-  EXPECT_EQ(session_.sys.top_margin, margin);
-  EXPECT_TRUE(session_.LoadSettings(true).empty());
-  EXPECT_EQ(session_.sys.top_margin, margin + 7);
-  EXPECT_EQ(session_.fonts[0].size, 33);
+  EXPECT_TRUE(doc_.LoadSettings(false).empty());
+  EXPECT_EQ(install_.sys.top_margin, margin);
+  EXPECT_TRUE(doc_.LoadSettings(true).empty());
+  EXPECT_EQ(install_.sys.top_margin, margin + 7);
+  EXPECT_EQ(install_.fonts[0].size, 33);
 
   // Saving goes to the installation folder's Sys.ndx.
-  ASSERT_TRUE(session_.ApplyKeyBehaviour(2, true));
+  ASSERT_TRUE(install_.ApplyKeyBehaviour(2, true));
   SysSettings back;
   ASSERT_TRUE(ReadSysSettings(Install() / "Sys.ndx", back));
   EXPECT_EQ(back.enter_key_mode, 2);
   EXPECT_EQ(back.scroll_to_last, 1);
-  session_.fonts[3].size = 12;
-  ASSERT_TRUE(session_.SaveFont(4));
+  install_.fonts[3].size = 12;
+  ASSERT_TRUE(install_.SaveFont(4));
   EXPECT_EQ(ReadWholeFile(Install() / "Font4.ndx").substr(0, 6), "12.0\r\n");
-  EXPECT_FALSE(session_.SaveFont(7));
+  EXPECT_FALSE(install_.SaveFont(7));
 }
 
-TEST_F(SessionTest, SetupValidatesAndWritesTheMarker) {
+TEST_F(DocumentTest, SetupValidatesAndWritesTheMarker) {
   const std::string bad_drive = "ドライブ名が異常です";
   const std::string bad_folder = "フォルダ名またはドライブ名が異常です";
   struct Case {
@@ -148,15 +150,16 @@ TEST_F(SessionTest, SetupValidatesAndWritesTheMarker) {
   const fs::path marker = drives_.path() / "C" / "Velgrin" / "Stndfr6.whr";
   for (const auto& c : cases) {
     WriteWholeFile(marker, "F:\\Before\r\n");
-    ShtSession session;
-    const SetupResult r = session.ApplySetup(c.drive, c.folder);
+    SheetInstallation install;
+    SheetDocument doc(install);
+    const SetupResult r = doc.ApplySetup(c.drive, c.folder);
     EXPECT_EQ(r.accepted, c.accepted) << c.drive << c.folder;
     if (c.accepted) {
       EXPECT_TRUE(r.marker_written);
-      EXPECT_EQ(session.location.Root(), c.root);
+      EXPECT_EQ(install.location().Root(), c.root);
       EXPECT_EQ(ReadWholeFile(marker), c.root + "\r\n");
       EXPECT_EQ(FindInstallLocation().Root(), c.root);
-      EXPECT_TRUE(session.sys_loaded());  // settings reloaded
+      EXPECT_TRUE(install.sys_loaded());  // settings reloaded
     } else {
       ASSERT_FALSE(r.messages.empty());
       EXPECT_EQ(MessageText(r.messages[0]), c.message);
@@ -165,41 +168,41 @@ TEST_F(SessionTest, SetupValidatesAndWritesTheMarker) {
   }
 }
 
-TEST_F(SessionTest, SetupWithAMarkerThatCannotBeWritten) {
+TEST_F(DocumentTest, SetupWithAMarkerThatCannotBeWritten) {
   fs::create_directories(drives_.path() / "C" / "Velgrin" / "Stndfr6.whr");
-  const SetupResult r = session_.ApplySetup("D", "\\Soil");
+  const SetupResult r = doc_.ApplySetup("D", "\\Soil");
   EXPECT_TRUE(r.accepted);
   EXPECT_FALSE(r.marker_written);
   ASSERT_FALSE(r.messages.empty());
   EXPECT_EQ(MessageText(r.messages[0]), "フォルダ名またはドライブ名が異常です");
-  EXPECT_EQ(session_.location.Root(), "D:\\Soil");
-  EXPECT_TRUE(session_.sys_loaded());
+  EXPECT_EQ(install_.location().Root(), "D:\\Soil");
+  EXPECT_TRUE(install_.sys_loaded());
 }
 
-TEST_F(SessionTest, OpenAdoptsTheFileAndRemembersItsFolder) {
+TEST_F(DocumentTest, OpenAdoptsTheFileAndRemembersItsFolder) {
   Seed();
-  session_.LoadSettings(false);
+  doc_.LoadSettings(false);
   WriteWholeFile(Install() / "FileV.ndx", "X:\\old\r\ncarried line\r\n");
   fs::create_directories(drives_.path() / "D" / "Data");
   const fs::path sheet_path = drives_.path() / "D" / "Data" / "b1.shw";
   fs::copy_file(WriteSheet("tmp.shw", Sjis("件名")), sheet_path);
-  session_.modified = true;
+  doc_.modified = true;
 
-  const DocumentResult r = session_.OpenSheet(sheet_path);
+  const DocumentResult r = doc_.Open(sheet_path);
   EXPECT_TRUE(r.ok);
-  EXPECT_EQ(session_.document_path, sheet_path);
-  EXPECT_FALSE(session_.modified);
-  EXPECT_EQ(session_.data.Header(1), Sjis("件名"));
+  EXPECT_EQ(doc_.path, sheet_path);
+  EXPECT_FALSE(doc_.modified);
+  EXPECT_EQ(doc_.data.Header(1), Sjis("件名"));
   EXPECT_EQ(ReadWholeFile(Install() / "FileV.ndx"),
             "D:\\Data\r\ncarried line\r\n");
-  EXPECT_EQ(session_.OpenDialogFolder(), drives_.path() / "D" / "Data");
-  EXPECT_TRUE(session_.SaveGoesToDocumentPath());
+  EXPECT_EQ(install_.OpenDialogFolder(), drives_.path() / "D" / "Data");
+  EXPECT_TRUE(doc_.SaveGoesToDocumentPath());
 }
 
-TEST_F(SessionTest, RefusedFilesNeverBecomeTheDocument) {
+TEST_F(DocumentTest, RefusedFilesNeverBecomeTheDocument) {
   Seed();
   const fs::path good = WriteSheet("good.shw", "good");
-  ASSERT_TRUE(session_.OpenSheet(good).ok);
+  ASSERT_TRUE(doc_.Open(good).ok);
   const std::string memory = ReadWholeFile(Install() / "FileV.ndx");
   WriteWholeFile(Docs() / "notes.shw", "just some notes\r\n");
   struct Case {
@@ -211,35 +214,35 @@ TEST_F(SessionTest, RefusedFilesNeverBecomeTheDocument) {
   for (const auto& c : cases) {
     for (bool framework_path : {false, true}) {
       const DocumentResult r = framework_path
-                                   ? session_.LoadSheetFromFrameworkPath(c.path)
-                                   : session_.OpenSheet(c.path);
+                                   ? doc_.LoadFromFrameworkPath(c.path)
+                                   : doc_.Open(c.path);
       EXPECT_FALSE(r.ok) << c.path;
       EXPECT_EQ(Ids(r.messages), std::vector<int>{c.message}) << c.path;
-      EXPECT_EQ(session_.document_path, good);
-      EXPECT_EQ(session_.data.Header(1), "good");
+      EXPECT_EQ(doc_.path, good);
+      EXPECT_EQ(doc_.data.Header(1), "good");
     }
   }
   EXPECT_EQ(ReadWholeFile(Install() / "FileV.ndx"), memory);
   // A later Save still goes to the good file.
-  session_.data.SetHeader(1, "changed");
-  EXPECT_TRUE(session_.SaveSheet().ok);
+  doc_.data.SetHeader(1, "changed");
+  EXPECT_TRUE(doc_.Save().ok);
   EXPECT_EQ(ReadWholeFile(Docs() / "notes.shw"), "just some notes\r\n");
 }
 
-TEST_F(SessionTest, FrameworkPathMeasuresTheFirstLineWithoutItsEnd) {
+TEST_F(DocumentTest, FrameworkPathMeasuresTheFirstLineWithoutItsEnd) {
   Seed();
   // 30 characters and CR LF: 32 with the end, so only Open refuses it.
   const std::string bytes =
       "$$_SHCKAPRA300" + std::string(16, ' ') + "\r\n$$Z\r\ntitle\r\n";
   WriteWholeFile(Docs() / "long.shw", bytes);
-  EXPECT_EQ(Ids(session_.OpenSheet(Docs() / "long.shw").messages),
+  EXPECT_EQ(Ids(doc_.Open(Docs() / "long.shw").messages),
             std::vector<int>{4012});
-  EXPECT_TRUE(session_.LoadSheetFromFrameworkPath(Docs() / "long.shw").ok);
-  EXPECT_EQ(session_.data.Header(1), "title");
-  EXPECT_EQ(session_.document_path, Docs() / "long.shw");
+  EXPECT_TRUE(doc_.LoadFromFrameworkPath(Docs() / "long.shw").ok);
+  EXPECT_EQ(doc_.data.Header(1), "title");
+  EXPECT_EQ(doc_.path, Docs() / "long.shw");
 }
 
-TEST_F(SessionTest, SaveNeedsAShwPath) {
+TEST_F(DocumentTest, SaveNeedsAShwPath) {
   Seed();
   struct Case {
     fs::path path;
@@ -250,46 +253,46 @@ TEST_F(SessionTest, SaveNeedsAShwPath) {
                {Docs() / "B-1.SHW", true},
                {Docs() / "B-2.shw", true}};
   for (const auto& c : cases) {
-    session_.document_path = c.path;
-    session_.modified = true;
-    const DocumentResult r = session_.SaveSheet();
+    doc_.path = c.path;
+    doc_.modified = true;
+    const DocumentResult r = doc_.Save();
     EXPECT_EQ(r.needs_save_as, !c.to_path) << c.path;
     EXPECT_EQ(r.ok, c.to_path) << c.path;
-    EXPECT_EQ(session_.modified, !c.to_path) << c.path;
+    EXPECT_EQ(doc_.modified, !c.to_path) << c.path;
     EXPECT_EQ(fs::exists(c.path), c.to_path) << c.path;
   }
 }
 
-TEST_F(SessionTest, SaveFailureReportsAndStaysModified) {
-  session_.data.layers.Set(1, 1, "3.00");
+TEST_F(DocumentTest, SaveFailureReportsAndStaysModified) {
+  doc_.data.layers.Set(1, 1, "3.00");
   fs::create_directories(Docs() / "taken.shw");
-  session_.document_path = Docs() / "taken.shw";
-  session_.modified = true;
-  DocumentResult r = session_.SaveSheet();
+  doc_.path = Docs() / "taken.shw";
+  doc_.modified = true;
+  DocumentResult r = doc_.Save();
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(Ids(r.messages), std::vector<int>{4005});
-  EXPECT_TRUE(session_.modified);
+  EXPECT_TRUE(doc_.modified);
 
   // A sheet the user made read-only is refused, not replaced.
   const fs::path locked = Docs() / "locked.shw";
   WriteWholeFile(locked, "old bytes");
   fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read |
                               fs::perms::others_read);
-  session_.document_path = locked;
-  r = session_.SaveSheet();
+  doc_.path = locked;
+  r = doc_.Save();
   EXPECT_EQ(Ids(r.messages), std::vector<int>{4005});
   EXPECT_EQ(ReadWholeFile(locked), "old bytes");
-  EXPECT_TRUE(session_.modified);
+  EXPECT_TRUE(doc_.modified);
 
   const fs::path before = Docs() / "before.shw";
-  session_.document_path = before;
-  r = session_.SaveSheetAs(Docs() / "no" / "such" / "folder.shw");
+  doc_.path = before;
+  r = doc_.SaveAs(Docs() / "no" / "such" / "folder.shw");
   EXPECT_EQ(Ids(r.messages), std::vector<int>{4005});
-  EXPECT_EQ(session_.document_path, before);
-  EXPECT_TRUE(session_.modified);
+  EXPECT_EQ(doc_.path, before);
+  EXPECT_TRUE(doc_.modified);
 }
 
-TEST_F(SessionTest, SaveAsExtensionRules) {
+TEST_F(DocumentTest, SaveAsExtensionRules) {
   const std::string bad = "拡張子を shw(SHW)にして下さい";
   struct Case {
     std::string chosen;
@@ -302,60 +305,60 @@ TEST_F(SessionTest, SaveAsExtensionRules) {
       {"i.x.shw", "i.x.shw"}, {Sjis("表.shw"), Sjis("表.shw")},
   };
   for (const auto& c : cases) {
-    session_.document_path = Docs() / "previous.shw";
-    session_.modified = true;
-    const DocumentResult r = session_.SaveSheetAs(Docs() / c.chosen);
+    doc_.path = Docs() / "previous.shw";
+    doc_.modified = true;
+    const DocumentResult r = doc_.SaveAs(Docs() / c.chosen);
     if (c.written.empty()) {
       EXPECT_FALSE(r.ok) << c.chosen;
       ASSERT_EQ(r.messages.size(), 1u);
       EXPECT_EQ(MessageText(r.messages[0]), bad);
-      EXPECT_EQ(session_.document_path, Docs() / "previous.shw");
+      EXPECT_EQ(doc_.path, Docs() / "previous.shw");
       EXPECT_FALSE(fs::exists(Docs() / c.chosen));
-      EXPECT_TRUE(session_.modified);
+      EXPECT_TRUE(doc_.modified);
     } else {
       EXPECT_TRUE(r.ok) << c.chosen;
-      EXPECT_EQ(session_.document_path, Docs() / c.written);
+      EXPECT_EQ(doc_.path, Docs() / c.written);
       EXPECT_TRUE(fs::exists(Docs() / c.written)) << c.written;
-      EXPECT_FALSE(session_.modified);
+      EXPECT_FALSE(doc_.modified);
     }
   }
 }
 
-TEST_F(SessionTest, NewKeepsTheTestFormats) {
+TEST_F(DocumentTest, NewKeepsTheTestFormats) {
   Seed();
-  ASSERT_TRUE(session_.OpenSheet(WriteSheet("x.shw", "title")).ok);
-  session_.data.formats.Set(5, 1, Sjis("乾燥密度"));
-  session_.data.tests.Set(1, 2, "1.00");
-  session_.data.columns.Set(1, 1, "1");
-  session_.data.bore_log_header.Set(1, 1, "x");
-  session_.modified = true;
-  session_.NewSheet();
-  EXPECT_EQ(session_.data.formats.Get(5, 1), Sjis("乾燥密度"));
-  EXPECT_EQ(session_.data.formats.Get(1, 1), Sjis("番号"));
-  EXPECT_EQ(session_.data.Header(1), "");
-  EXPECT_EQ(session_.data.LayerCount(), 0);
-  EXPECT_EQ(session_.data.tests.Get(1, 2), "");
-  EXPECT_EQ(session_.data.UsedColumnRows(), 0);
-  EXPECT_EQ(session_.data.bore_log_header.Get(1, 1), "");
-  EXPECT_TRUE(session_.document_path.empty());
-  EXPECT_FALSE(session_.modified);
-  EXPECT_EQ(session_.data.Header(header::kBoringLogStyle), "1");
+  ASSERT_TRUE(doc_.Open(WriteSheet("x.shw", "title")).ok);
+  doc_.data.formats.Set(5, 1, Sjis("乾燥密度"));
+  doc_.data.tests.Set(1, 2, "1.00");
+  doc_.data.columns.Set(1, 1, "1");
+  doc_.data.bore_log_header.Set(1, 1, "x");
+  doc_.modified = true;
+  doc_.New();
+  EXPECT_EQ(doc_.data.formats.Get(5, 1), Sjis("乾燥密度"));
+  EXPECT_EQ(doc_.data.formats.Get(1, 1), Sjis("番号"));
+  EXPECT_EQ(doc_.data.Header(1), "");
+  EXPECT_EQ(doc_.data.LayerCount(), 0);
+  EXPECT_EQ(doc_.data.tests.Get(1, 2), "");
+  EXPECT_EQ(doc_.data.UsedColumnRows(), 0);
+  EXPECT_EQ(doc_.data.bore_log_header.Get(1, 1), "");
+  EXPECT_TRUE(doc_.path.empty());
+  EXPECT_FALSE(doc_.modified);
+  EXPECT_EQ(doc_.data.Header(header::kBoringLogStyle), "1");
 }
 
-TEST_F(SessionTest, OldVersionKeepsFormatsAndNeedsSaveAs) {
+TEST_F(DocumentTest, OldVersionKeepsFormatsAndNeedsSaveAs) {
   Seed();
-  session_.LoadSettings(false);
-  const std::string first_format = session_.data.formats.Get(1, 1);
+  doc_.LoadSettings(false);
+  const std::string first_format = doc_.data.formats.Get(1, 1);
   ASSERT_FALSE(first_format.empty());
   std::string v2 = "$Z36\r\n";
   for (int i = 1; i <= 36; ++i)
     v2 += (i == 1 ? "old title" : "") + std::string("\r\n");
   WriteWholeFile(Docs() / "d1.jsf", v2);
-  const DocumentResult r = session_.OpenSheet(Docs() / "d1.jsf");
+  const DocumentResult r = doc_.Open(Docs() / "d1.jsf");
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(session_.data.Header(1), "old title");
-  EXPECT_EQ(session_.data.formats.Get(1, 1), first_format);
-  EXPECT_TRUE(session_.SaveSheet().needs_save_as);
+  EXPECT_EQ(doc_.data.Header(1), "old title");
+  EXPECT_EQ(doc_.data.formats.Get(1, 1), first_format);
+  EXPECT_TRUE(doc_.Save().needs_save_as);
 }
 
 }  // namespace

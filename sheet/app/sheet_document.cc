@@ -1,0 +1,162 @@
+#include "sheet/app/sheet_document.h"
+
+#include <system_error>
+
+#include "common/text/records.h"
+#include "sheet/app/shw_file.h"
+
+namespace farn6 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kBadExtension = "拡張子を shw(SHW)にして下さい";
+constexpr std::string_view kFolderMemory = "FileV.ndx";
+
+bool EndsWithShw(const fs::path& path) {
+  const std::string name = path.filename().string();
+  if (name.size() < 3) return false;
+  std::string tail = name.substr(name.size() - 3);
+  for (char& c : tail) c = (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+  return tail == "shw";
+}
+
+void Append(Messages& to, Messages from) {
+  for (auto& m : from) to.push_back(std::move(m));
+}
+
+fs::path Absolute(const fs::path& path) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(path, ec);
+  return ec ? path : absolute;
+}
+
+}  // namespace
+
+Messages SheetDocument::LoadSettings(bool reload) {
+  Messages messages;
+  if (!IsNumeric(data.Header(header::kBoringLogStyle))) {
+    data.SetHeader(header::kBoringLogStyle, "1");
+  }
+  boring_log_style =
+      static_cast<int>(ParseLong(data.Header(header::kBoringLogStyle)));
+
+  if (reload) installation_.Forget();
+  installation_.LocateFiles();
+
+  const bool first_load = !installation_.sys_loaded();
+  if (first_load && data.formats.Get(1, 1).empty()) {
+    const fs::path defaults = installation_.InstallFile("dDflt.shw");
+    if (!ReadFormatSection(defaults, data.formats)) {
+      messages.push_back(Message::Numbered(4019, defaults.string()));
+    }
+  }
+  if (first_load) {
+    Append(messages, installation_.LoadSys());
+    if (data.Header(header::kCompany).empty()) {
+      data.SetHeader(header::kCompany, installation_.sys.company_name);
+    }
+  }
+  Append(messages, installation_.LoadFonts());
+  return messages;
+}
+
+SetupResult SheetDocument::ApplySetup(std::string_view drive,
+                                      std::string_view folder) {
+  SetupResult result = installation_.ApplySetup(drive, folder);
+  if (result.accepted) Append(result.messages, LoadSettings(true));
+  return result;
+}
+
+Messages SheetDocument::New() {
+  data.ClearForNewSheet();
+  path.clear();
+  modified = false;
+  return LoadSettings(false);
+}
+
+DocumentResult SheetDocument::FinishLoad(const fs::path& loaded) {
+  DocumentResult result;
+  path = Absolute(loaded);
+  modified = false;
+  result.ok = true;
+  result.path = path;
+  result.messages = LoadSettings(false);
+  return result;
+}
+
+DocumentResult SheetDocument::Open(const fs::path& chosen) {
+  installation_.context.Locate();
+  SheetReadResult read = ReadSheetFile(chosen, data, /*count_line_end=*/true);
+  if (!read.ok()) {
+    DocumentResult result;
+    result.path = path;
+    result.messages = std::move(read.messages);
+    return result;
+  }
+  DocumentResult result = FinishLoad(chosen);
+  installation_.context.RememberFolder(kFolderMemory, path.parent_path());
+  return result;
+}
+
+DocumentResult SheetDocument::LoadFromFrameworkPath(const fs::path& loaded) {
+  SheetReadResult read = ReadSheetFile(loaded, data, /*count_line_end=*/false);
+  if (!read.ok()) {
+    DocumentResult result;
+    result.path = path;
+    result.messages = std::move(read.messages);
+    return result;
+  }
+  return FinishLoad(loaded);
+}
+
+bool SheetDocument::SaveGoesToDocumentPath() const {
+  return !path.empty() && EndsWithShw(path);
+}
+
+DocumentResult SheetDocument::Save() {
+  DocumentResult result;
+  result.path = path;
+  if (!SaveGoesToDocumentPath()) {
+    result.needs_save_as = true;
+    return result;
+  }
+  if (!WriteSheetFile(path, data)) {
+    result.messages.push_back(Message::Numbered(4005));
+    return result;
+  }
+  modified = false;
+  result.ok = true;
+  return result;
+}
+
+DocumentResult SheetDocument::SaveAs(const fs::path& chosen) {
+  DocumentResult result;
+  result.path = path;
+  std::string text = chosen.string();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  fs::path target(text);
+  if (target.filename().empty()) {
+    result.messages.push_back(Message::Numbered(4005));
+    return result;
+  }
+  const std::string extension = target.extension().string();
+  if (extension.empty()) {
+    target += ".shw";
+  } else if (extension.size() != 4 || !EndsWithShw(target)) {
+    result.messages.push_back(Message::Literal(std::string(kBadExtension)));
+    return result;
+  }
+  if (!WriteSheetFile(target, data)) {
+    result.messages.push_back(Message::Numbered(4005));
+    return result;
+  }
+  path = Absolute(target);
+  modified = false;
+  result.ok = true;
+  result.path = path;
+  return result;
+}
+
+}  // namespace farn6
