@@ -41,6 +41,8 @@ long Digit(long code, long place) { return code / place % 10 * place; }
 // figure, a whole figure (10005 to 19999), an alternation of two base
 // figures (9xxxx: A in the thousands and hundreds, B in the tens and units
 // moved up two places) or a compound of base, "質" (tens) and "り" (units).
+// Kept here until the pattern library draws these figures; it then moves
+// into that library, which the boring column of both programs calls.
 std::vector<long> Components(long code) {
   std::vector<long> parts;
   if (code >= 10000 && code <= 10004) {
@@ -131,6 +133,7 @@ TEST(PatternCodesTest, ColourTableListsExactlyTheFigures) {
 // A soil name composed as the JACIC soil-name dialog builds it: an optional
 // "り" modifier, an optional "質" modifier and a base name, each from the
 // master; the code is the sum and the symbol base + "質" + "り" symbols.
+// Moves into product code with the soil-name dialog that composes names.
 struct Composed {
   long code = -1;
   int marks = 0;
