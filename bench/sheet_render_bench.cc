@@ -15,10 +15,11 @@
 
 #include "common/draw/recording_canvas.h"
 #include "common/install/install_location.h"
+#include "common/ui/print/page_export.h"
+#include "common/ui/print/printer_owner.h"
 #include "sheet/app/sht_session.h"
 #include "sheet/view/sheet_renderer.h"
-#include "sheet/view/ui/sheet_export.h"
-#include "sheet/view/ui/sheet_view_commands.h"
+#include "sheet/view/ui/sheet_page_source.h"
 
 namespace farn6 {
 namespace {
@@ -82,7 +83,9 @@ void PageToScreenImage(benchmark::State& state, ShtSession& session) {
   for (auto _ : state) {
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintSheetPage(painter, session, 1, dpi, dpi, false);
+    SheetPageSource(session.data, session.sys, session.fonts,
+                    DefaultPrinterPaper)
+        .PaintPage(painter, 1, {dpi, dpi, /*printing=*/false});
   }
 }
 
@@ -114,8 +117,10 @@ void BM_Pdf24Pages(benchmark::State& state) {
     session.data.columns.Set(row, 1, std::to_string((row - 1) % 24 + 1));
   }
   const fs::path out = ScratchFolder() / "bench.pdf";
+  const SheetPageSource pages(session.data, session.sys, session.fonts,
+                              DefaultPrinterPaper);
   for (auto _ : state) {
-    const SheetExportResult result = ExportSheetPdf(session, out, {});
+    const ExportResult result = ExportPdf(pages, out, SheetExportOptions());
     if (!result.ok || result.files.size() != 1) state.SkipWithError("export");
   }
   state.counters["pages"] = session.data.PageCount();

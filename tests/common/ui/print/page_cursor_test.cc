@@ -1,20 +1,16 @@
-#include "sheet/view/paging.h"
+#include "common/ui/print/page_cursor.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "common/ui/print/printer_owner.h"
+
 namespace farn6 {
 namespace {
 
-SheetData WithUsedColumns(int rows) {
-  SheetData data;
-  for (int r = 1; r <= rows; ++r) data.columns.Set(r, 1, std::to_string(r));
-  return data;
-}
-
-TEST(PagingTest, KeysMoveWithinThePageCount) {
-  const SheetData data = WithUsedColumns(7);  // two pages
+TEST(PageCursorTest, KeysMoveWithinThePageCount) {
+  constexpr int kPages = 2;
   struct Step {
     PageKey key;
     int page_after;
@@ -26,88 +22,87 @@ TEST(PagingTest, KeysMoveWithinThePageCount) {
       {PageKey::kOther, 2, false},   {PageKey::kPageUp, 1, true},
       {PageKey::kDown, 2, true},     {PageKey::kUp, 1, true},
   };
-  Paging paging;
-  paging.Reset(data);
-  EXPECT_EQ(paging.page_count(), 2);
+  PageCursor cursor;
+  cursor.Reset(kPages);
+  EXPECT_EQ(cursor.page_count(), 2);
   int i = 0;
   for (const auto& s : steps) {
-    EXPECT_EQ(paging.Key(s.key, data), s.redraw) << "step " << i;
-    EXPECT_EQ(paging.current_page(), s.page_after) << "step " << i;
+    EXPECT_EQ(cursor.Key(s.key, kPages), s.redraw) << "step " << i;
+    EXPECT_EQ(cursor.current_page(), s.page_after) << "step " << i;
     ++i;
   }
 }
 
-TEST(PagingTest, CommandsStopAtTheEnds) {
-  const SheetData data = WithUsedColumns(13);  // three pages
-  Paging paging;
-  paging.Reset(data);
-  EXPECT_TRUE(paging.Previous(data));
-  EXPECT_EQ(paging.current_page(), 1);
+TEST(PageCursorTest, CommandsStopAtTheEnds) {
+  constexpr int kPages = 3;
+  PageCursor cursor;
+  cursor.Reset(kPages);
+  EXPECT_TRUE(cursor.Previous(kPages));
+  EXPECT_EQ(cursor.current_page(), 1);
   for (int expected : {2, 3, 3}) {
-    EXPECT_TRUE(paging.Next(data));
-    EXPECT_EQ(paging.current_page(), expected);
+    EXPECT_TRUE(cursor.Next(kPages));
+    EXPECT_EQ(cursor.current_page(), expected);
   }
-  EXPECT_TRUE(paging.Previous(data));
-  EXPECT_EQ(paging.current_page(), 2);
+  EXPECT_TRUE(cursor.Previous(kPages));
+  EXPECT_EQ(cursor.current_page(), 2);
 }
 
-TEST(PagingTest, ShrinkingTheSheetReturnsToPageOne) {
-  SheetData data = WithUsedColumns(13);
-  Paging paging;
-  paging.Reset(data);
-  paging.Next(data);
-  paging.Next(data);
-  ASSERT_EQ(paging.current_page(), 3);
-  data.columns.Clear();
-  data.columns.Set(7, 1, "7");  // two pages left
+TEST(PageCursorTest, ShrinkingTheDocumentReturnsToPageOne) {
+  PageCursor cursor;
+  cursor.Reset(3);
+  cursor.Next(3);
+  cursor.Next(3);
+  ASSERT_EQ(cursor.current_page(), 3);
+  constexpr int kLeft = 2;  // pages left after the edit
   struct Action {
     const char* name;
-    std::function<void(Paging&)> run;
+    std::function<void(PageCursor&)> run;
     int page_after;
   };
   const Action actions[] = {
-      {"count", [&](Paging& p) { p.UpdatePageCount(data); }, 1},
-      {"next", [&](Paging& p) { p.Next(data); }, 2},
-      {"previous", [&](Paging& p) { p.Previous(data); }, 1},
-      {"key", [&](Paging& p) { p.Key(PageKey::kOther, data); }, 1},
+      {"count", [](PageCursor& c) { c.UpdatePageCount(kLeft); }, 1},
+      {"next", [](PageCursor& c) { c.Next(kLeft); }, 2},
+      {"previous", [](PageCursor& c) { c.Previous(kLeft); }, 1},
+      {"key", [](PageCursor& c) { c.Key(PageKey::kOther, kLeft); }, 1},
   };
   for (const auto& a : actions) {
-    Paging p = paging;
-    a.run(p);
-    EXPECT_EQ(p.current_page(), a.page_after) << a.name;
-    EXPECT_EQ(p.page_count(), 2) << a.name;
+    PageCursor c = cursor;
+    a.run(c);
+    EXPECT_EQ(c.current_page(), a.page_after) << a.name;
+    EXPECT_EQ(c.page_count(), 2) << a.name;
   }
 }
 
-TEST(PagingTest, PrintingFollowsThePrintedPageAndBlocksNavigation) {
-  const SheetData data = WithUsedColumns(13);
-  Paging paging;
-  paging.Reset(data);
-  for (int page = 1; page <= 3; ++page) {
-    paging.BeginPrintPage(page);
-    EXPECT_FALSE(paging.Next(data));
-    EXPECT_FALSE(paging.Previous(data));
-    EXPECT_FALSE(paging.Key(PageKey::kPageUp, data));
-    EXPECT_EQ(paging.current_page(), page);
-    paging.EndPrintPage();
+TEST(PageCursorTest, PrintingFollowsThePrintedPageAndBlocksNavigation) {
+  constexpr int kPages = 3;
+  PageCursor cursor;
+  cursor.Reset(kPages);
+  for (int page = 1; page <= kPages; ++page) {
+    cursor.BeginPrintPage(page);
+    EXPECT_FALSE(cursor.Next(kPages));
+    EXPECT_FALSE(cursor.Previous(kPages));
+    EXPECT_FALSE(cursor.Key(PageKey::kPageUp, kPages));
+    EXPECT_EQ(cursor.current_page(), page);
+    cursor.EndPrintPage();
   }
-  EXPECT_EQ(paging.current_page(), 3);
-  EXPECT_FALSE(paging.printing());
+  EXPECT_EQ(cursor.current_page(), 3);
+  EXPECT_FALSE(cursor.printing());
 }
 
-TEST(PagingTest, PaperIsMeasuredOrFallsBackWithAMessage) {
-  Paging paging;
-  EXPECT_EQ(paging.paper_width_mm(), 220);
-  EXPECT_EQ(paging.paper_height_mm(), 280);
+TEST(PrinterPaperTest, PaperIsMeasuredOrFallsBackWithAMessage) {
+  const PrinterPaper unmeasured;
+  EXPECT_EQ(unmeasured.width_mm, 220);
+  EXPECT_EQ(unmeasured.height_mm, 280);
   // A4 at 600 dpi: 4960 x 7016 device units.
-  EXPECT_FALSE(paging.MeasurePaper(4960, 7016, 600, 600).has_value());
-  EXPECT_EQ(paging.paper_width_mm(), 209);  // truncated, not rounded
-  EXPECT_EQ(paging.paper_height_mm(), 297);
-  const auto error = paging.MeasurePaper(4960, 7016, 0, 600);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(MessageText(*error), "ハードウェア、デバイスエラー");
-  EXPECT_EQ(paging.paper_width_mm(), 220);
-  EXPECT_EQ(paging.paper_height_mm(), 280);
+  PrinterPaper paper = PaperFromDeviceUnits(4960, 7016, 600, 600);
+  EXPECT_FALSE(paper.error.has_value());
+  EXPECT_EQ(paper.width_mm, 209);  // truncated, not rounded
+  EXPECT_EQ(paper.height_mm, 297);
+  paper = PaperFromDeviceUnits(4960, 7016, 0, 600);
+  ASSERT_TRUE(paper.error.has_value());
+  EXPECT_EQ(MessageText(*paper.error), "ハードウェア、デバイスエラー");
+  EXPECT_EQ(paper.width_mm, 220);
+  EXPECT_EQ(paper.height_mm, 280);
 }
 
 }  // namespace
