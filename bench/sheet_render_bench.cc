@@ -15,10 +15,11 @@
 
 #include "common/draw/recording_canvas.h"
 #include "common/install/install_location.h"
+#include "common/ui/print/page_export.h"
+#include "common/ui/print/printer_owner.h"
 #include "sheet/app/sheet_document.h"
 #include "sheet/view/sheet_renderer.h"
-#include "sheet/view/ui/sheet_export.h"
-#include "sheet/view/ui/sheet_view_commands.h"
+#include "sheet/view/ui/sheet_page_source.h"
 
 namespace farn6 {
 namespace {
@@ -59,9 +60,8 @@ void EnsureApplication() {
 struct LoadedSheet {
   SheetInstallation installation;
   SheetDocument document{installation};
-  SheetPages pages() const {
-    return {document.data, installation.sys, installation.fonts};
-  }
+  SheetPageSource pages{document.data, installation.sys, installation.fonts,
+                        DefaultPrinterPaper};
 };
 
 const LoadedSheet& SheetFor(const char* sample) {
@@ -90,7 +90,7 @@ void PageToScreenImage(benchmark::State& state, const LoadedSheet& sheet) {
   for (auto _ : state) {
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintSheetPage(painter, sheet.pages(), 1, dpi, dpi, false);
+    sheet.pages.PaintPage(painter, 1, {dpi, dpi, /*printing=*/false});
   }
 }
 
@@ -106,10 +106,11 @@ void BM_MultiplePageToScreenImage(benchmark::State& state) {
 BENCHMARK(BM_MultiplePageToScreenImage)->Unit(benchmark::kMillisecond);
 
 void BM_PageToRecordingCanvas(benchmark::State& state) {
-  const SheetPages pages = SampleSheet().pages();
+  const LoadedSheet& sheet = SampleSheet();
   for (auto _ : state) {
     RecordingCanvas canvas(96);
-    RenderSheetPage(canvas, pages.data, pages.sys, pages.fonts, 1, {});
+    RenderSheetPage(canvas, sheet.document.data, sheet.installation.sys,
+                    sheet.installation.fonts, 1, {});
     benchmark::DoNotOptimize(canvas.lines.size());
   }
 }
@@ -122,11 +123,11 @@ void BM_Pdf24Pages(benchmark::State& state) {
   for (int row = 1; row <= SheetData::kColumns; ++row) {
     data.columns.Set(row, 1, std::to_string((row - 1) % 24 + 1));
   }
-  const SheetPages pages{data, sample.installation.sys,
-                         sample.installation.fonts};
+  const SheetPageSource pages(data, sample.installation.sys,
+                              sample.installation.fonts, DefaultPrinterPaper);
   const fs::path out = ScratchFolder() / "bench.pdf";
   for (auto _ : state) {
-    const SheetExportResult result = ExportSheetPdf(pages, out, {});
+    const ExportResult result = ExportPdf(pages, out, SheetExportOptions());
     if (!result.ok || result.files.size() != 1) state.SkipWithError("export");
   }
   state.counters["pages"] = data.PageCount();

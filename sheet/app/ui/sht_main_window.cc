@@ -14,7 +14,6 @@
 #include "sheet/app/ui/key_behaviour_dlg.h"
 #include "sheet/app/ui/setup_dlg.h"
 #include "sheet/app/ui/sht_commands.h"
-#include "sheet/view/ui/sheet_export.h"
 
 namespace farn6 {
 
@@ -53,7 +52,9 @@ const char ShtMainWindow::kViewPrompt[] =
     "PageUp(RollUp), PageDown(RollDown) または↑↓ｷｰで改ページ";
 
 ShtWindowParts::ShtWindowParts(UiServices* services)
-    : ui_services_ptr_(services) {
+    : ui_services_ptr_(services),
+      sheet_pages_(document_.data, installation_.sys, installation_.fonts,
+                   [this] { return printer_owner_.paper(); }) {
   if (!ui_services_ptr_) {
     own_services_ =
         std::make_unique<QtUiServices>(Utf8(LoadString(kAppTitleString)));
@@ -76,8 +77,8 @@ ShtMainWindow::ShtMainWindow(ShtWindowOptions options, QWidget* parent)
   view_->setObjectName(QString::number(framework_id::kPaneFirst));
   view_->SetPaintCallback(
       [this](QPainter& painter, double dpi_x, double dpi_y) {
-        PaintSheetPage(painter, pages(), current_page_, dpi_x, dpi_y,
-                       /*printing=*/false);
+        sheet_pages_.PaintPage(painter, pages_.current_page(),
+                               {dpi_x, dpi_y, /*printing=*/false});
       });
   view_->SetKeyCallback([this](int key, int modifiers) {
     if (!HandleSheetKey(*this, key, modifiers)) return false;
@@ -94,7 +95,7 @@ ShtMainWindow::ShtMainWindow(ShtWindowOptions options, QWidget* parent)
 ShtMainWindow::~ShtMainWindow() = default;
 
 void ShtMainWindow::RegisterCommands(
-    std::optional<SheetPrintDialogs> print_dialogs) {
+    std::optional<PrintDialogs> print_dialogs) {
   for (const CommandSpec& desc : ShtCommandSpecs()) command_table_.Add(desc);
   if (print_dialogs) {
     RegisterSheetViewCommands(command_table_, *this, std::move(*print_dialogs));
@@ -106,11 +107,11 @@ void ShtMainWindow::RegisterCommands(
   command_table_.SetHandler(kForm2, [this] { SetSheetForm(1); });
   // Opening the View menu returns the sheet to page 1 at the next redraw.
   command_table_.SetUpdate(kForm1, [this] {
-    current_page_ = 1;
+    pages_.SetCurrentPage(1);
     return CommandState{true, SheetForm() == 0};
   });
   command_table_.SetUpdate(kForm2, [this] {
-    current_page_ = 1;
+    pages_.SetCurrentPage(1);
     return CommandState{true, SheetForm() == 1};
   });
   command_table_.SetHandler(kSetup, [this] { RunSetup(); });
@@ -139,16 +140,15 @@ int ShtMainWindow::SheetForm() const {
 
 void ShtMainWindow::SetSheetForm(int form) {
   document_.data.SetHeader(header::kSheetForm, form == 0 ? "0" : "1");
-  current_page_ = 1;
+  pages_.SetCurrentPage(1);
   // The form is stored with the sheet: leaving without saving must ask.
   SetModified();
   Redraw();
 }
 
 void ShtMainWindow::Redraw() {
-  double width_mm = 0, height_mm = 0;
-  SheetPaperSizeMm(pages(), &width_mm, &height_mm);
-  view_->SetPaperSizeMm(width_mm, height_mm);
+  const PaperMm paper = sheet_pages_.Paper();
+  view_->SetPaperSizeMm(paper.width, paper.height);
   view_->viewport()->update();
 }
 
@@ -158,7 +158,7 @@ void ShtMainWindow::SetModified() {
 }
 
 void ShtMainWindow::DocumentUpdated(const Messages& messages) {
-  current_page_ = 1;
+  pages_.SetCurrentPage(1);
   ShowMessages(services(), messages);
   Redraw();
   UpdateFrameTitle();

@@ -11,8 +11,11 @@
 
 #include "common/ui/command_table.h"
 #include "common/ui/main_window_base.h"
+#include "common/ui/print/page_cursor.h"
+#include "common/ui/print/printer_owner.h"
 #include "sheet/app/sheet_document.h"
 #include "sheet/app/sheet_installation.h"
+#include "sheet/view/ui/sheet_page_source.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 
 namespace farn6 {
@@ -26,7 +29,7 @@ struct ShtWindowOptions {
   // Default content that fills what the installation folder lacks.
   std::filesystem::path seed_content;
   // Print, preview and printer set-up; unset: Qt's dialogs.
-  std::optional<SheetPrintDialogs> print_dialogs;
+  std::optional<PrintDialogs> print_dialogs;
 };
 
 // Owns what the window base refers to, so it exists before the base.
@@ -38,6 +41,8 @@ struct ShtWindowParts {
   CommandTable command_table_;
   SheetInstallation installation_;
   SheetDocument document_{installation_};
+  PrinterOwner printer_owner_;
+  SheetPageSource sheet_pages_;
 };
 
 class ShtMainWindow : private ShtWindowParts,
@@ -63,12 +68,17 @@ class ShtMainWindow : private ShtWindowParts,
   // SheetViewHost
   SheetDocument& document() override { return document_; }
   SheetInstallation& installation() override { return installation_; }
+  const PageSource& page_source() override { return sheet_pages_; }
   UiServices& services() override { return *ui_services_ptr_; }
   QWidget* window() override { return this; }
-  int current_page() const override { return current_page_; }
-  void SetCurrentPage(int page) override { current_page_ = page; }
+  PageCursor& page_cursor() override { return pages_; }
+  PrinterOwner& printer_owner() override { return printer_owner_; }
+  std::filesystem::path document_file() override { return document_.path; }
   void Redraw() override;
   void SetModified() override;
+
+  int current_page() const { return pages_.current_page(); }
+  void SetCurrentPage(int page) { pages_.SetCurrentPage(page); }
 
   // The commands of this window that open dialogs.
   void RunSetup();
@@ -86,14 +96,14 @@ class ShtMainWindow : private ShtWindowParts,
   bool SaveDocumentAs() override;
 
  private:
-  void RegisterCommands(std::optional<SheetPrintDialogs> print_dialogs);
+  void RegisterCommands(std::optional<PrintDialogs> print_dialogs);
   void SetSheetForm(int form);
   int SheetForm() const;
   // After New, Open and loads: page 1, the paper, messages, repaint.
   void DocumentUpdated(const Messages& messages);
 
   PageView* view_ = nullptr;
-  int current_page_ = 1;
+  PageCursor pages_;
 };
 
 }  // namespace farn6

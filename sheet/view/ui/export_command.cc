@@ -1,17 +1,14 @@
 #include "sheet/view/ui/export_command.h"
 
-#include <charconv>
-#include <filesystem>
-#include <iostream>
-#include <optional>
+#include <memory>
 
 #include "common/text/message.h"
+#include "common/ui/print/export_command.h"
+#include "common/ui/print/printer_owner.h"
 #include "sheet/app/sheet_document.h"
-#include "sheet/view/ui/sheet_export.h"
+#include "sheet/view/ui/sheet_page_source.h"
 
 namespace farn6 {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -20,107 +17,54 @@ constexpr const char* kUsage =
     "  OUT ending .pdf: every page (or page N) in one PDF at true size\n"
     "  OUT ending .png or .svg: one file a page, OUT-1.png, OUT-2.png ...\n";
 
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
+// The sheet read as the window reads it, with the pages drawn from it.
+struct SheetPagesFromFile {
+  explicit SheetPagesFromFile(int form)
+      : pages(document.data, installation.sys, installation.fonts,
+              DefaultPrinterPaper, form) {}
+  SheetInstallation installation;
+  SheetDocument document{installation};
+  SheetPageSource pages;
+};
+
+void AddTexts(const Messages& messages, std::vector<std::string>& texts) {
+  for (const Message& m : messages) texts.push_back(MessageText(m));
 }
 
-int Fail(const std::string& error, bool usage = false) {
-  std::cerr << "sht: " << error << "\n";
-  if (usage) std::cerr << kUsage;
-  return 1;
-}
-
-void Warn(const Messages& messages) {
-  for (const Message& m : messages) {
-    std::cerr << "sht: warning: " << MessageText(m) << "\n";
+OpenedPages OpenSheet(const std::filesystem::path& sheet, int form) {
+  OpenedPages opened;
+  auto file = std::make_shared<SheetPagesFromFile>(form);
+  // The same installation folder, settings and fonts as the window (the
+  // program fills a fresh folder before it comes here).
+  AddTexts(file->document.LoadSettings(false), opened.warnings);
+  const DocumentResult loaded = file->document.LoadFromFrameworkPath(sheet);
+  if (!loaded.ok) {
+    AddTexts(loaded.messages, opened.refusal);
+    return opened;
   }
+  AddTexts(loaded.messages, opened.warnings);
+  opened.pages = std::shared_ptr<const PageSource>(file, &file->pages);
+  return opened;
 }
 
 }  // namespace
 
 int RunExportCommand(const std::vector<std::string>& args) {
-  std::vector<std::string> positional;
-  SheetExportOptions options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string arg = args[i];
-    std::string value;
-    bool has_value = false;
-    if (const size_t eq = arg.find('=');
-        arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = arg.substr(eq + 1);
-      arg = arg.substr(0, eq);
-      has_value = true;
-    }
-    if (arg == "--page" || arg == "--dpi" || arg == "--form") {
-      if (!has_value) {
-        if (i + 1 >= args.size()) return Fail(arg + " needs a value", true);
-        value = args[++i];
-      }
-      const std::optional<int> n = ParseInt(value);
-      if (arg == "--page") {
-        if (!n || *n < 1) return Fail("--page must be 1 or more", true);
-        options.page = *n;
-      } else if (arg == "--dpi") {
-        if (!n || *n < 10 || *n > 1200) {
-          return Fail("--dpi must be a whole number from 10 to 1200", true);
-        }
-        options.dpi = *n;
-      } else {
-        if (!n || (*n != 1 && *n != 2))
-          return Fail("--form must be 1 or 2", true);
-        options.form = *n;
-      }
-    } else if (arg == "-h" || arg == "--help") {
-      std::cout << kUsage;
-      return 0;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return Fail("unknown option " + arg, true);
-    } else {
-      positional.push_back(args[i]);
-    }
-  }
-  if (positional.size() != 2) {
-    return Fail("an output file and a sheet file are needed", true);
-  }
-  const fs::path out = positional[0];
-  const fs::path sheet = positional[1];
-  std::string ext = out.extension().string();
-  for (char& c : ext) c = (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
-  if (ext != ".pdf" && ext != ".png" && ext != ".svg") {
-    return Fail("the output must end in .pdf, .png or .svg: " + out.string(),
-                true);
-  }
-  std::error_code ec;
-  if (!fs::is_regular_file(sheet, ec)) {
-    return Fail("cannot open " + sheet.string());
-  }
-
-  // The same installation folder, settings and fonts as the window (the
-  // program fills a fresh folder before it comes here).
-  SheetInstallation installation;
-  SheetDocument document(installation);
-  Warn(document.LoadSettings(false));
-  DocumentResult loaded = document.LoadFromFrameworkPath(sheet);
-  if (!loaded.ok) {
-    std::string why;
-    for (const Message& m : loaded.messages) {
-      why += ' ';
-      why += MessageText(m);
-    }
-    return Fail("cannot read " + sheet.string() + ":" + why);
-  }
-  Warn(loaded.messages);
-
-  const SheetExportResult result = ExportSheet(
-      {document.data, installation.sys, installation.fonts}, out, options);
-  if (!result.ok) return Fail(result.error);
-  if (!result.error.empty())
-    std::cerr << "sht: warning: " << result.error << "\n";
-  return 0;
+  int form = 0;  // the sheet's own
+  ExportProgram program;
+  program.name = "sht";
+  program.usage = kUsage;
+  program.export_options = SheetExportOptions();
+  program.options.push_back(
+      {"--form", [&form](std::optional<int> n) -> std::optional<std::string> {
+         if (!n || (*n != 1 && *n != 2)) return "--form must be 1 or 2";
+         form = *n;
+         return std::nullopt;
+       }});
+  program.open = [&form](const std::filesystem::path& sheet) {
+    return OpenSheet(sheet, form);
+  };
+  return RunPageExport(program, args);
 }
 
 }  // namespace farn6

@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/ui/print/page_cursor.h"
+#include "common/ui/print/printer_owner.h"
 #include "common/ui/scripted_ui_services.h"
 #include "sheet/app/sheet_document.h"
+#include "sheet/view/ui/sheet_page_source.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 #include "tests/common/install/scoped_env.h"
 #include "tests/support/test_support.h"
@@ -26,12 +29,17 @@ class FakeSheetViewHost : public SheetViewHost {
 
   SheetDocument& document() override { return document_; }
   SheetInstallation& installation() override { return installation_; }
+  const PageSource& page_source() override { return pages_; }
   UiServices& services() override { return services_; }
   QWidget* window() override { return nullptr; }
-  int current_page() const override { return page_; }
-  void SetCurrentPage(int page) override { page_ = page; }
+  PageCursor& page_cursor() override { return cursor_; }
+  PrinterOwner& printer_owner() override { return printer_; }
+  std::filesystem::path document_file() override { return document_.path; }
   void Redraw() override { ++redraws_; }
   void SetModified() override { modified_ = true; }
+
+  int current_page() const { return cursor_.current_page(); }
+  void SetCurrentPage(int page) { cursor_.SetCurrentPage(page); }
 
   ScriptedUiServices& scripted() { return services_; }
   int redraws() const { return redraws_; }
@@ -51,8 +59,11 @@ class FakeSheetViewHost : public SheetViewHost {
   ScopedEnv env_;
   SheetInstallation installation_;
   SheetDocument document_{installation_};
+  PrinterOwner printer_;
+  SheetPageSource pages_{document_.data, installation_.sys, installation_.fonts,
+                         [this] { return printer_.paper(); }};
   ScriptedUiServices services_;
-  int page_ = 1;
+  PageCursor cursor_;
   int redraws_ = 0;
   bool modified_ = false;
 };

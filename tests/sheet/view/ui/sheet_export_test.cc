@@ -1,5 +1,3 @@
-#include "sheet/view/ui/sheet_export.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "common/ui/command_table.h"
+#include "common/ui/print/page_export.h"
+#include "common/ui/print/printer_owner.h"
 #include "sheet/app/shw_file.h"
-#include "sheet/view/ui/sheet_export.h"
-#include "sheet/view/ui/sheet_print.h"
 #include "tests/sheet/view/ui/fake_sheet_view_host.h"
 
 namespace farn6 {
@@ -55,8 +55,8 @@ std::string PdfText(const fs::path& pdf) {
 
 // The print dialogs answered by the test: printing goes to a PDF file.
 struct ScriptedPrinting {
-  SheetPrintDialogs Dialogs() {
-    SheetPrintDialogs d;
+  PrintDialogs Dialogs() {
+    PrintDialogs d;
     d.print = [this](QPrinter& printer, int page_count, QWidget*) {
       offered_pages = page_count;
       printer.setOutputFileName(QString::fromStdString(pdf.string()));
@@ -72,11 +72,6 @@ struct ScriptedPrinting {
     d.setup = [this](QPrinter&, QWidget*) { return accept; };
     return d;
   }
-  ~ScriptedPrinting() {
-    SheetPrinter().setOutputFileName({});
-    SheetPrinter().setPrintRange(QPrinter::AllPages);
-  }
-
   fs::path pdf;
   bool accept = true;
   QPrinter::PrintRange range = QPrinter::AllPages;
@@ -191,7 +186,7 @@ TEST_F(SheetViewCommandsTest, PrintDrawsTheChosenPagesAndTheViewKeepsTheLast) {
     EXPECT_EQ(PdfPages(printing_.pdf), c.pages_printed)
         << c.from << "-" << c.to;
     EXPECT_EQ(host_.current_page(), c.page_after) << c.from << "-" << c.to;
-    EXPECT_FALSE(SheetPrinting());
+    EXPECT_FALSE(host_.page_cursor().printing());
   }
   EXPECT_TRUE(host_.scripted().messages().empty());
 
@@ -248,7 +243,8 @@ TEST_F(SheetViewCommandsTest, PrintedToAFileReadsLikeTheExport) {
           .ok());
   ASSERT_TRUE(table_.Execute(sheet_command::kPrint));
   const fs::path exported = out_ / "export.pdf";
-  ASSERT_TRUE(ExportSheet(host_.pages(), exported, {}).ok);
+  ASSERT_TRUE(
+      ExportToFile(host_.page_source(), exported, SheetExportOptions()).ok);
   const std::string printed = PdfText(printing_.pdf);
   EXPECT_EQ(PdfPages(printing_.pdf), 4);
   // Search and copy in a reader find 土 and ～, not the radical or the
@@ -300,19 +296,21 @@ TEST(SheetPaperTest, ThePaperChosenInPrinterSetUpIsTheViewsPaper) {
   CommandTable table;
   QPageSize chosen(QPageSize::Letter);
   bool accept = false;
-  SheetPrintDialogs dialogs;
+  PrintDialogs dialogs;
   dialogs.setup = [&](QPrinter& printer, QWidget*) {
     if (accept) printer.setPageSize(chosen);
     return accept;
   };
   RegisterSheetViewCommands(table, host, dialogs);
-  double width = 0, height = 0;
-  SheetPaperSizeMm(host.pages(), &width, &height);
+  PaperMm paper = host.page_source().Paper();
+  double width = paper.width, height = paper.height;
   const double default_width = width, default_height = height;
 
   // Cancelled: the paper stays.
   ASSERT_TRUE(table.Execute(sheet_command::kPrintSetup));
-  SheetPaperSizeMm(host.pages(), &width, &height);
+  paper = host.page_source().Paper();
+  width = paper.width;
+  height = paper.height;
   EXPECT_EQ(width, default_width);
   EXPECT_EQ(height, default_height);
 
@@ -321,15 +319,19 @@ TEST(SheetPaperTest, ThePaperChosenInPrinterSetUpIsTheViewsPaper) {
   const int redraws = host.redraws();
   ASSERT_TRUE(table.Execute(sheet_command::kPrintSetup));
   EXPECT_GT(host.redraws(), redraws);
-  SheetPaperSizeMm(host.pages(), &width, &height);
+  paper = host.page_source().Paper();
+  width = paper.width;
+  height = paper.height;
   EXPECT_EQ(width, 215);
   EXPECT_EQ(height, 279);
 
   // Back to A4 for the tests that follow in this process.
   chosen = QPageSize(QPageSize::A4);
   ASSERT_TRUE(table.Execute(sheet_command::kPrintSetup));
-  SheetPaperSizeMm(host.pages(), &width, &height);
-  const PrinterPaper a4 = MeasurePrinterPaper(SheetPrinter());
+  paper = host.page_source().Paper();
+  width = paper.width;
+  height = paper.height;
+  const PrinterPaper a4 = MeasurePrinterPaper(host.printer_owner().printer());
   EXPECT_EQ(width, a4.width_mm);
   EXPECT_EQ(height, a4.height_mm);
   EXPECT_NEAR(height, 297, 1);

@@ -1,9 +1,10 @@
-#include "sheet/view/ui/sheet_export.h"
+#include "common/ui/print/page_export.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <cmath>
@@ -11,8 +12,9 @@
 #include <system_error>
 
 #include "common/draw/qt/pdf_unicode_fix.h"
+#include "common/draw/qt/qpainter_canvas.h"
 #include "common/install/safe_file.h"
-#include "sheet/view/ui/sheet_view_commands.h"
+#include "common/ui/print/page_source.h"
 
 namespace farn6 {
 
@@ -28,8 +30,8 @@ std::string LowerExtension(const fs::path& path) {
   return ext;
 }
 
-SheetExportResult Failure(std::string error) {
-  SheetExportResult result;
+ExportResult Failure(std::string error) {
+  ExportResult result;
   result.error = std::move(error);
   return result;
 }
@@ -51,10 +53,26 @@ std::string ToBytes(const QByteArray& bytes) {
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+// Why an export cannot start (a missing page or folder); nothing when it can.
+std::optional<ExportResult> CheckExport(const PageSource& source,
+                                        const fs::path& out,
+                                        const ExportOptions& options,
+                                        const std::vector<int>& pages) {
+  if (pages.empty()) {
+    return Failure("page " + std::to_string(options.page) +
+                   " does not exist (the " + options.document + " has " +
+                   std::to_string(source.PageCount()) + " pages)");
+  }
+  if (!OutputFolderExists(out)) {
+    return Failure("folder does not exist: " + out.parent_path().string());
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::vector<int> ExportPages(const SheetPages& session, int page) {
-  const int count = session.data.PageCount();
+std::vector<int> PagesToExport(const PageSource& source, int page) {
+  const int count = source.PageCount();
   if (page > 0) {
     if (page > count) return {};
     return {page};
@@ -76,33 +94,13 @@ std::vector<fs::path> PageFileNames(const fs::path& out, int pages) {
   return names;
 }
 
-namespace {
-
-// Why an export cannot start (a missing page or folder); nothing when it can.
-std::optional<SheetExportResult> CheckExport(const SheetPages& session,
-                                             const fs::path& out, int page,
-                                             const std::vector<int>& pages) {
-  if (pages.empty()) {
-    return Failure("page " + std::to_string(page) +
-                   " does not exist (the sheet has " +
-                   std::to_string(session.data.PageCount()) + " pages)");
-  }
-  if (!OutputFolderExists(out)) {
-    return Failure("folder does not exist: " + out.parent_path().string());
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-SheetExportResult ExportSheetPdf(const SheetPages& session, const fs::path& out,
-                                 const SheetExportOptions& options) {
-  const std::vector<int> pages = ExportPages(session, options.page);
-  if (auto refused = CheckExport(session, out, options.page, pages)) {
+ExportResult ExportPdf(const PageSource& source, const fs::path& out,
+                       const ExportOptions& options) {
+  const std::vector<int> pages = PagesToExport(source, options.page);
+  if (auto refused = CheckExport(source, out, options, pages)) {
     return *refused;
   }
-  double width_mm = 0, height_mm = 0;
-  SheetPaperSizeMm(session, &width_mm, &height_mm);
+  const PaperMm paper = source.Paper();
 
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -110,19 +108,17 @@ SheetExportResult ExportSheetPdf(const SheetPages& session, const fs::path& out,
   {
     QPdfWriter writer(&buffer);
     writer.setResolution(static_cast<int>(kPdfDpi));
-    writer.setCreator(QStringLiteral("sht"));
+    writer.setCreator(QString::fromStdString(options.creator));
     writer.setTitle(QString::fromStdString(out.stem().string()));
     writer.setPageLayout(QPageLayout(
-        QPageSize(QSizeF(width_mm, height_mm), QPageSize::Millimeter),
+        QPageSize(QSizeF(paper.width, paper.height), QPageSize::Millimeter),
         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer)) return Failure("cannot start the PDF");
-    const RenderOptions render =
-        SheetRenderOptions(session, /*printing=*/true, options.form);
+    const PageDevice device{kPdfDpi, kPdfDpi, /*printing=*/true, &drawn};
     for (size_t i = 0; i < pages.size(); ++i) {
       if (i > 0) writer.newPage();
-      PaintSheetPageWith(painter, session, pages[i], kPdfDpi, kPdfDpi, render,
-                         &drawn);
+      source.PaintPage(painter, pages[i], device);
     }
     painter.end();
   }
@@ -133,29 +129,26 @@ SheetExportResult ExportSheetPdf(const SheetPages& session, const fs::path& out,
   if (!WriteFileAtomically(out, pdf)) {
     return Failure("cannot write " + out.string());
   }
-  SheetExportResult result;
+  ExportResult result;
   result.ok = true;
   result.error = warning;
   result.files.push_back(out);
   return result;
 }
 
-SheetExportResult ExportSheetImages(const SheetPages& session,
-                                    const fs::path& out,
-                                    const SheetExportOptions& options) {
+ExportResult ExportImages(const PageSource& source, const fs::path& out,
+                          const ExportOptions& options) {
   const std::string ext = LowerExtension(out);
   const bool svg = ext == ".svg";
-  const std::vector<int> pages = ExportPages(session, options.page);
-  if (auto refused = CheckExport(session, out, options.page, pages)) {
+  const std::vector<int> pages = PagesToExport(source, options.page);
+  if (auto refused = CheckExport(source, out, options, pages)) {
     return *refused;
   }
-  double width_mm = 0, height_mm = 0;
-  SheetPaperSizeMm(session, &width_mm, &height_mm);
+  const PaperMm paper = source.Paper();
   const double dpi = options.dpi;
-  const int width = PixelsFor(width_mm, dpi);
-  const int height = PixelsFor(height_mm, dpi);
-  const RenderOptions render =
-      SheetRenderOptions(session, /*printing=*/true, options.form);
+  const int width = PixelsFor(paper.width, dpi);
+  const int height = PixelsFor(paper.height, dpi);
+  const PageDevice device{dpi, dpi, /*printing=*/true};
 
   // Every page is drawn before the first file is written, so a failure
   // leaves no partial set behind.
@@ -173,7 +166,7 @@ SheetExportResult ExportSheetImages(const SheetPages& session,
       QPainter painter;
       if (!painter.begin(&generator)) return Failure("cannot start the SVG");
       painter.fillRect(QRect(0, 0, width, height), Qt::white);
-      PaintSheetPageWith(painter, session, page, dpi, dpi, render);
+      source.PaintPage(painter, page, device);
       painter.end();
     } else {
       QImage image(width, height, QImage::Format_RGB32);
@@ -187,7 +180,7 @@ SheetExportResult ExportSheetImages(const SheetPages& session,
       image.setDotsPerMeterY(dots_per_metre);
       image.fill(Qt::white);
       QPainter painter(&image);
-      PaintSheetPageWith(painter, session, page, dpi, dpi, render);
+      source.PaintPage(painter, page, device);
       painter.end();
       if (!image.save(&buffer, "PNG")) return Failure("cannot encode the PNG");
     }
@@ -196,7 +189,7 @@ SheetExportResult ExportSheetImages(const SheetPages& session,
 
   const std::vector<fs::path> names =
       PageFileNames(out, static_cast<int>(pages.size()));
-  SheetExportResult result;
+  ExportResult result;
   for (size_t i = 0; i < names.size(); ++i) {
     if (!WriteFileAtomically(names[i], contents[i])) {
       std::error_code ec;
@@ -209,12 +202,12 @@ SheetExportResult ExportSheetImages(const SheetPages& session,
   return result;
 }
 
-SheetExportResult ExportSheet(const SheetPages& session, const fs::path& out,
-                              const SheetExportOptions& options) {
+ExportResult ExportToFile(const PageSource& source, const fs::path& out,
+                          const ExportOptions& options) {
   const std::string ext = LowerExtension(out);
-  if (ext == ".pdf") return ExportSheetPdf(session, out, options);
+  if (ext == ".pdf") return ExportPdf(source, out, options);
   if (ext == ".png" || ext == ".svg") {
-    return ExportSheetImages(session, out, options);
+    return ExportImages(source, out, options);
   }
   return Failure("unknown output type \"" + out.extension().string() +
                  "\" (use .pdf, .png or .svg)");

@@ -1,0 +1,223 @@
+#include "common/ui/print/print_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "common/ui/command_table.h"
+#include "common/ui/print/page_cursor.h"
+#include "common/ui/print/printer_owner.h"
+#include "common/ui/scripted_ui_services.h"
+#include "tests/common/ui/print/fake_page_source.h"
+#include "tests/support/test_support.h"
+
+namespace farn6 {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakePageSource;
+using testing::ScratchDir;
+
+class FakePrintHost : public PrintHost {
+ public:
+  UiServices& services() override { return services_; }
+  QWidget* window() override { return nullptr; }
+  PageCursor& page_cursor() override { return cursor_; }
+  PrinterOwner& printer_owner() override { return printer_; }
+  fs::path document_file() override { return document_; }
+  void Redraw() override { ++redraws_; }
+
+  ScriptedUiServices services_;
+  PageCursor cursor_;
+  PrinterOwner printer_;
+  fs::path document_;
+  int redraws_ = 0;
+};
+
+// Ids of a program other than the sheet's.
+PrintCommandSpec ChartCommands() {
+  PrintCommandSpec commands;
+  commands.previous_page = 101;
+  commands.next_page = 102;
+  commands.print_setup = 103;
+  commands.print = 104;
+  commands.print_preview = 105;
+  commands.export_pdf = 106;
+  commands.untitled_pdf = "Grf.pdf";
+  commands.pdf.creator = "grf";
+  commands.pdf.document = "chart";
+  return commands;
+}
+
+class PrintCommandsTest : public ::testing::Test {
+ protected:
+  PrintCommandsTest() {
+    PrintDialogs dialogs;
+    dialogs.print = [this](QPrinter& printer, int page_count, QWidget*) {
+      offered_pages_ = page_count;
+      printer.setOutputFileName(QString::fromStdString(pdf_.string()));
+      printer.setPrintRange(range_);
+      printer.setFromTo(from_, to_);
+      return accept_;
+    };
+    dialogs.preview = [this](QPrinter& printer,
+                             const std::function<void(QPrinter&)>& paint,
+                             QWidget*) {
+      printer.setOutputFileName(QString::fromStdString(pdf_.string()));
+      paint(printer);
+    };
+    dialogs.setup = [this](QPrinter& printer, QWidget*) {
+      if (accept_) printer.setPageSize(chosen_);
+      return accept_;
+    };
+    RegisterPrintCommands(table_, host_, source_, dialogs, commands_);
+  }
+
+  ScratchDir out_;
+  fs::path pdf_ = out_ / "print.pdf";
+  FakePrintHost host_;
+  FakePageSource source_{3, {100, 50}};
+  PrintCommandSpec commands_ = ChartCommands();
+  CommandTable table_;
+  bool accept_ = true;
+  QPrinter::PrintRange range_ = QPrinter::AllPages;
+  int from_ = 0, to_ = 0;
+  int offered_pages_ = 0;
+  QPageSize chosen_{QPageSize::A5};
+};
+
+TEST_F(PrintCommandsTest, PrintFollowsThePrintedPageAndBlocksPaging) {
+  struct Case {
+    QPrinter::PrintRange range;
+    int from, to;
+    int shown_before;
+    std::vector<int> printed;
+  };
+  const Case cases[] = {
+      {QPrinter::AllPages, 0, 0, 1, {1, 2, 3}},
+      {QPrinter::PageRange, 2, 9, 1, {2, 3}},
+      {QPrinter::CurrentPage, 0, 0, 2, {2}},
+  };
+  // While a page is drawn the view shows it and paging does nothing.
+  std::vector<std::string> during;
+  source_.set_during_paint([&](int page) {
+    const PageCursor& cursor = host_.page_cursor();
+    if (!cursor.printing() || cursor.current_page() != page ||
+        HandlePageKey(host_, source_, Qt::Key_PageDown) ||
+        table_.State(commands_.next_page).enabled ||
+        table_.State(commands_.previous_page).enabled) {
+      during.push_back("page " + std::to_string(page) + " not guarded");
+    }
+  });
+  for (const Case& c : cases) {
+    source_.Forget();
+    range_ = c.range;
+    from_ = c.from;
+    to_ = c.to;
+    host_.cursor_.SetCurrentPage(c.shown_before);
+    EXPECT_TRUE(table_.Execute(commands_.print));
+    EXPECT_EQ(offered_pages_, 3);
+    EXPECT_EQ(source_.painted_pages(), c.printed);
+    for (const auto& p : source_.painted()) {
+      EXPECT_TRUE(p.device.printing);
+      EXPECT_GT(p.device.dpi_x, 0);
+    }
+    EXPECT_EQ(host_.cursor_.current_page(), c.printed.back());
+    EXPECT_FALSE(host_.cursor_.printing());
+  }
+  EXPECT_TRUE(during.empty()) << during.front();
+  EXPECT_TRUE(host_.services_.messages().empty());
+
+  // Cancelled: nothing drawn, the view stays.
+  source_.Forget();
+  accept_ = false;
+  host_.cursor_.SetCurrentPage(1);
+  table_.Execute(commands_.print);
+  EXPECT_TRUE(source_.painted().empty());
+  EXPECT_EQ(host_.cursor_.current_page(), 1);
+}
+
+TEST_F(PrintCommandsTest, PreviewDrawsEveryPageAndKeepsTheShownPage) {
+  host_.cursor_.SetCurrentPage(2);
+  EXPECT_TRUE(table_.Execute(commands_.print_preview));
+  EXPECT_EQ(source_.painted_pages(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(host_.cursor_.current_page(), 2);
+  EXPECT_FALSE(host_.cursor_.printing());
+}
+
+TEST_F(PrintCommandsTest, PaperIsMeasuredOncePerChoiceOfPrinter) {
+  PrinterOwner& owner = host_.printer_owner();
+  const PaperMm system = DefaultPrinterPaper();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    double width, height;  // 0: the default printer's
+  };
+  const Step steps[] = {
+      {"before any choice", [] {}, 0, 0},
+      // A changed printer that nobody chose is not the view's paper.
+      {"changed, not chosen",
+       [&] { owner.printer().setPageSize(QPageSize(QPageSize::Letter)); }, 0,
+       0},
+      {"set-up cancelled",
+       [&] {
+         accept_ = false;
+         table_.Execute(commands_.print_setup);
+       },
+       0, 0},
+      // A5 is 148 x 210 mm.
+      {"set-up chosen",
+       [&] {
+         accept_ = true;
+         table_.Execute(commands_.print_setup);
+       },
+       148, 210},
+      // Repaints do not measure the printer again; the next choice does.
+      {"changed behind the owner's back",
+       [&] { owner.printer().setPageSize(QPageSize(QPageSize::A4)); }, 148,
+       210},
+      {"measured again", [&] { owner.Remeasure(); }, 210, 297},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    const PaperMm paper = owner.paper();
+    EXPECT_NEAR(paper.width, s.width == 0 ? system.width : s.width, 1)
+        << s.what;
+    EXPECT_NEAR(paper.height, s.height == 0 ? system.height : s.height, 1)
+        << s.what;
+  }
+  EXPECT_TRUE(owner.chosen());
+}
+
+TEST_F(PrintCommandsTest, PdfOutputIsNamedAfterTheDocument) {
+  struct Case {
+    fs::path document;
+    fs::path folder;
+    std::string file_name;
+  };
+  const Case cases[] = {
+      {"", "", "Grf.pdf"},
+      {out_ / "soil.gfd", out_.path(), "soil.pdf"},
+  };
+  for (const Case& c : cases) {
+    host_.services_.Clear();
+    host_.document_ = c.document;
+    const fs::path pdf = out_ / ("out-" + c.file_name);
+    host_.services_.QueuePath(pdf);
+    EXPECT_TRUE(table_.Execute(commands_.export_pdf));
+    ASSERT_EQ(host_.services_.file_questions().size(), 1u);
+    const auto& asked = host_.services_.file_questions()[0];
+    EXPECT_TRUE(asked.save);
+    EXPECT_EQ(asked.desc.folder, c.folder);
+    EXPECT_EQ(asked.desc.file_name, c.file_name);
+    EXPECT_EQ(testing::ReadWholeFile(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_TRUE(host_.services_.messages().empty());
+  }
+}
+
+}  // namespace
+}  // namespace farn6
