@@ -44,8 +44,8 @@ const std::vector<Row>& Rows() {
       // 表示
       {fw::kViewToolBar, "ﾂｰﾙ ﾊﾞｰ(&T)", {}, true},
       {fw::kViewStatusBar, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", {}, true},
-      {kForm1, "様式１", {}, true},
-      {kForm2, "様式２", {}, true},
+      {view::kForm1, "様式１", {}, true},
+      {view::kForm2, "様式２", {}, true},
       // 設定
       {kLineStyles, "様式 線種(&Y)", {}},
       {kEngineers, "登録 技術者名(&1)", {}},
@@ -97,8 +97,8 @@ std::vector<MenuSpec> ShtMenus() {
         C(kNValues), Sep(), C(kTestDataByColumn), C(kTestDataByDepth), Sep(),
         C(kTestFormats), C(kEntryPageColumn), Sep(), C(view::kPageFooter)}},
       {"表示(&V)",
-       {C(fw::kViewToolBar), C(fw::kViewStatusBar), Sep(), C(kForm1),
-        C(kForm2)}},
+       {C(fw::kViewToolBar), C(fw::kViewStatusBar), Sep(), C(view::kForm1),
+        C(view::kForm2)}},
       {"設定(&S)",
        {C(kLineStyles), Sep(), C(kEngineers), C(kMaterialClasses),
         C(kJacicRegister), C(kSimpleRegister), Sep(), C(view::kFonts),

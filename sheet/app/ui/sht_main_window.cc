@@ -103,17 +103,6 @@ void ShtMainWindow::RegisterCommands(
     RegisterSheetViewCommands(command_table_, *this);
   }
   using namespace sht_command;
-  command_table_.SetHandler(kForm1, [this] { SetSheetForm(0); });
-  command_table_.SetHandler(kForm2, [this] { SetSheetForm(1); });
-  // Opening the View menu returns the sheet to page 1 at the next redraw.
-  command_table_.SetUpdate(kForm1, [this] {
-    pages_.SetCurrentPage(1);
-    return CommandState{true, SheetForm() == 0};
-  });
-  command_table_.SetUpdate(kForm2, [this] {
-    pages_.SetCurrentPage(1);
-    return CommandState{true, SheetForm() == 1};
-  });
   command_table_.SetHandler(kSetup, [this] { RunSetup(); });
   command_table_.SetHandler(kKeyBehaviour, [this] { RunKeyBehaviour(); });
   command_table_.SetHandler(framework_id::kHelp, [this] { RunHelp(); });
@@ -132,18 +121,6 @@ bool ShtMainWindow::Start(const QString& path) {
   setWindowTitle(QString::fromUtf8(kStartCaption));
   RefreshCommands();
   return ok;
-}
-
-int ShtMainWindow::SheetForm() const {
-  return static_cast<int>(ParseLong(document_.data.Header(header::kSheetForm)));
-}
-
-void ShtMainWindow::SetSheetForm(int form) {
-  document_.data.SetHeader(header::kSheetForm, form == 0 ? "0" : "1");
-  pages_.SetCurrentPage(1);
-  // The form is stored with the sheet: leaving without saving must ask.
-  SetModified();
-  Redraw();
 }
 
 void ShtMainWindow::Redraw() {

@@ -97,8 +97,6 @@ class ShtMainWindow : private ShtWindowParts,
 
  private:
   void RegisterCommands(std::optional<PrintDialogs> print_dialogs);
-  void SetSheetForm(int form);
-  int SheetForm() const;
   // After New, Open and loads: page 1, the paper, messages, repaint.
   void DocumentUpdated(const Messages& messages);
 

@@ -1,8 +1,10 @@
 #include "sheet/view/ui/sheet_view_commands.h"
 
 #include "common/text/cp932.h"
+#include "common/text/records.h"
 #include "common/ui/command_table.h"
 #include "common/ui/id_dialog.h"
+#include "common/ui/print/page_cursor.h"
 #include "common/ui/print/printer_owner.h"
 #include "common/ui/services.h"
 #include "sheet/app/sheet_document.h"
@@ -61,6 +63,25 @@ void PageFooter(SheetViewHost& host) {
   host.Redraw();
 }
 
+int SheetForm(SheetViewHost& host) {
+  return static_cast<int>(
+      ParseLong(host.document().data.Header(header::kSheetForm)));
+}
+
+void SetSheetForm(SheetViewHost& host, int form) {
+  host.document().data.SetHeader(header::kSheetForm, form == 0 ? "0" : "1");
+  host.page_cursor().SetCurrentPage(1);
+  // The form is stored with the sheet: leaving without saving must ask.
+  host.SetModified();
+  host.Redraw();
+}
+
+// Opening the View menu returns the sheet to page 1 at the next redraw.
+CommandState FormState(SheetViewHost& host, int form) {
+  host.page_cursor().SetCurrentPage(1);
+  return {true, SheetForm(host) == form};
+}
+
 }  // namespace
 
 void RegisterSheetViewCommands(CommandTable& table, SheetViewHost& host) {
@@ -75,6 +96,10 @@ void RegisterSheetViewCommands(CommandTable& table, SheetViewHost& host,
   auto* h = &host;
   table.SetHandler(kFonts, [h] { Fonts(*h); });
   table.SetHandler(kPageFooter, [h] { PageFooter(*h); });
+  table.SetHandler(kForm1, [h] { SetSheetForm(*h, 0); });
+  table.SetHandler(kForm2, [h] { SetSheetForm(*h, 1); });
+  table.SetUpdate(kForm1, [h] { return FormState(*h, 0); });
+  table.SetUpdate(kForm2, [h] { return FormState(*h, 1); });
 }
 
 bool HandleSheetKey(SheetViewHost& host, int qt_key, int /*qt_modifiers*/) {

@@ -33,6 +33,8 @@ inline constexpr int kPrintPreview = 57609;
 inline constexpr int kFonts = 32778;
 inline constexpr int kPageFooter = 32798;
 inline constexpr int kExportPdf = 32900;
+inline constexpr int kForm1 = 32792;  // 様式１
+inline constexpr int kForm2 = 32793;  // 様式２
 }  // namespace sheet_command
 
 // Registers handlers and updates for the view's commands in `table`; the
