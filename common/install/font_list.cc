@@ -1,5 +1,6 @@
-#include "sheet/view/sheet_font_form.h"
+#include "common/install/font_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,26 +9,17 @@
 
 namespace farn6 {
 
-const std::array<SheetFontRow, 6>& SheetFontRows() {
-  static const std::array<SheetFontRow, 6> rows = {{
-      {1067, "　タイトル", 1000, 1010, "最上部のタイトル"},
-      {1068, "　見出し", 1001, 1011, "調査件名、整理年月日など"},
-      {1131, "　試験名", 1002, 1021, "シート左側の項目名、試験名"},
-      {1132, "　データ", 1003, 1013, "試験データの標準単一表示"},
-      {1080, "　複数データ", 1004, 1014,
-       "ひとつのデータ枠内に複数データを表示する時"},
-      {1085, "　ページ", 1005, 1029, "フッタ ページ部分"},
-  }};
-  return rows;
-}
+namespace {
+constexpr double kPointsPerInch = 72.0;
+}  // namespace
 
 int ChooserHeight(double size_points, double screen_dpi_y) {
-  return static_cast<int>(size_points * screen_dpi_y / 72.0);
+  return static_cast<int>(size_points * screen_dpi_y / kPointsPerInch);
 }
 
 double SizeFromHeight(int height, double screen_dpi_y) {
   if (screen_dpi_y <= 0) return 0;
-  return std::abs(height) * 72.0 / screen_dpi_y;
+  return std::abs(height) * kPointsPerInch / screen_dpi_y;
 }
 
 std::string FontSizeLabel(double size_points) {
@@ -45,11 +37,42 @@ void ApplyChosenFont(FontSetting& font, const ChosenFont& chosen,
   font.underline = chosen.underline ? 1 : 0;
 }
 
-int WriteSheetFonts(const std::filesystem::path& folder,
-                    const SheetFonts& fonts) {
+int ChosenHeight(double size_points, double screen_dpi_y) {
+  return static_cast<int>(
+      std::lround(size_points * screen_dpi_y / kPointsPerInch));
+}
+
+void TakeChosenFont(FontSetting& font, const std::string& face,
+                    double size_points, ColorRef color, bool underline,
+                    double screen_dpi_y) {
+  if (screen_dpi_y <= 0) {
+    // No screen resolution to round to: keep the size as chosen.
+    font = {size_points, face, color, underline ? 1 : 0};
+    return;
+  }
+  ApplyChosenFont(
+      font, {face, ChosenHeight(size_points, screen_dpi_y), color, underline},
+      screen_dpi_y);
+}
+
+int ApplyEditedFonts(std::span<const FontSetting> edited,
+                     std::span<FontSetting> live, const FontSaver& save) {
+  const size_t count = std::min(edited.size(), live.size());
+  std::copy_n(edited.begin(), count, live.begin());
+  int saved = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (save(static_cast<int>(i) + 1, live[i])) ++saved;
+  }
+  return saved;
+}
+
+int WriteFontFiles(const std::filesystem::path& folder,
+                   std::span<const FontSetting> fonts,
+                   const std::function<std::string(int)>& file_name) {
   int written = 0;
-  for (int n = 1; n <= 6; ++n) {
-    if (WriteFontSetting(folder / FontFileName(n), fonts[n - 1])) ++written;
+  for (size_t i = 0; i < fonts.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    if (WriteFontSetting(folder / file_name(number), fonts[i])) ++written;
   }
   return written;
 }

@@ -1,26 +1,26 @@
-// The logic of the sheet fonts dialog: its six rows, the size box text and
-// the conversion between point sizes and the font chooser's pixel heights.
-#ifndef FARN6_SHEET_VIEW_SHEET_FONT_FORM_H_
-#define FARN6_SHEET_VIEW_SHEET_FONT_FORM_H_
+// The mechanics of a program's font-list dialog: one row per font, the size
+// box text, the font chooser's answers taken through the screen's pixel
+// grid, and OK storing every edited font.
+#ifndef FARN6_COMMON_INSTALL_FONT_LIST_H_
+#define FARN6_COMMON_INSTALL_FONT_LIST_H_
 
-#include <array>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "common/install/font_settings.h"
 
 namespace farn6 {
 
-struct SheetFontRow {
+// One row of the dialog; a program lists its fonts in order.
+struct FontRow {
   int button_id;
   const char* label;  // UTF-8, begins with a full-width blank
   int face_id;
   int size_id;
   const char* description;  // UTF-8
 };
-
-// Fonts 1 to 6 in order.
-const std::array<SheetFontRow, 6>& SheetFontRows();
 
 // The chooser's starting height: size × dpi / 72, truncated.
 int ChooserHeight(double size_points, double screen_dpi_y);
@@ -40,11 +40,31 @@ struct ChosenFont {
 void ApplyChosenFont(FontSetting& font, const ChosenFont& chosen,
                      double screen_dpi_y);
 
-// Writes Font1.ndx to Font6.ndx into `folder`; a file that cannot be
-// written is skipped. Returns how many were written.
-int WriteSheetFonts(const std::filesystem::path& folder,
-                    const SheetFonts& fonts);
+// The pixel height a size chosen in points takes on the screen: the
+// nearest whole pixel, so the size stored is the nearest the grid holds.
+int ChosenHeight(double size_points, double screen_dpi_y);
+
+// A font chosen as face, size in points, colour and underline, stored the
+// way the font files keep it (the size through the screen's pixel grid).
+void TakeChosenFont(FontSetting& font, const std::string& face,
+                    double size_points, ColorRef color, bool underline,
+                    double screen_dpi_y);
+
+// Makes font `font_number` (from 1) last; false when it could not.
+using FontSaver = std::function<bool(int font_number, const FontSetting& font)>;
+
+// OK: the edited fonts become the live ones and each is saved (one that
+// cannot be is skipped). Returns how many were saved.
+int ApplyEditedFonts(std::span<const FontSetting> edited,
+                     std::span<FontSetting> live, const FontSaver& save);
+
+// Writes one font file per font into `folder`, named by `file_name` from
+// the font number; a file that cannot be written is skipped. Returns how
+// many were written.
+int WriteFontFiles(const std::filesystem::path& folder,
+                   std::span<const FontSetting> fonts,
+                   const std::function<std::string(int)>& file_name);
 
 }  // namespace farn6
 
-#endif  // FARN6_SHEET_VIEW_SHEET_FONT_FORM_H_
+#endif  // FARN6_COMMON_INSTALL_FONT_LIST_H_

@@ -1,4 +1,4 @@
-#include "sheet/view/page_footer.h"
+#include "common/page/page_footer.h"
 
 #include <algorithm>
 
@@ -10,8 +10,7 @@ namespace farn6 {
 
 namespace {
 
-// The footer's y below the sheet's bottom line is measured from here.
-constexpr double kFooterBaseY = 267.0;
+constexpr int kOffPaper = 133;  // "フッタ表示位置が用紙外の可能性があります"
 
 std::string Trimmed(const std::string& text) {
   const size_t b = text.find_first_not_of(' ');
@@ -21,24 +20,21 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-std::string ComposeFooterText(const SheetData& data, int page) {
-  const std::string& before = data.Header(header::kFooterBefore);
-  const std::string& first = data.Header(header::kFooterFirstPage);
-  const std::string& after = data.Header(header::kFooterAfter);
+std::string ComposeFooterText(const FooterTexts& texts, int page) {
+  const std::string& first = texts[FooterText::kFirstPage];
   std::string middle = first;
   if (IsNumeric(first)) middle = std::to_string(ParseLong(first) + page - 1);
-  return before + middle + after;
+  return texts[FooterText::kBefore] + middle + texts[FooterText::kAfter];
 }
 
-FooterPlacement PlaceFooter(const SheetData& data) {
+FooterPlacement PlaceFooter(const FooterTexts& texts, double reference_y) {
   FooterPlacement p;
-  p.centred = ParseLong(data.Header(header::kFooterHorizontalMode)) != 0;
-  p.x = ParseDouble(
-      data.Header(p.centred ? header::kFooterCentre : header::kFooterLeft));
-  p.from_paper_top = ParseLong(data.Header(header::kFooterVerticalMode)) == 0;
+  p.centred = ParseLong(texts[FooterText::kHorizontalMode]) != 0;
+  p.x = ParseDouble(texts[p.centred ? FooterText::kCentre : FooterText::kLeft]);
+  p.from_paper_top = ParseLong(texts[FooterText::kVerticalMode]) == 0;
   p.y = p.from_paper_top
-            ? ParseDouble(data.Header(header::kFooterTop))
-            : ParseDouble(data.Header(header::kFooterBelowLine)) + kFooterBaseY;
+            ? ParseDouble(texts[FooterText::kTop])
+            : ParseDouble(texts[FooterText::kBelowLine]) + reference_y;
   return p;
 }
 
@@ -53,19 +49,18 @@ const std::vector<std::string>& FooterAfterItems() {
   return items;
 }
 
-FooterForm OpenFooterForm(const SheetData& data, int paper_width_mm,
+FooterForm OpenFooterForm(const FooterTexts& texts, int paper_width_mm,
                           int paper_height_mm) {
   FooterForm form;
-  form.before = data.Header(header::kFooterBefore);
-  form.first_page = data.Header(header::kFooterFirstPage);
-  form.after = data.Header(header::kFooterAfter);
-  form.vertical_mode =
-      ParseLong(data.Header(header::kFooterVerticalMode)) != 0 ? 1 : 0;
-  form.top_mm = data.Header(header::kFooterTop);
-  form.below_mm = data.Header(header::kFooterBelowLine);
+  form.before = texts[FooterText::kBefore];
+  form.first_page = texts[FooterText::kFirstPage];
+  form.after = texts[FooterText::kAfter];
+  form.vertical_mode = ParseLong(texts[FooterText::kVerticalMode]) != 0 ? 1 : 0;
+  form.top_mm = texts[FooterText::kTop];
+  form.below_mm = texts[FooterText::kBelowLine];
   form.horizontal_mode =
-      ParseLong(data.Header(header::kFooterHorizontalMode)) != 0 ? 1 : 0;
-  form.left_mm = data.Header(header::kFooterLeft);
+      ParseLong(texts[FooterText::kHorizontalMode]) != 0 ? 1 : 0;
+  form.left_mm = texts[FooterText::kLeft];
   form.paper_width = paper_width_mm;
   form.paper_height_less16 = paper_height_mm - 16;
   form.centre_mm = std::to_string(paper_width_mm / 2);
@@ -102,23 +97,24 @@ std::optional<Message> CheckFooterForm(const FooterForm& form) {
   if (form.vertical_mode != 0) return std::nullopt;
   const long distance = ParseLong(form.top_mm);
   if (distance <= form.paper_height_less16) return std::nullopt;
-  if (HasString(133)) return Message::Numbered(133, std::to_string(distance));
+  if (HasString(kOffPaper))
+    return Message::Numbered(kOffPaper, std::to_string(distance));
   return Message::Literal("フッタ表示位置が用紙外の可能性があります \n( %1 mm)",
                           std::to_string(distance));
 }
 
-void StoreFooterForm(const FooterForm& form, SheetData& data) {
-  data.SetHeader(header::kFooterBefore, form.before);
-  data.SetHeader(header::kFooterFirstPage, form.first_page);
-  data.SetHeader(header::kFooterAfter, form.after);
-  data.SetHeader(header::kFooterVerticalMode,
-                 std::to_string(form.vertical_mode));
-  data.SetHeader(header::kFooterTop, form.top_mm);
-  data.SetHeader(header::kFooterBelowLine, form.below_mm);
-  data.SetHeader(header::kFooterHorizontalMode,
-                 std::to_string(form.horizontal_mode));
-  data.SetHeader(header::kFooterLeft, form.left_mm);
-  data.SetHeader(header::kFooterCentre, form.centre_mm);
+FooterTexts StoredFooterTexts(const FooterForm& form) {
+  FooterTexts texts;
+  texts[FooterText::kBefore] = form.before;
+  texts[FooterText::kFirstPage] = form.first_page;
+  texts[FooterText::kAfter] = form.after;
+  texts[FooterText::kVerticalMode] = std::to_string(form.vertical_mode);
+  texts[FooterText::kTop] = form.top_mm;
+  texts[FooterText::kBelowLine] = form.below_mm;
+  texts[FooterText::kHorizontalMode] = std::to_string(form.horizontal_mode);
+  texts[FooterText::kLeft] = form.left_mm;
+  texts[FooterText::kCentre] = form.centre_mm;
+  return texts;
 }
 
 }  // namespace farn6

@@ -11,6 +11,7 @@
 
 #include "common/install/font_settings.h"
 #include "common/install/install_location.h"
+#include "common/install/setup.h"
 #include "common/install/sys_settings.h"
 #include "common/text/message.h"
 #include "sheet/app/sheet_data.h"
@@ -30,18 +31,6 @@ struct InstallFiles {
   std::filesystem::path jacic_pattern_numbers;   // PtnvcJG.ndx
   std::filesystem::path jacic_pattern_bitmaps;   // PtnbpJG.ndx
   std::filesystem::path simple_pattern_bitmaps;  // PtnbpCC.ndx
-};
-
-struct SetupResult {
-  bool accepted = false;        // drive and folder valid and stored
-  bool marker_written = false;  // the marker file now names them
-  Messages messages;            // refusal or write failure, then reload's
-};
-
-// The folder field of the set-up dialog after it loses the focus.
-struct SetupFolderField {
-  std::string folder;  // with a leading "\" added when missing
-  bool empty = false;  // one character or none: string 4007
 };
 
 struct DocumentResult {
@@ -82,11 +71,13 @@ class ShtSession {
   // A file of the installation folder, found regardless of case.
   std::filesystem::path InstallFile(std::string_view name) const;
 
-  // Set-up dialog 141: validates, stores, writes the marker, reloads.
+  // Set-up dialog 141: StoreInstallSetup, then an accepted location is
+  // adopted and the settings reloaded (their messages follow).
   SetupResult ApplySetup(std::string_view drive, std::string_view folder);
-  static SetupFolderField NormalizeSetupFolder(std::string_view folder);
-  // "標準の設定": the Windows drive letter and the default folder.
-  static InstallLocation StandardSetup() { return DefaultInstallLocation(); }
+  static SetupFolderField NormalizeSetupFolder(std::string_view folder) {
+    return farn6::NormalizeSetupFolder(folder);
+  }
+  static InstallLocation StandardSetup() { return farn6::StandardSetup(); }
 
   // Key-behaviour dialog 146 confirmed: stores both and saves Sys.ndx.
   bool ApplyKeyBehaviour(int enter_key_mode, bool scroll_to_last);

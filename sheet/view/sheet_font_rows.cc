@@ -1,36 +1,25 @@
-#include "sheet/view/font_dialog_model.h"
+#include "sheet/view/sheet_font_rows.h"
 
-#include <cmath>
-
-#include "sheet/app/sht_session.h"
-#include "sheet/view/sheet_font_form.h"
+#include "common/install/settings_files.h"
 
 namespace farn6 {
 
-int ChosenHeight(double size_points, double screen_dpi_y) {
-  return static_cast<int>(std::lround(size_points * screen_dpi_y / 72.0));
+const std::array<FontRow, 6>& SheetFontRows() {
+  static const std::array<FontRow, 6> rows = {{
+      {1067, "　タイトル", 1000, 1010, "最上部のタイトル"},
+      {1068, "　見出し", 1001, 1011, "調査件名、整理年月日など"},
+      {1131, "　試験名", 1002, 1021, "シート左側の項目名、試験名"},
+      {1132, "　データ", 1003, 1013, "試験データの標準単一表示"},
+      {1080, "　複数データ", 1004, 1014,
+       "ひとつのデータ枠内に複数データを表示する時"},
+      {1085, "　ページ", 1005, 1029, "フッタ ページ部分"},
+  }};
+  return rows;
 }
 
-void TakeChosenFont(FontSetting& font, const std::string& face,
-                    double size_points, ColorRef color, bool underline,
-                    double screen_dpi_y) {
-  if (screen_dpi_y <= 0) {
-    // No screen resolution to round to: keep the size as chosen.
-    font = {size_points, face, color, underline ? 1 : 0};
-    return;
-  }
-  ApplyChosenFont(
-      font, {face, ChosenHeight(size_points, screen_dpi_y), color, underline},
-      screen_dpi_y);
-}
-
-int ApplySheetFonts(ShtSession& session, const SheetFonts& edited) {
-  session.fonts = edited;
-  int written = 0;
-  for (int n = 1; n <= 6; ++n) {
-    if (session.SaveFont(n)) ++written;
-  }
-  return written;
+int WriteSheetFonts(const std::filesystem::path& folder,
+                    const SheetFonts& fonts) {
+  return WriteFontFiles(folder, fonts, FontFileName);
 }
 
 }  // namespace farn6

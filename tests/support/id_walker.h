@@ -1,8 +1,8 @@
 // Every action and input control of a window or dialog must carry its
 // numeric resource id as objectName: commands and controls are found by
 // it. This lists the ones that do not.
-#ifndef FARN6_TESTS_COMMON_UI_ID_WALKER_H_
-#define FARN6_TESTS_COMMON_UI_ID_WALKER_H_
+#ifndef FARN6_TESTS_SUPPORT_ID_WALKER_H_
+#define FARN6_TESTS_SUPPORT_ID_WALKER_H_
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -32,6 +32,15 @@ inline QString Describe(const QObject* object, const QString& text = {}) {
       .arg(object->metaObject()->className(), object->objectName(), text);
 }
 
+inline bool InsideQtControl(const QWidget* w, const QWidget& top) {
+  for (const QWidget* p = w->parentWidget(); p && p != &top;
+       p = p->parentWidget())
+    if (qobject_cast<const QComboBox*>(p) ||
+        qobject_cast<const QAbstractSpinBox*>(p))
+      return true;
+  return false;
+}
+
 inline QStringList ActionsAndControlsWithoutId(const QWidget& top) {
   QStringList missing;
   QList<QAction*> actions = top.findChildren<QAction*>();
@@ -44,11 +53,9 @@ inline QStringList ActionsAndControlsWithoutId(const QWidget& top) {
   }
   for (QWidget* w : top.findChildren<QWidget*>()) {
     if (w->objectName().startsWith("qt_")) continue;
-    // Parts that Qt builds inside its own controls.
-    QWidget* parent = w->parentWidget();
-    if (qobject_cast<QComboBox*>(parent) ||
-        qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QScrollBar*>(w))
-      continue;
+    // Parts that Qt builds inside its own controls, such as the edit field
+    // and the pop-up list of a combo box.
+    if (InsideQtControl(w, top) || qobject_cast<QScrollBar*>(w)) continue;
     if (auto* tool = qobject_cast<QToolButton*>(w);
         tool && tool->defaultAction())
       continue;  // the action was checked above
@@ -64,4 +71,4 @@ inline QStringList ActionsAndControlsWithoutId(const QWidget& top) {
 
 }  // namespace farn6::testing
 
-#endif  // FARN6_TESTS_COMMON_UI_ID_WALKER_H_
+#endif  // FARN6_TESTS_SUPPORT_ID_WALKER_H_

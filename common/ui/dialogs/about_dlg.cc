@@ -1,4 +1,4 @@
-#include "common/ui/about_dlg.h"
+#include "common/ui/dialogs/about_dlg.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 // The about box (dialog 100): program icon, title line, version line, OK.
-#ifndef FARN6_COMMON_UI_ABOUT_DLG_H_
-#define FARN6_COMMON_UI_ABOUT_DLG_H_
+#ifndef FARN6_COMMON_UI_DIALOGS_ABOUT_DLG_H_
+#define FARN6_COMMON_UI_DIALOGS_ABOUT_DLG_H_
 
 #include "common/ui/id_dialog.h"
 
@@ -19,4 +19,4 @@ class AboutDlg : public IdDialog {
 
 }  // namespace farn6
 
-#endif  // FARN6_COMMON_UI_ABOUT_DLG_H_
+#endif  // FARN6_COMMON_UI_DIALOGS_ABOUT_DLG_H_

@@ -1,4 +1,4 @@
-#include "sheet/view/ui/sheet_font_dlg.h"
+#include "common/ui/dialogs/font_list_dlg.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -11,9 +11,6 @@
 
 #include "common/text/cp932.h"
 #include "common/ui/services.h"
-#include "sheet/app/sht_session.h"
-#include "sheet/view/font_dialog_model.h"
-#include "sheet/view/sheet_font_form.h"
 
 namespace farn6 {
 
@@ -25,12 +22,17 @@ QString FromCp932(const std::string& text) {
 
 }  // namespace
 
-SheetFontDlg::SheetFontDlg(ShtSession& session, UiServices& services,
-                           EnterMode enter_mode, QWidget* parent)
-    : IdDialog(kResourceId, QString::fromUtf8("フォント"), services, enter_mode,
+FontListDlg::FontListDlg(int resource_id, std::span<const FontRow> rows,
+                         std::span<FontSetting> fonts, FontSaver save,
+                         UiServices& services, EnterMode enter_mode,
+                         QWidget* parent)
+    : IdDialog(resource_id, QString::fromUtf8("フォント"), services, enter_mode,
                parent),
-      session_(session),
-      fonts_(session.fonts) {
+      rows_(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                             rows.size(), fonts.size()))),
+      live_(fonts),
+      save_(std::move(save)),
+      edited_(fonts.begin(), fonts.end()) {
   auto* group = new QGroupBox(QString::fromUtf8("表示・印刷に使う文字"));
   auto* grid = new QGridLayout(group);
   grid->setHorizontalSpacing(10);
@@ -44,7 +46,7 @@ SheetFontDlg::SheetFontDlg(ShtSession& session, UiServices& services,
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   int row = 1;
   int description_width = 0;
-  for (const SheetFontRow& r : SheetFontRows()) {
+  for (const FontRow& r : rows_) {
     auto* button =
         WithId(new QPushButton(QString::fromUtf8(r.label)), r.button_id);
     button->setAutoDefault(false);
@@ -81,11 +83,11 @@ SheetFontDlg::SheetFontDlg(ShtSession& session, UiServices& services,
   Refresh();
 }
 
-double SheetFontDlg::screen_dpi_y() const { return logicalDpiY(); }
+double FontListDlg::screen_dpi_y() const { return logicalDpiY(); }
 
-void SheetFontDlg::ChooseFont(int font_number) {
-  if (font_number < 1 || font_number > 6) return;
-  FontSetting& font = fonts_[font_number - 1];
+void FontListDlg::ChooseFont(int font_number) {
+  if (font_number < 1 || font_number > static_cast<int>(rows_.size())) return;
+  FontSetting& font = edited_[font_number - 1];
   FontChoice start;
   start.face = font.face;
   start.size = font.size;
@@ -99,15 +101,15 @@ void SheetFontDlg::ChooseFont(int font_number) {
   Refresh();
 }
 
-void SheetFontDlg::accept() {
-  ApplySheetFonts(session_, fonts_);
+void FontListDlg::accept() {
+  ApplyEditedFonts(edited_, live_, save_);
   IdDialog::accept();
 }
 
-void SheetFontDlg::Refresh() {
-  for (int n = 1; n <= 6; ++n) {
-    const SheetFontRow& r = SheetFontRows()[n - 1];
-    const FontSetting& font = fonts_[n - 1];
+void FontListDlg::Refresh() {
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const FontRow& r = rows_[i];
+    const FontSetting& font = edited_[i];
     auto* face = Control<QLineEdit>(r.face_id);
     face->setText(FromCp932(font.face));
     // The face shows in the font's colour and underline.

@@ -1,4 +1,4 @@
-#include "common/ui/help_dlg.h"
+#include "common/ui/dialogs/help_dlg.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -15,7 +15,6 @@
 namespace farn6 {
 
 namespace {
-constexpr int kFileNotFound = 32790;
 constexpr char kCouldNotRun[] = "実行できませんでした";
 // A list holding more than this many lines stops filling, as a list box
 // that refuses more would.
@@ -46,12 +45,13 @@ std::vector<std::string> HelpListLines(std::string_view cp932_text) {
   return out;
 }
 
-HelpDlg::HelpDlg(UiServices& services, std::filesystem::path help_file,
-                 QWidget* parent)
+HelpDlg::HelpDlg(UiServices& services, const HelpDlgIds& ids,
+                 std::filesystem::path help_file, QWidget* parent)
     : IdDialog(kResourceId, QString::fromUtf8("操作＆ヘルプ"), services,
                EnterMode::kStandard, parent),
+      ids_(ids),
       help_file_(std::move(help_file)) {
-  list_ = WithId(new QListWidget(this), kList);
+  list_ = WithId(new QListWidget(this), ids_.list);
   list_->setUniformItemSizes(true);
   // The help text lines its columns up with spaces: a fixed-pitch face.
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -62,7 +62,7 @@ HelpDlg::HelpDlg(UiServices& services, std::filesystem::path help_file,
   list_->setFont(fixed);
   list_->setMinimumSize(560, 380);
   auto* open = WithId(new QPushButton(QString::fromUtf8("開いて印刷"), this),
-                      kOpenAndPrint);
+                      ids_.open_and_print);
   open->setAutoDefault(false);
   connect(open, &QPushButton::clicked, this, &HelpDlg::OpenAndPrint);
   auto* ok = WithId(new QPushButton("OK", this), 1);
@@ -83,7 +83,8 @@ void HelpDlg::Fill() {
   list_->clear();
   const auto bytes = ReadFileBytes(help_file_);
   if (!bytes) {
-    ShowText(services(), FormatString(kFileNotFound, help_file_.string()));
+    ShowText(services(),
+             FormatString(ids_.file_not_found, help_file_.string()));
     return;
   }
   for (const std::string& line : HelpListLines(*bytes)) {

@@ -1,4 +1,4 @@
-#include "sheet/app/ui/key_behaviour_dlg.h"
+#include "common/ui/dialogs/key_behaviour_dlg.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // Key behaviour (dialog 146): what Enter does in the entry dialogs and
 // whether their lists open scrolled to the last used row.
-#ifndef FARN6_SHEET_APP_UI_KEY_BEHAVIOUR_DLG_H_
-#define FARN6_SHEET_APP_UI_KEY_BEHAVIOUR_DLG_H_
+#ifndef FARN6_COMMON_UI_DIALOGS_KEY_BEHAVIOUR_DLG_H_
+#define FARN6_COMMON_UI_DIALOGS_KEY_BEHAVIOUR_DLG_H_
 
 #include "common/ui/id_dialog.h"
 
@@ -34,4 +34,4 @@ class KeyBehaviourDlg : public IdDialog {
 
 }  // namespace farn6
 
-#endif  // FARN6_SHEET_APP_UI_KEY_BEHAVIOUR_DLG_H_
+#endif  // FARN6_COMMON_UI_DIALOGS_KEY_BEHAVIOUR_DLG_H_

@@ -1,4 +1,4 @@
-#include "sheet/view/ui/page_footer_dlg.h"
+#include "common/ui/dialogs/page_footer_dlg.h"
 
 #include <QComboBox>
 #include <QFormLayout>

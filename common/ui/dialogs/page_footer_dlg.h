@@ -1,9 +1,10 @@
-// Dialog 155 "ページフッタ": the page number printed on every page.
-#ifndef FARN6_SHEET_VIEW_UI_PAGE_FOOTER_DLG_H_
-#define FARN6_SHEET_VIEW_UI_PAGE_FOOTER_DLG_H_
+// Dialog 155 "ページフッタ": the page number printed on every page, over
+// the nine footer texts of a program.
+#ifndef FARN6_COMMON_UI_DIALOGS_PAGE_FOOTER_DLG_H_
+#define FARN6_COMMON_UI_DIALOGS_PAGE_FOOTER_DLG_H_
 
+#include "common/page/page_footer.h"
 #include "common/ui/id_dialog.h"
-#include "sheet/view/page_footer.h"
 
 namespace farn6 {
 
@@ -13,7 +14,7 @@ class PageFooterDlg : public IdDialog {
  public:
   static constexpr int kResourceId = 155;
 
-  // `form` comes from OpenFooterForm (the header fields and the paper).
+  // `form` comes from OpenFooterForm (the stored texts and the paper).
   PageFooterDlg(const FooterForm& form, UiServices& services,
                 EnterMode enter_mode, QWidget* parent = nullptr);
 
@@ -37,4 +38,4 @@ class PageFooterDlg : public IdDialog {
 
 }  // namespace farn6
 
-#endif  // FARN6_SHEET_VIEW_UI_PAGE_FOOTER_DLG_H_
+#endif  // FARN6_COMMON_UI_DIALOGS_PAGE_FOOTER_DLG_H_

@@ -1,4 +1,4 @@
-#include "sheet/app/ui/setup_dlg.h"
+#include "common/ui/dialogs/setup_dlg.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/install/setup.h"
 #include "common/text/cp932.h"
 #include "common/ui/show_messages.h"
 #include "resources/string_table.h"
-#include "sheet/app/sht_session.h"
 
 namespace farn6 {
 
@@ -61,13 +61,13 @@ std::string SetupDlg::drive() const { return ToCp932(drive_->text()); }
 std::string SetupDlg::folder() const { return ToCp932(folder_->text()); }
 
 void SetupDlg::FillStandard() {
-  const InstallLocation standard = ShtSession::StandardSetup();
+  const InstallLocation standard = StandardSetup();
   drive_->setText(FromCp932(standard.drive.substr(0, 1)));
   folder_->setText(FromCp932(standard.folder));
 }
 
 void SetupDlg::CheckFolder() {
-  const SetupFolderField field = ShtSession::NormalizeSetupFolder(folder());
+  const SetupFolderField field = NormalizeSetupFolder(folder());
   if (field.empty) {
     ShowText(services(), LoadString(kNoData));
     return;

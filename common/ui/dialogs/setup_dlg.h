@@ -1,6 +1,6 @@
 // Set-up (dialog 141): the drive and folder of the installation.
-#ifndef FARN6_SHEET_APP_UI_SETUP_DLG_H_
-#define FARN6_SHEET_APP_UI_SETUP_DLG_H_
+#ifndef FARN6_COMMON_UI_DIALOGS_SETUP_DLG_H_
+#define FARN6_COMMON_UI_DIALOGS_SETUP_DLG_H_
 
 #include <string>
 
@@ -43,4 +43,4 @@ class SetupDlg : public IdDialog {
 
 }  // namespace farn6
 
-#endif  // FARN6_SHEET_APP_UI_SETUP_DLG_H_
+#endif  // FARN6_COMMON_UI_DIALOGS_SETUP_DLG_H_

@@ -8,15 +8,16 @@
 
 #include "common/text/cp932.h"
 #include "common/ui/command_table.h"
+#include "common/ui/dialogs/font_list_dlg.h"
+#include "common/ui/dialogs/page_footer_dlg.h"
 #include "common/ui/id_dialog.h"
 #include "common/ui/services.h"
 #include "resources/string_table.h"
 #include "sheet/app/sht_session.h"
-#include "sheet/view/page_footer.h"
 #include "sheet/view/paging.h"
-#include "sheet/view/ui/page_footer_dlg.h"
+#include "sheet/view/sheet_font_rows.h"
+#include "sheet/view/sheet_footer.h"
 #include "sheet/view/ui/sheet_export.h"
-#include "sheet/view/ui/sheet_font_dlg.h"
 #include "sheet/view/ui/sheet_print.h"
 
 namespace farn6 {
@@ -127,8 +128,13 @@ EnterMode DialogEnterMode(SheetViewHost& host) {
 }
 
 void Fonts(SheetViewHost& host) {
-  SheetFontDlg dialog(host.session(), host.services(), DialogEnterMode(host),
-                      host.window());
+  ShtSession& session = host.session();
+  // A font file that cannot be written is skipped; the font stays live.
+  const FontSaver save = [&session](int font_number, const FontSetting&) {
+    return session.SaveFont(font_number);
+  };
+  FontListDlg dialog(kSheetFontDlgId, SheetFontRows(), session.fonts, save,
+                     host.services(), DialogEnterMode(host), host.window());
   dialog.exec();
   host.Redraw();
 }

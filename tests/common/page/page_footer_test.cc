@@ -1,4 +1,4 @@
-#include "sheet/view/page_footer.h"
+#include "common/page/page_footer.h"
 
 #include <gtest/gtest.h>
 
@@ -27,42 +27,42 @@ TEST(ComposeFooterTextTest, NumbersOrTextBetweenBeforeAndAfter) {
       {"", " 5", "", 1, "5"},
   };
   for (const auto& c : cases) {
-    SheetData data;
-    data.SetHeader(header::kFooterBefore, Sjis(c.before));
-    data.SetHeader(header::kFooterFirstPage, c.first);
-    data.SetHeader(header::kFooterAfter, Sjis(c.after));
-    EXPECT_EQ(ComposeFooterText(data, c.page), Sjis(c.expected_utf8))
+    FooterTexts texts;
+    texts[FooterText::kBefore] = Sjis(c.before);
+    texts[FooterText::kFirstPage] = c.first;
+    texts[FooterText::kAfter] = Sjis(c.after);
+    EXPECT_EQ(ComposeFooterText(texts, c.page), Sjis(c.expected_utf8))
         << c.expected_utf8;
   }
 }
 
-TEST(PlaceFooterTest, FromPaperTopOrBelowTheBottomLine) {
-  SheetData data;
-  data.SetHeader(header::kFooterTop, "280");
-  data.SetHeader(header::kFooterBelowLine, "2.0");
-  data.SetHeader(header::kFooterLeft, "20");
-  data.SetHeader(header::kFooterCentre, "105");
+TEST(PlaceFooterTest, FromPaperTopOrBelowTheReferenceLine) {
+  FooterTexts texts;
+  texts[FooterText::kTop] = "280";
+  texts[FooterText::kBelowLine] = "2.0";
+  texts[FooterText::kLeft] = "20";
+  texts[FooterText::kCentre] = "105";
 
-  data.SetHeader(header::kFooterVerticalMode, "0");
-  data.SetHeader(header::kFooterHorizontalMode, "0");
-  FooterPlacement p = PlaceFooter(data);
+  texts[FooterText::kVerticalMode] = "0";
+  texts[FooterText::kHorizontalMode] = "0";
+  FooterPlacement p = PlaceFooter(texts, 190);
   EXPECT_TRUE(p.from_paper_top);
   EXPECT_FALSE(p.centred);
   EXPECT_DOUBLE_EQ(p.x, 20);
   EXPECT_DOUBLE_EQ(p.y, 280);
 
-  data.SetHeader(header::kFooterVerticalMode, "1");
-  data.SetHeader(header::kFooterHorizontalMode, "1");
-  p = PlaceFooter(data);
+  texts[FooterText::kVerticalMode] = "1";
+  texts[FooterText::kHorizontalMode] = "1";
+  p = PlaceFooter(texts, 190);
   EXPECT_FALSE(p.from_paper_top);
   EXPECT_TRUE(p.centred);
   EXPECT_DOUBLE_EQ(p.x, 105);
-  EXPECT_DOUBLE_EQ(p.y, 269.0);
+  EXPECT_DOUBLE_EQ(p.y, 192.0);
 }
 
 TEST(FooterFormTest, OpeningEmptyAppliesTheStandardSettings) {
-  SheetData data;
-  const FooterForm form = OpenFooterForm(data, 210, 297);
+  const FooterTexts texts;
+  const FooterForm form = OpenFooterForm(texts, 210, 297);
   EXPECT_EQ(form.top_mm, "281");
   EXPECT_EQ(form.below_mm, "2.0");
   EXPECT_EQ(form.left_mm, "105");
@@ -73,16 +73,16 @@ TEST(FooterFormTest, OpeningEmptyAppliesTheStandardSettings) {
   EXPECT_EQ(form.paper_width, 210);
 
   // Wide paper: the left position stops at 150.
-  EXPECT_EQ(OpenFooterForm(data, 420, 297).left_mm, "150");
+  EXPECT_EQ(OpenFooterForm(texts, 420, 297).left_mm, "150");
 }
 
 TEST(FooterFormTest, OpeningKeepsStoredSettings) {
-  SheetData data;
-  data.SetHeader(header::kFooterTop, "30");
-  data.SetHeader(header::kFooterVerticalMode, "0");
-  data.SetHeader(header::kFooterHorizontalMode, "0");
-  data.SetHeader(header::kFooterCentre, "77");
-  const FooterForm form = OpenFooterForm(data, 210, 297);
+  FooterTexts texts;
+  texts[FooterText::kTop] = "30";
+  texts[FooterText::kVerticalMode] = "0";
+  texts[FooterText::kHorizontalMode] = "0";
+  texts[FooterText::kCentre] = "77";
+  const FooterForm form = OpenFooterForm(texts, 210, 297);
   EXPECT_EQ(form.top_mm, "30");
   EXPECT_EQ(form.left_mm, "");
   EXPECT_EQ(form.vertical_mode, 0);
@@ -116,8 +116,7 @@ TEST(FooterFormTest, ChoosingTheTextBeforeFillsAnEmptyTextAfter) {
 }
 
 TEST(FooterFormTest, OkWarnsWhenOffThePaperButKeepsTheValue) {
-  SheetData data;
-  FooterForm form = OpenFooterForm(data, 210, 297);
+  FooterForm form = OpenFooterForm(FooterTexts{}, 210, 297);
   form.vertical_mode = 0;
   form.top_mm = "300";
   const auto warning = CheckFooterForm(form);
@@ -132,12 +131,12 @@ TEST(FooterFormTest, OkWarnsWhenOffThePaperButKeepsTheValue) {
   EXPECT_FALSE(CheckFooterForm(form).has_value());
 
   form.vertical_mode = 0;
-  StoreFooterForm(form, data);
-  EXPECT_EQ(data.Header(header::kFooterTop), "300");
-  EXPECT_EQ(data.Header(header::kFooterVerticalMode), "0");
-  EXPECT_EQ(data.Header(header::kFooterHorizontalMode), "1");
-  EXPECT_EQ(data.Header(header::kFooterCentre), "105");
-  EXPECT_EQ(data.Header(header::kFooterBelowLine), "2.0");
+  const FooterTexts stored = StoredFooterTexts(form);
+  EXPECT_EQ(stored[FooterText::kTop], "300");
+  EXPECT_EQ(stored[FooterText::kVerticalMode], "0");
+  EXPECT_EQ(stored[FooterText::kHorizontalMode], "1");
+  EXPECT_EQ(stored[FooterText::kCentre], "105");
+  EXPECT_EQ(stored[FooterText::kBelowLine], "2.0");
 }
 
 }  // namespace

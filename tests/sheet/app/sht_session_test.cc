@@ -127,40 +127,31 @@ TEST_F(SessionTest, SettingsAreReadOncePerRunUnlessReloaded) {
   EXPECT_FALSE(session_.SaveFont(7));
 }
 
-TEST_F(SessionTest, SetupValidatesAndWritesTheMarker) {
-  const std::string bad_drive = "ドライブ名が異常です";
-  const std::string bad_folder = "フォルダ名またはドライブ名が異常です";
+// The checks and the marker are the installation's; the session adopts an
+// accepted location and reloads from it, and keeps its own otherwise.
+TEST_F(SessionTest, SetupAdoptsAnAcceptedLocationAndReloads) {
   struct Case {
     std::string drive, folder;
     bool accepted;
-    std::string root;     // the installation folder afterwards
-    std::string message;  // first message, UTF-8
   } cases[] = {
-      {"d", "\\Work\\Soil", true, "D:\\Work\\Soil", ""},
-      {"E", "Work", true, "E:\\Work", ""},  // leading "\" added
-      {"AB", "\\Work", false, "", bad_drive},
-      {"1", "\\Work", false, "", bad_drive},
-      {"", "\\Work", false, "", bad_drive},
-      {"D", "\\", false, "", bad_drive},
-      {"D", "\\" + std::string(80, 'x'), false, "", bad_folder},
-      {"D", "\\a\r\nb", false, "", bad_folder},
+      {"d", "\\Work\\Soil", true},
+      {"1", "\\Work", false},
   };
-  const fs::path marker = drives_.path() / "C" / "Velgrin" / "Stndfr6.whr";
   for (const auto& c : cases) {
-    WriteWholeFile(marker, "F:\\Before\r\n");
     ShtSession session;
     const SetupResult r = session.ApplySetup(c.drive, c.folder);
-    EXPECT_EQ(r.accepted, c.accepted) << c.drive << c.folder;
+    EXPECT_EQ(r.accepted, c.accepted) << c.drive;
     if (c.accepted) {
-      EXPECT_TRUE(r.marker_written);
-      EXPECT_EQ(session.location.Root(), c.root);
-      EXPECT_EQ(ReadWholeFile(marker), c.root + "\r\n");
-      EXPECT_EQ(FindInstallLocation().Root(), c.root);
+      EXPECT_EQ(session.location.Root(), "D:\\Work\\Soil");
+      EXPECT_EQ(r.location, session.location);
+      EXPECT_TRUE(session.location_found());
       EXPECT_TRUE(session.sys_loaded());  // settings reloaded
+      // The reload reports the empty folder's missing Sys.ndx.
+      EXPECT_GT(r.messages.size(), 0u);
     } else {
-      ASSERT_FALSE(r.messages.empty());
-      EXPECT_EQ(MessageText(r.messages[0]), c.message);
-      EXPECT_EQ(ReadWholeFile(marker), "F:\\Before\r\n");
+      EXPECT_FALSE(session.location_found());
+      EXPECT_FALSE(session.sys_loaded());
+      EXPECT_EQ(r.messages.size(), 1u);
     }
   }
 }

@@ -1,19 +1,22 @@
-#include "common/ui/help_dlg.h"
+#include "common/ui/dialogs/help_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QListWidget>
 #include <QPushButton>
 
-#include "common/ui/about_dlg.h"
 #include "common/ui/scripted_ui_services.h"
-#include "tests/common/ui/id_walker.h"
+#include "tests/support/id_walker.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
 namespace {
 
 using testing::Sjis;
+
+// Numbers of their own, so that nothing fixed in the dialog passes.
+constexpr HelpDlgIds kIds = {1012, 1127, 32790};
 
 TEST(HelpListLinesTest, LongLinesContinueWithoutSplittingACharacter) {
   const std::string wide = Sjis("あ");  // two bytes
@@ -50,19 +53,20 @@ TEST(HelpDlgTest, FillsTheListFromTheHelpText) {
   testing::WriteWholeFile(dir / "Help.txt",
                           Sjis("操作の説明\r\n\r\n１．開く\r\n"));
   ScriptedUiServices services;
-  HelpDlg dialog(services, dir / "Help.txt");
+  HelpDlg dialog(services, kIds, dir / "Help.txt");
   dialog.Fill();
   ASSERT_EQ(dialog.list()->count(), 3);
   EXPECT_EQ(dialog.list()->item(0)->text(), QString::fromUtf8("操作の説明"));
   EXPECT_EQ(dialog.list()->item(2)->text(), QString::fromUtf8("１．開く"));
   EXPECT_TRUE(services.messages().empty());
-  EXPECT_EQ(dialog.Control<QListWidget>(HelpDlg::kList), dialog.list());
+  EXPECT_EQ(dialog.Control<QListWidget>(kIds.list), dialog.list());
+  EXPECT_TRUE(testing::SaveScreenshot(dialog, "dlg148_help"));
 }
 
 TEST(HelpDlgTest, MissingHelpTextNamesThePath) {
   testing::ScratchDir dir;
   ScriptedUiServices services;
-  HelpDlg dialog(services, dir / "Help.txt");
+  HelpDlg dialog(services, kIds, dir / "Help.txt");
   dialog.Fill();
   EXPECT_EQ(dialog.list()->count(), 0);
   ASSERT_EQ(services.messages().size(), 1u);
@@ -76,8 +80,8 @@ TEST(HelpDlgTest, OpenAndPrintHandsTheFileToTheDesktop) {
   for (bool desktop_ok : {true, false}) {
     ScriptedUiServices services;
     services.set_desktop_result(desktop_ok);
-    HelpDlg dialog(services, dir / "Help.txt");
-    dialog.Control<QPushButton>(HelpDlg::kOpenAndPrint)->click();
+    HelpDlg dialog(services, kIds, dir / "Help.txt");
+    dialog.Control<QPushButton>(kIds.open_and_print)->click();
     ASSERT_EQ(services.opened_with_desktop().size(), 1u);
     EXPECT_EQ(services.opened_with_desktop()[0], dir / "Help.txt");
     if (desktop_ok) {
@@ -89,15 +93,26 @@ TEST(HelpDlgTest, OpenAndPrintHandsTheFileToTheDesktop) {
   }
 }
 
-TEST(HelpDlgTest, HelpAndAboutControlsCarryTheirIds) {
+TEST(HelpDlgTest, ControlsCarryTheProgramsIds) {
   ScriptedUiServices services;
-  HelpDlg help(services, "Help.txt");
-  AboutDlg about(services, "title", "Version 6  R003", "");
+  HelpDlg help(services, kIds, "Help.txt");
   EXPECT_TRUE(testing::ActionsAndControlsWithoutId(help).isEmpty())
       << testing::ActionsAndControlsWithoutId(help).join(", ").toStdString();
-  EXPECT_TRUE(testing::ActionsAndControlsWithoutId(about).isEmpty());
+  EXPECT_NE(help.Control<QPushButton>(kIds.open_and_print), nullptr);
+  EXPECT_EQ(help.Control<QWidget>(1015), nullptr);
+  EXPECT_EQ(help.objectName(), "dialog148");
   EXPECT_EQ(help.windowTitle(), QString::fromUtf8("操作＆ヘルプ"));
-  EXPECT_EQ(about.windowTitle(), QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"));
+}
+
+TEST(HelpDlgTest, MissingTextGivesTheProgramsString) {
+  testing::ScratchDir dir;
+  ScriptedUiServices services;
+  // Any numbered string with "%1" shows that the program's id is used.
+  HelpDlg dialog(services, {1012, 1127, 4015}, dir / "Help2.txt");
+  dialog.Fill();
+  ASSERT_EQ(services.messages().size(), 1u);
+  EXPECT_EQ(services.messages()[0].text,
+            (dir / "Help2.txt").string() + "\n保存できませんでした");
 }
 
 }  // namespace

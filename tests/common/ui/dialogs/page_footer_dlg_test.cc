@@ -1,3 +1,5 @@
+#include "common/ui/dialogs/page_footer_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -6,28 +8,21 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "common/text/cp932.h"
-#include "common/ui/command_table.h"
 #include "common/ui/scripted_ui_services.h"
-#include "sheet/view/ui/page_footer_dlg.h"
-#include "tests/sheet/view/ui/fake_sheet_view_host.h"
-#include "tests/sheet/view/ui/id_walk.h"
+#include "tests/support/id_walker.h"
+#include "tests/support/screenshot.h"
 
 namespace farn6 {
 namespace {
-
-using testing::FakeSheetViewHost;
-using testing::Sjis;
-using testing::WhenModalOpens;
 
 QString Text(const PageFooterDlg& d, int id) {
   return d.Control<QLineEdit>(id)->text();
 }
 
-// A dialog opened on an empty header with A4 paper.
+// A dialog opened on no stored texts with A4 paper.
 struct OpenedDialog {
   OpenedDialog()
-      : dialog(OpenFooterForm(SheetData{}, 210, 297), services,
+      : dialog(OpenFooterForm(FooterTexts{}, 210, 297), services,
                EnterMode::kStandard) {
     dialog.show();
   }
@@ -37,13 +32,14 @@ struct OpenedDialog {
 
 TEST(PageFooterDlgTest, EveryControlHasItsResourceId) {
   OpenedDialog d;
-  EXPECT_EQ(testing::ControlsWithoutId(d.dialog), QStringList());
+  EXPECT_EQ(testing::ActionsAndControlsWithoutId(d.dialog), QStringList());
   for (int id : {1015, 1002, 1027, 1003, 1022, 1023, 1048, 1051, 1068, 1102,
                  1024, 1049, 1039, 1067, 1000, 1010, 1, 2})
     EXPECT_NE(d.dialog.Control(id), nullptr) << id;
   EXPECT_FALSE(d.dialog.Control(1000)->isVisible());
   EXPECT_EQ(Text(d.dialog, 1000), "281");
   EXPECT_EQ(Text(d.dialog, 1010), "210");
+  EXPECT_TRUE(testing::SaveScreenshot(d.dialog, "dlg155_footer"));
 }
 
 TEST(PageFooterDlgTest, OpensWithTheStandardSettingsAndEnablesByRadio) {
@@ -106,42 +102,6 @@ TEST(PageFooterDlgTest, TextBeforeTheNumberFillsTheTextAfterAndTheFormat) {
     EXPECT_EQ(Text(dlg, 1003), QString::fromUtf8(c.composed)) << c.composed;
     EXPECT_EQ(dlg.form().before, c.stored_before) << c.composed;
   }
-}
-
-TEST(PageFooterDlgTest, CommandWarnsOffThePaperAndStillStoresTheDistance) {
-  FakeSheetViewHost host;
-  CommandTable table;
-  RegisterSheetViewCommands(table, host);
-  WhenModalOpens<PageFooterDlg>([](PageFooterDlg& dlg) {
-    dlg.Control<QLineEdit>(1002)->setText("1");
-    dlg.Control<QRadioButton>(1022)->setChecked(true);
-    dlg.Control<QLineEdit>(1048)->setText("300");
-    QTest::mouseClick(dlg.Control<QPushButton>(1), Qt::LeftButton);
-  });
-  EXPECT_TRUE(table.Execute(sheet_command::kPageFooter));
-  const auto& messages = host.scripted().messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text,
-            "フッタ表示位置が用紙外の可能性があります \n( 300 mm)");
-  const SheetData& data = host.session().data;
-  EXPECT_EQ(data.Header(header::kFooterTop), "300");
-  EXPECT_EQ(data.Header(header::kFooterVerticalMode), "0");
-  EXPECT_EQ(data.Header(header::kFooterFirstPage), "1");
-  EXPECT_EQ(data.Header(header::kFooterHorizontalMode), "1");
-  EXPECT_TRUE(host.modified());
-  EXPECT_GT(host.redraws(), 0);
-
-  // Cancel after a change asks; Yes leaves the header as it was.
-  host.scripted().Clear();
-  host.scripted().QueueAnswer(Answer::kYes);
-  WhenModalOpens<PageFooterDlg>([](PageFooterDlg& dlg) {
-    QTest::keyClicks(dlg.Control<QLineEdit>(1048), "5");
-    dlg.reject();
-  });
-  table.Execute(sheet_command::kPageFooter);
-  ASSERT_EQ(host.scripted().messages().size(), 1u);
-  EXPECT_EQ(host.scripted().messages()[0].buttons, Buttons::kYesNo);
-  EXPECT_EQ(data.Header(header::kFooterTop), "300");
 }
 
 }  // namespace

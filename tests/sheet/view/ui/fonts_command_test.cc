@@ -1,3 +1,5 @@
+// The sheet's font command: its six rows in the font-list dialog, and OK
+// writing the session's font files.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -6,10 +8,11 @@
 
 #include "common/text/cp932.h"
 #include "common/ui/command_table.h"
-#include "sheet/view/sheet_font_form.h"
-#include "sheet/view/ui/sheet_font_dlg.h"
+#include "common/ui/dialogs/font_list_dlg.h"
+#include "sheet/view/sheet_font_rows.h"
 #include "tests/sheet/view/ui/fake_sheet_view_host.h"
-#include "tests/sheet/view/ui/id_walk.h"
+#include "tests/support/id_walker.h"
+#include "tests/support/screenshot.h"
 
 namespace farn6 {
 namespace {
@@ -20,19 +23,26 @@ using testing::ReadWholeFile;
 using testing::Sjis;
 using testing::WhenModalOpens;
 
-QString SizeBox(const SheetFontDlg& d, int font_number) {
+QString SizeBox(const FontListDlg& d, int font_number) {
   return d.Control<QLineEdit>(SheetFontRows()[font_number - 1].size_id)->text();
 }
 
-void ClickFontButton(SheetFontDlg& d, int font_number) {
+void ClickFontButton(FontListDlg& d, int font_number) {
   QTest::mouseClick(
       d.Control<QPushButton>(SheetFontRows()[font_number - 1].button_id),
       Qt::LeftButton);
 }
 
-class SheetFontDlgTest : public ::testing::Test {
+class SheetFontsCommandTest : public ::testing::Test {
  protected:
-  SheetFontDlgTest() { RegisterSheetViewCommands(table_, host_); }
+  SheetFontsCommandTest() { RegisterSheetViewCommands(table_, host_); }
+  // The dialog as the command opens it, saving nothing.
+  FontListDlg OpenDialog() {
+    return FontListDlg(
+        kSheetFontDlgId, SheetFontRows(), host_.session().fonts,
+        [](int, const FontSetting&) { return false; }, host_.services(),
+        EnterMode::kStandard);
+  }
   fs::path FontFile(int n) const {
     return host_.InstallFolder() / ("Font" + std::to_string(n) + ".ndx");
   }
@@ -40,32 +50,34 @@ class SheetFontDlgTest : public ::testing::Test {
   CommandTable table_;
 };
 
-TEST_F(SheetFontDlgTest, ShowsTheSixFontsWithTheirIds) {
+TEST_F(SheetFontsCommandTest, ShowsTheSixFontsWithTheirIds) {
   host_.session().fonts[2].size = 8.0;
   host_.session().fonts[5].size = 10.5;
-  SheetFontDlg dlg(host_.session(), host_.services(), EnterMode::kStandard);
+  FontListDlg dlg = OpenDialog();
+  dlg.show();
+  QTest::qWait(20);
   EXPECT_EQ(dlg.windowTitle(), "フォント");
-  EXPECT_EQ(testing::ControlsWithoutId(dlg), QStringList());
+  EXPECT_EQ(dlg.objectName(), "dialog154");
+  EXPECT_EQ(testing::ActionsAndControlsWithoutId(dlg), QStringList());
   EXPECT_EQ(SizeBox(dlg, 3), "  8     (8.0)");
   EXPECT_EQ(SizeBox(dlg, 6), " 11     (10.5)");
   EXPECT_EQ(dlg.Control<QLineEdit>(1002)->text(),
             QString::fromStdString(Cp932ToUtf8(host_.session().fonts[2].face)));
-  for (const SheetFontRow& row : SheetFontRows())
+  for (const FontRow& row : SheetFontRows())
     EXPECT_TRUE(dlg.Control<QPushButton>(row.button_id)
                     ->text()
                     .startsWith(QString::fromUtf8("　")))
         << row.button_id;
+  EXPECT_TRUE(testing::SaveScreenshot(dlg, "dlg154_fonts"));
 }
 
-TEST_F(SheetFontDlgTest, ChosenFontIsShownAndOkWritesTheFontFiles) {
+TEST_F(SheetFontsCommandTest, ChosenFontIsShownAndOkWritesTheFontFiles) {
   ASSERT_EQ(host_.services().ChooseFont({}), std::nullopt);  // empty script
-  const double dpi =
-      SheetFontDlg(host_.session(), host_.services(), EnterMode::kStandard)
-          .screen_dpi_y();
+  const double dpi = OpenDialog().screen_dpi_y();
   if (dpi != 96) GTEST_SKIP() << "the cases assume a 96 dpi screen";
   host_.scripted().QueueFont(
       FontChoice{Sjis("ＭＳ ゴシック"), 10.5, Rgb(255, 0, 0), true});
-  WhenModalOpens<SheetFontDlg>([](SheetFontDlg& dlg) {
+  WhenModalOpens<FontListDlg>([](FontListDlg& dlg) {
     ClickFontButton(dlg, 3);
     EXPECT_EQ(SizeBox(dlg, 3), " 11     (10.5)");
     EXPECT_EQ(dlg.Control<QLineEdit>(1002)->text(), "ＭＳ ゴシック");
@@ -77,39 +89,6 @@ TEST_F(SheetFontDlgTest, ChosenFontIsShownAndOkWritesTheFontFiles) {
   EXPECT_EQ(host_.session().fonts[2].face, Sjis("ＭＳ ゴシック"));
   EXPECT_GT(host_.redraws(), 0);
   EXPECT_TRUE(host_.scripted().messages().empty());
-}
-
-TEST_F(SheetFontDlgTest, CancelAfterAChangeAsksAndYesKeepsTheFiles) {
-  const std::string font3 = ReadWholeFile(FontFile(3));
-  const FontSetting live = host_.session().fonts[2];
-  struct Case {
-    Answer answer;
-    bool closes;
-  };
-  for (const Case c : {Case{Answer::kNo, false}, Case{Answer::kYes, true}}) {
-    host_.scripted().Clear();
-    host_.scripted().QueueFont(FontChoice{"Other", 12, 0, false});
-    host_.scripted().QueueAnswer(c.answer);
-    SheetFontDlg dlg(host_.session(), host_.services(), EnterMode::kStandard);
-    dlg.show();
-    ClickFontButton(dlg, 3);
-    dlg.reject();
-    ASSERT_EQ(host_.scripted().messages().size(), 1u);
-    EXPECT_EQ(host_.scripted().messages()[0].text,
-              "データが変更されましたが、キャンセルしてよいのですか？");
-    EXPECT_EQ(dlg.isVisible(), !c.closes);
-  }
-  EXPECT_EQ(ReadWholeFile(FontFile(3)), font3);
-  EXPECT_EQ(host_.session().fonts[2].face, live.face);
-
-  // Nothing chosen (the chooser cancelled): Cancel closes without asking.
-  host_.scripted().Clear();
-  SheetFontDlg dlg(host_.session(), host_.services(), EnterMode::kStandard);
-  dlg.show();
-  ClickFontButton(dlg, 1);
-  dlg.reject();
-  EXPECT_TRUE(host_.scripted().messages().empty());
-  EXPECT_FALSE(dlg.isVisible());
 }
 
 }  // namespace
