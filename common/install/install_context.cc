@@ -13,9 +13,14 @@ void InstallContext::Locate(bool seed) {
     SeedInstallFolder(location_.NativeRoot(), seed_content);
 }
 
-void InstallContext::Adopt(const InstallLocation& location) {
-  location_ = location;
-  found_ = true;
+SetupResult InstallContext::ApplySetup(std::string_view drive,
+                                       std::string_view folder) {
+  SetupResult result = StoreInstallSetup(drive, folder);
+  if (result.accepted) {
+    location_ = result.location;
+    found_ = true;
+  }
+  return result;
 }
 
 fs::path InstallContext::RememberedFolder(std::string_view memory_file) const {

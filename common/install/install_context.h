@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/install/install_location.h"
+#include "common/install/setup.h"
 
 namespace farn6 {
 
@@ -21,8 +22,10 @@ class InstallContext {
   // Looks the folder up the first time only; `seed` fills it when that
   // first look-up happens here.
   void Locate(bool seed = false);
-  // Set-up chose another folder: it holds from now on.
-  void Adopt(const InstallLocation& location);
+  // Set-up dialog 141: the drive and folder are checked and the marker
+  // rewritten; an accepted folder holds from now on. Reloading the
+  // settings from it is the program's.
+  SetupResult ApplySetup(std::string_view drive, std::string_view folder);
 
   bool found() const { return found_; }
   const InstallLocation& location() const { return location_; }

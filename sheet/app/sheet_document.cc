@@ -64,7 +64,7 @@ Messages SheetDocument::LoadSettings(bool reload) {
 
 SetupResult SheetDocument::ApplySetup(std::string_view drive,
                                       std::string_view folder) {
-  SetupResult result = installation_.ApplySetup(drive, folder);
+  SetupResult result = installation_.context.ApplySetup(drive, folder);
   if (result.accepted) Append(result.messages, LoadSettings(true));
   return result;
 }

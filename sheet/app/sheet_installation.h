@@ -7,7 +7,6 @@
 
 #include <array>
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 #include "common/install/font_settings.h"
@@ -30,18 +29,6 @@ struct InstallFiles {
   std::filesystem::path jacic_pattern_numbers;   // PtnvcJG.ndx
   std::filesystem::path jacic_pattern_bitmaps;   // PtnbpJG.ndx
   std::filesystem::path simple_pattern_bitmaps;  // PtnbpCC.ndx
-};
-
-struct SetupResult {
-  bool accepted = false;        // drive and folder valid and stored
-  bool marker_written = false;  // the marker file now names them
-  Messages messages;            // refusal or write failure, then reload's
-};
-
-// The folder field of the set-up dialog after it loses the focus.
-struct SetupFolderField {
-  std::string folder;  // with a leading "\" added when missing
-  bool empty = false;  // one character or none: string 4007
 };
 
 class SheetInstallation {
@@ -75,13 +62,6 @@ class SheetInstallation {
 
   // Key-behaviour dialog 146 confirmed: stores both and saves Sys.ndx.
   bool ApplyKeyBehaviour(int enter_key_mode, bool scroll_to_last);
-
-  // Set-up dialog 141: validates, stores and writes the marker; the
-  // settings reload is the caller's.
-  SetupResult ApplySetup(std::string_view drive, std::string_view folder);
-  static SetupFolderField NormalizeSetupFolder(std::string_view folder);
-  // "標準の設定": the Windows drive letter and the default folder.
-  static InstallLocation StandardSetup() { return DefaultInstallLocation(); }
 
   // FileV.ndx: line 1 is the initial folder of the Open dialog.
   std::filesystem::path OpenDialogFolder() const;

@@ -6,7 +6,7 @@
 #include "common/install/install_location.h"
 #include "common/text/cp932.h"
 #include "common/text/records.h"
-#include "sheet/view/page_footer.h"
+#include "sheet/view/sheet_footer.h"
 #include "sheet/view/sheet_layout.h"
 #include "sheet/view/sheet_painter.h"
 #include "sheet/view/value_format.h"

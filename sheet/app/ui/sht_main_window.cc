@@ -5,14 +5,14 @@
 
 #include "common/text/cp932.h"
 #include "common/text/records.h"
-#include "common/ui/about_dlg.h"
-#include "common/ui/help_dlg.h"
+#include "common/ui/dialogs/about_dlg.h"
+#include "common/ui/dialogs/help_dlg.h"
+#include "common/ui/dialogs/key_behaviour_dlg.h"
+#include "common/ui/dialogs/setup_dlg.h"
 #include "common/ui/page_view.h"
 #include "common/ui/qt_ui_services.h"
 #include "common/ui/show_messages.h"
 #include "resources/string_table.h"
-#include "sheet/app/ui/key_behaviour_dlg.h"
-#include "sheet/app/ui/setup_dlg.h"
 #include "sheet/app/ui/sht_commands.h"
 
 namespace farn6 {
@@ -24,6 +24,9 @@ namespace fs = std::filesystem;
 constexpr int kTemplateString = 128;
 constexpr int kAppTitleString = 57344;
 constexpr int kSaveFailed = 4005;
+// The operating help: list 1015, "開いて印刷" 1067, a missing Help.txt
+// names its path in string 32790.
+constexpr HelpDlgIds kHelpIds = {1015, 1067, 32790};
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -239,7 +242,8 @@ void ShtMainWindow::RunKeyBehaviour() {
 }
 
 void ShtMainWindow::RunHelp() {
-  HelpDlg dialog(services(), installation_.InstallFile("Help.txt"), this);
+  HelpDlg dialog(services(), kHelpIds, installation_.InstallFile("Help.txt"),
+                 this);
   dialog.Fill();
   dialog.exec();
 }

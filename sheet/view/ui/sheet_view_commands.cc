@@ -3,14 +3,15 @@
 #include "common/text/cp932.h"
 #include "common/text/records.h"
 #include "common/ui/command_table.h"
+#include "common/ui/dialogs/font_list_dlg.h"
+#include "common/ui/dialogs/page_footer_dlg.h"
 #include "common/ui/id_dialog.h"
 #include "common/ui/print/page_cursor.h"
 #include "common/ui/print/printer_owner.h"
 #include "common/ui/services.h"
 #include "sheet/app/sheet_document.h"
-#include "sheet/view/page_footer.h"
-#include "sheet/view/ui/page_footer_dlg.h"
-#include "sheet/view/ui/sheet_font_dlg.h"
+#include "sheet/view/sheet_font_rows.h"
+#include "sheet/view/sheet_footer.h"
 #include "sheet/view/ui/sheet_page_source.h"
 
 namespace farn6 {
@@ -43,8 +44,13 @@ EnterMode DialogEnterMode(SheetViewHost& host) {
 }
 
 void Fonts(SheetViewHost& host) {
-  SheetFontDlg dialog(host.installation(), host.services(),
-                      DialogEnterMode(host), host.window());
+  SheetInstallation& installation = host.installation();
+  // A font file that cannot be written is skipped; the font stays live.
+  const FontSaver save = [&installation](int font_number, const FontSetting&) {
+    return installation.SaveFont(font_number);
+  };
+  FontListDlg dialog(kSheetFontDlgId, SheetFontRows(), installation.fonts, save,
+                     host.services(), DialogEnterMode(host), host.window());
   dialog.exec();
   host.Redraw();
 }

@@ -27,7 +27,8 @@ std::vector<int> Ids(const Messages& messages) {
 }
 
 // A document and its installation over a scratch drives folder; the
-// installation folder is the default C:\Velgrin\Farn6.
+// installation folder is the
+// default C:\Velgrin\Farn6.
 class DocumentTest : public ::testing::Test {
  protected:
   DocumentTest() : env_("VELGRIN_ROOT", drives_.path().string()) {
@@ -129,41 +130,33 @@ TEST_F(DocumentTest, SettingsAreReadOncePerRunUnlessReloaded) {
   EXPECT_FALSE(install_.SaveFont(7));
 }
 
-TEST_F(DocumentTest, SetupValidatesAndWritesTheMarker) {
-  const std::string bad_drive = "ドライブ名が異常です";
-  const std::string bad_folder = "フォルダ名またはドライブ名が異常です";
+// The checks and the marker are the installation's; the document's set-up
+// adopts an accepted location and reloads from it, and keeps its own
+// otherwise.
+TEST_F(DocumentTest, SetupAdoptsAnAcceptedLocationAndReloads) {
   struct Case {
     std::string drive, folder;
     bool accepted;
-    std::string root;     // the installation folder afterwards
-    std::string message;  // first message, UTF-8
   } cases[] = {
-      {"d", "\\Work\\Soil", true, "D:\\Work\\Soil", ""},
-      {"E", "Work", true, "E:\\Work", ""},  // leading "\" added
-      {"AB", "\\Work", false, "", bad_drive},
-      {"1", "\\Work", false, "", bad_drive},
-      {"", "\\Work", false, "", bad_drive},
-      {"D", "\\", false, "", bad_drive},
-      {"D", "\\" + std::string(80, 'x'), false, "", bad_folder},
-      {"D", "\\a\r\nb", false, "", bad_folder},
+      {"d", "\\Work\\Soil", true},
+      {"1", "\\Work", false},
   };
-  const fs::path marker = drives_.path() / "C" / "Velgrin" / "Stndfr6.whr";
   for (const auto& c : cases) {
-    WriteWholeFile(marker, "F:\\Before\r\n");
     SheetInstallation install;
     SheetDocument doc(install);
     const SetupResult r = doc.ApplySetup(c.drive, c.folder);
-    EXPECT_EQ(r.accepted, c.accepted) << c.drive << c.folder;
+    EXPECT_EQ(r.accepted, c.accepted) << c.drive;
     if (c.accepted) {
-      EXPECT_TRUE(r.marker_written);
-      EXPECT_EQ(install.location().Root(), c.root);
-      EXPECT_EQ(ReadWholeFile(marker), c.root + "\r\n");
-      EXPECT_EQ(FindInstallLocation().Root(), c.root);
+      EXPECT_EQ(install.location().Root(), "D:\\Work\\Soil");
+      EXPECT_EQ(r.location, install.location());
+      EXPECT_TRUE(install.context.found());
       EXPECT_TRUE(install.sys_loaded());  // settings reloaded
+      // The reload reports the empty folder's missing Sys.ndx.
+      EXPECT_GT(r.messages.size(), 0u);
     } else {
-      ASSERT_FALSE(r.messages.empty());
-      EXPECT_EQ(MessageText(r.messages[0]), c.message);
-      EXPECT_EQ(ReadWholeFile(marker), "F:\\Before\r\n");
+      EXPECT_FALSE(install.context.found());
+      EXPECT_FALSE(install.sys_loaded());
+      EXPECT_EQ(r.messages.size(), 1u);
     }
   }
 }

@@ -27,17 +27,17 @@
 
 #include "common/install/install_location.h"
 #include "common/text/line_reader.h"
-#include "common/ui/about_dlg.h"
-#include "common/ui/help_dlg.h"
+#include "common/ui/dialogs/help_dlg.h"
+#include "common/ui/dialogs/key_behaviour_dlg.h"
+#include "common/ui/dialogs/page_footer_dlg.h"
+#include "common/ui/dialogs/setup_dlg.h"
 #include "common/ui/page_view.h"
 #include "common/ui/recent_files.h"
 #include "common/ui/scripted_ui_services.h"
-#include "sheet/app/ui/key_behaviour_dlg.h"
-#include "sheet/app/ui/setup_dlg.h"
 #include "sheet/app/ui/sht_commands.h"
-#include "sheet/view/ui/page_footer_dlg.h"
 #include "tests/common/install/scoped_env.h"
-#include "tests/common/ui/id_walker.h"
+#include "tests/support/id_walker.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -257,14 +257,6 @@ TEST_F(ShtWindowTest, EveryActionAndControlHasItsId) {
   auto window = MakeWindow();
   EXPECT_TRUE(testing::ActionsAndControlsWithoutId(*window).isEmpty())
       << testing::ActionsAndControlsWithoutId(*window).join(", ").toStdString();
-  SetupDlg setup(services_, InstallLocation{"C", "\\Velgrin\\Farn6"},
-                 EnterMode::kStandard);
-  KeyBehaviourDlg keys(services_, 1, false, EnterMode::kStandard);
-  for (QWidget* dialog : std::initializer_list<QWidget*>{&setup, &keys})
-    EXPECT_TRUE(testing::ActionsAndControlsWithoutId(*dialog).isEmpty())
-        << testing::ActionsAndControlsWithoutId(*dialog)
-               .join(", ")
-               .toStdString();
 }
 
 TEST_F(ShtWindowTest, CaptionAtStartThenTheDocumentTitle) {
@@ -593,30 +585,6 @@ TEST_F(ShtWindowTest, SetupRefusesBadDrivesAndWritesTheMarker) {
   }
 }
 
-TEST_F(ShtWindowTest, SetupFolderGetsItsBackslashWhenLeftAndStandardRefills) {
-  SetupDlg dialog(services_, InstallLocation{"E", "\\Old"},
-                  EnterMode::kStandard);
-  dialog.show();
-  QApplication::setActiveWindow(&dialog);
-  auto* drive = dialog.Control<QLineEdit>(SetupDlg::kDrive);
-  auto* folder = dialog.Control<QLineEdit>(SetupDlg::kFolder);
-  folder->setFocus();
-  folder->setText("Work\\Soil");
-  drive->setFocus();
-  EXPECT_EQ(folder->text(), Q("\\Work\\Soil"));
-  EXPECT_TRUE(services_.messages().empty());
-
-  folder->setFocus();
-  folder->setText("x");
-  drive->setFocus();
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"データがありません"});
-
-  dialog.Control<QPushButton>(SetupDlg::kStandard)->click();
-  EXPECT_EQ(drive->text(), "C");
-  EXPECT_EQ(folder->text(), Q("\\Velgrin\\Farn6"));
-  EXPECT_TRUE(dialog.changed());
-}
-
 TEST_F(ShtWindowTest, KeyBehaviourIsStoredAndSaved) {
   auto window = MakeWindow();
   WhenModal<KeyBehaviourDlg>([](KeyBehaviourDlg& dialog) {
@@ -725,28 +693,14 @@ TEST_F(ShtWindowTest, PageViewPaintsTheCurrentPageAndPagesWithKeys) {
   EXPECT_GE(window->current_page(), 1);
 }
 
-TEST_F(ShtWindowTest, Screenshots) {
-  const char* out = std::getenv("FARN6_SCREENSHOT_DIR");
-  if (!out) GTEST_SKIP() << "set FARN6_SCREENSHOT_DIR to write screenshots";
-  const fs::path dir(out);
-  fs::create_directories(dir);
+// The window with a sheet, every menu and the tool-bar glyphs enlarged,
+// normal and greyed; pictures are written when asked for.
+TEST_F(ShtWindowTest, MenusAndGlyphsHaveSomethingToShow) {
   auto window = MakeWindow(Q(Sheet("alluvial.shw")));
   window->resize(1100, 800);
   window->show();
   QTest::qWait(50);
-  window->grab().save(Q(dir / "sht_main_window.png"));
-  SetupDlg setup(services_, window->installation().location(),
-                 EnterMode::kStandard);
-  setup.grab().save(Q(dir / "dlg141_setup.png"));
-  KeyBehaviourDlg keys(services_, 1, true, EnterMode::kStandard);
-  keys.grab().save(Q(dir / "dlg146_keys.png"));
-  HelpDlg help(services_, window->installation().InstallFile("Help.txt"));
-  help.Fill();
-  help.grab().save(Q(dir / "dlg148_help.png"));
-  AboutDlg about(services_, Q(ShtMainWindow::kStartCaption), "Version 6  R003",
-                 Q("土質試験結果一覧表の作成と印刷"));
-  about.grab().save(Q(dir / "dlg100_about.png"));
-  // The tool-bar glyphs enlarged, normal and greyed.
+  EXPECT_TRUE(testing::SaveScreenshot(*window, "sht_main_window"));
   QImage glyphs(12 * 20 * 4, 2 * 20 * 4, QImage::Format_ARGB32);
   glyphs.fill(QColor(240, 240, 240));
   {
@@ -754,19 +708,20 @@ TEST_F(ShtWindowTest, Screenshots) {
     p.scale(4, 4);
     for (int g = 1; g <= static_cast<int>(ToolGlyph::kNextPage); ++g) {
       const QIcon icon = ToolGlyphIcon(static_cast<ToolGlyph>(g));
+      EXPECT_FALSE(icon.isNull()) << g;
       p.drawPixmap(g * 20, 2, icon.pixmap(QSize(16, 15)));
       p.drawPixmap(g * 20, 22, icon.pixmap(QSize(16, 15), QIcon::Disabled));
     }
   }
-  glyphs.save(Q(dir / "glyphs.png"));
-  for (QAction* top : window->menuBar()->actions()) {
+  EXPECT_TRUE(testing::SaveScreenshot(glyphs, "glyphs"));
+  const QList<QAction*> tops = window->menuBar()->actions();
+  for (QAction* top : tops) {
     QMenu* menu = top->menu();
     emit menu->aboutToShow();
     menu->adjustSize();
-    menu->grab().save(
-        Q(dir /
-          ("menu_" + std::to_string(window->menuBar()->actions().indexOf(top)) +
-           ".png")));
+    EXPECT_FALSE(menu->actions().isEmpty()) << top->text().toStdString();
+    EXPECT_TRUE(testing::SaveScreenshot(
+        *menu, "menu_" + std::to_string(tops.indexOf(top))));
   }
 }
 

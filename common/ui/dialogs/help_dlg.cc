@@ -1,0 +1,104 @@
+#include "common/ui/dialogs/help_dlg.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/text/cp932.h"
+#include "common/text/line_reader.h"
+#include "common/ui/services.h"
+#include "common/ui/show_messages.h"
+#include "resources/string_table.h"
+
+namespace farn6 {
+
+namespace {
+constexpr char kCouldNotRun[] = "実行できませんでした";
+// A list holding more than this many lines stops filling, as a list box
+// that refuses more would.
+constexpr int kListCapacity = 32767;
+constexpr char kListFull[] = "これ以上データを扱えません";
+}  // namespace
+
+std::vector<std::string> HelpListLines(std::string_view cp932_text) {
+  std::vector<std::string> out;
+  for (const std::string& line : SplitLines(cp932_text)) {
+    if (line.size() <= HelpDlg::kLineMax) {
+      out.push_back(line);
+      continue;
+    }
+    size_t start = 0;
+    while (start < line.size()) {
+      size_t end = start;
+      while (end < line.size()) {
+        const size_t step = std::max<size_t>(1, Cp932CharLength(line, end));
+        if (end + step - start > HelpDlg::kLineMax) break;
+        end += step;
+      }
+      if (end == start) end = start + 1;  // cannot happen for valid lengths
+      out.push_back(line.substr(start, end - start));
+      start = end;
+    }
+  }
+  return out;
+}
+
+HelpDlg::HelpDlg(UiServices& services, const HelpDlgIds& ids,
+                 std::filesystem::path help_file, QWidget* parent)
+    : IdDialog(kResourceId, QString::fromUtf8("操作＆ヘルプ"), services,
+               EnterMode::kStandard, parent),
+      ids_(ids),
+      help_file_(std::move(help_file)) {
+  list_ = WithId(new QListWidget(this), ids_.list);
+  list_->setUniformItemSizes(true);
+  // The help text lines its columns up with spaces: a fixed-pitch face.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setFamilies(
+      {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", fixed.family()});
+  fixed.setStyleHint(QFont::TypeWriter);
+  fixed.setPointSizeF(font().pointSizeF());
+  list_->setFont(fixed);
+  list_->setMinimumSize(560, 380);
+  auto* open = WithId(new QPushButton(QString::fromUtf8("開いて印刷"), this),
+                      ids_.open_and_print);
+  open->setAutoDefault(false);
+  connect(open, &QPushButton::clicked, this, &HelpDlg::OpenAndPrint);
+  auto* ok = WithId(new QPushButton("OK", this), 1);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(open);
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(list_, 1);
+  layout->addLayout(buttons);
+  resize(720, 520);
+}
+
+void HelpDlg::Fill() {
+  list_->clear();
+  const auto bytes = ReadFileBytes(help_file_);
+  if (!bytes) {
+    ShowText(services(),
+             FormatString(ids_.file_not_found, help_file_.string()));
+    return;
+  }
+  for (const std::string& line : HelpListLines(*bytes)) {
+    if (list_->count() >= kListCapacity) {
+      ShowText(services(), kListFull);
+      break;
+    }
+    list_->addItem(QString::fromStdString(Cp932ToUtf8(line)));
+  }
+}
+
+void HelpDlg::OpenAndPrint() {
+  if (!services().OpenWithDesktop(help_file_))
+    ShowText(services(), kCouldNotRun);
+}
+
+}  // namespace farn6
