@@ -111,7 +111,8 @@ void BM_Pdf24Pages(benchmark::State& state) {
   ShtSession session = SampleSession();
   // 144 columns: the sample's 24 samples four times over, 24 pages.
   for (int row = 1; row <= SheetData::kColumns; ++row) {
-    session.data.columns.Set(row, 1, std::to_string((row - 1) % 24 + 1));
+    session.data.columns.Set(row, column_field::kFirstSample,
+                             std::to_string((row - 1) % 24 + 1));
   }
   const fs::path out = ScratchFolder() / "bench.pdf";
   for (auto _ : state) {

@@ -4,8 +4,11 @@
 
 #include "common/install/safe_file.h"
 #include "common/install/settings_files.h"
+#include "common/text/ascii.h"
+#include "common/text/common_string_ids.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
+#include "sheet/app/sht_string_ids.h"
 #include "sheet/app/shw_file.h"
 
 namespace farn6 {
@@ -21,9 +24,7 @@ constexpr std::string_view kBadExtension = "拡張子を shw(SHW)にして下さ
 bool EndsWithShw(const fs::path& path) {
   const std::string name = path.filename().string();
   if (name.size() < 3) return false;
-  std::string tail = name.substr(name.size() - 3);
-  for (char& c : tail) c = (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
-  return tail == "shw";
+  return AsciiLower(name.substr(name.size() - 3)) == "shw";
 }
 
 void Append(Messages& to, Messages from) {
@@ -71,16 +72,18 @@ Messages ShtSession::LoadSettings(bool reload) {
   files.jacic_pattern_bitmaps = InstallFile("PtnbpJG.ndx");
   files.simple_pattern_bitmaps = InstallFile("PtnbpCC.ndx");
 
-  if (!sys_loaded_ && data.formats.Get(1, 1).empty()) {
+  if (!sys_loaded_ && data.formats.Get(1, format_field::kName).empty()) {
     const fs::path defaults = InstallFile("dDflt.shw");
     if (!ReadFormatSection(defaults, data.formats)) {
-      messages.push_back(Message::Numbered(4019, defaults.string()));
+      messages.push_back(
+          Message::Numbered(sht_string::kDefaultsNotFound, defaults.string()));
     }
   }
 
   if (!sys_loaded_) {
     if (!ReadSysSettings(files.sys, sys)) {
-      messages.push_back(Message::Numbered(32790, files.sys.string()));
+      messages.push_back(
+          Message::Numbered(common_string::kFileNotFound, files.sys.string()));
     }
     ApplySysFixUps(sys, location.Root());
     if (data.Header(header::kCompany).empty()) {
@@ -96,7 +99,8 @@ Messages ShtSession::LoadSettings(bool reload) {
     if (fonts_loaded_[n - 1]) continue;
     const fs::path path = InstallFile(FontFileName(n));
     if (!ReadFontSetting(path, n, fonts[n - 1]) && n == 1) {
-      messages.push_back(Message::Numbered(32790, path.string()));
+      messages.push_back(
+          Message::Numbered(common_string::kFileNotFound, path.string()));
     }
     fonts_loaded_[n - 1] = true;
   }
@@ -130,8 +134,7 @@ SetupFolderField ShtSession::NormalizeSetupFolder(std::string_view folder) {
 SetupResult ShtSession::ApplySetup(std::string_view drive,
                                    std::string_view folder) {
   SetupResult result;
-  std::string letter(drive);
-  for (char& c : letter) c = (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+  const std::string letter = AsciiUpper(drive);
   // One letter only: "AB" would make a marker line that names no drive.
   if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z' ||
       folder.size() < 2) {
@@ -236,7 +239,7 @@ DocumentResult ShtSession::SaveSheet() {
     return result;
   }
   if (!WriteSheetFile(document_path, data)) {
-    result.messages.push_back(Message::Numbered(4005));
+    result.messages.push_back(Message::Numbered(sht_string::kSaveFailed));
     return result;
   }
   modified = false;
@@ -251,7 +254,7 @@ DocumentResult ShtSession::SaveSheetAs(const fs::path& chosen) {
   if (!text.empty() && text.back() == '.') text.pop_back();
   fs::path path(text);
   if (path.filename().empty()) {
-    result.messages.push_back(Message::Numbered(4005));
+    result.messages.push_back(Message::Numbered(sht_string::kSaveFailed));
     return result;
   }
   const std::string extension = path.extension().string();
@@ -262,7 +265,7 @@ DocumentResult ShtSession::SaveSheetAs(const fs::path& chosen) {
     return result;
   }
   if (!WriteSheetFile(path, data)) {
-    result.messages.push_back(Message::Numbered(4005));
+    result.messages.push_back(Message::Numbered(sht_string::kSaveFailed));
     return result;
   }
   std::error_code ec;

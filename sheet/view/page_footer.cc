@@ -4,7 +4,8 @@
 
 #include "common/text/cp932.h"
 #include "common/text/records.h"
-#include "resources/string_table.h"
+#include "common/text/string_table.h"
+#include "sheet/app/sht_string_ids.h"
 
 namespace farn6 {
 
@@ -102,7 +103,9 @@ std::optional<Message> CheckFooterForm(const FooterForm& form) {
   if (form.vertical_mode != 0) return std::nullopt;
   const long distance = ParseLong(form.top_mm);
   if (distance <= form.paper_height_less16) return std::nullopt;
-  if (HasString(133)) return Message::Numbered(133, std::to_string(distance));
+  if (HasString(sht_string::kFooterOffPaper))
+    return Message::Numbered(sht_string::kFooterOffPaper,
+                             std::to_string(distance));
   return Message::Literal("フッタ表示位置が用紙外の可能性があります \n( %1 mm)",
                           std::to_string(distance));
 }

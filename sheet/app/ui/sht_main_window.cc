@@ -3,14 +3,16 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "common/text/cp932.h"
+#include "common/qt/qt_text.h"
+#include "common/text/common_string_ids.h"
 #include "common/text/records.h"
+#include "common/text/string_table.h"
 #include "common/ui/about_dlg.h"
 #include "common/ui/help_dlg.h"
 #include "common/ui/page_view.h"
 #include "common/ui/qt_ui_services.h"
 #include "common/ui/show_messages.h"
-#include "resources/string_table.h"
+#include "sheet/app/sht_string_ids.h"
 #include "sheet/app/ui/key_behaviour_dlg.h"
 #include "sheet/app/ui/setup_dlg.h"
 #include "sheet/app/ui/sht_commands.h"
@@ -21,21 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTemplateString = 128;
-constexpr int kAppTitleString = 57344;
-constexpr int kSaveFailed = 4005;
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
 // The window title is the first field of the document template string.
 QString TemplateWindowTitle() {
-  const std::string& text = LoadString(kTemplateString);
-  return Utf8(text.substr(0, text.find('\n')));
+  const std::string& text = LoadString(common_string::kDocumentTemplate);
+  return FromUtf8(text.substr(0, text.find('\n')));
 }
 
 FrameSpec ShtFrameSpec(const ShtWindowOptions& options) {
   FrameSpec desc;
-  desc.app_title = Utf8(LoadString(kAppTitleString));
+  desc.app_title = FromUtf8(LoadString(common_string::kAppTitle));
   desc.window_title = TemplateWindowTitle();
   desc.idle_message = QString::fromUtf8(ShtMainWindow::kViewPrompt);
   desc.drop_suffixes = {"shw", "jsf"};
@@ -54,8 +50,8 @@ const char ShtMainWindow::kViewPrompt[] =
 ShtWindowParts::ShtWindowParts(UiServices* services)
     : ui_services_ptr_(services) {
   if (!ui_services_ptr_) {
-    own_services_ =
-        std::make_unique<QtUiServices>(Utf8(LoadString(kAppTitleString)));
+    own_services_ = std::make_unique<QtUiServices>(
+        FromUtf8(LoadString(common_string::kAppTitle)));
     ui_services_ptr_ = own_services_.get();
   }
 }
@@ -167,7 +163,7 @@ void ShtMainWindow::DocumentUpdated(const Messages& messages) {
 bool ShtMainWindow::DocumentModified() const { return sht_session_.modified; }
 
 QString ShtMainWindow::DocumentPath() const {
-  return Utf8(sht_session_.document_path.string());
+  return FromUtf8(sht_session_.document_path.string());
 }
 
 void ShtMainWindow::NewDocument() { DocumentUpdated(sht_session_.NewSheet()); }
@@ -188,7 +184,7 @@ void ShtMainWindow::OpenDocumentCommand() {
     return;
   }
   DocumentUpdated(result.messages);
-  NoteDocumentPath(Utf8(result.path.string()));
+  NoteDocumentPath(FromUtf8(result.path.string()));
 }
 
 bool ShtMainWindow::LoadDocument(const QString& path) {
@@ -236,7 +232,7 @@ bool ShtMainWindow::SaveDocumentAs() {
     ShowMessages(services(), result.messages);
     return false;
   }
-  NoteDocumentPath(Utf8(result.path.string()));
+  NoteDocumentPath(FromUtf8(result.path.string()));
   RefreshCommands();
   return true;
 }
@@ -257,7 +253,7 @@ void ShtMainWindow::RunKeyBehaviour() {
   if (dialog.exec() != QDialog::Accepted) return;
   if (!sht_session_.ApplyKeyBehaviour(dialog.enter_key_mode(),
                                       dialog.scroll_to_last()))
-    ShowMessages(services(), {Message::Numbered(kSaveFailed)});
+    ShowMessages(services(), {Message::Numbered(sht_string::kSaveFailed)});
   Redraw();
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "common/text/ascii.h"
 #include "common/text/message.h"
 #include "sheet/app/sht_session.h"
 #include "sheet/view/ui/sheet_export.h"
@@ -88,8 +89,7 @@ int RunExportCommand(const std::vector<std::string>& args) {
   }
   const fs::path out = positional[0];
   const fs::path sheet = positional[1];
-  std::string ext = out.extension().string();
-  for (char& c : ext) c = (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+  const std::string ext = LowerExtension(out);
   if (ext != ".pdf" && ext != ".png" && ext != ".svg") {
     return Fail("the output must end in .pdf, .png or .svg: " + out.string(),
                 true);

@@ -12,6 +12,7 @@
 
 #include "common/draw/qt/pdf_unicode_fix.h"
 #include "common/install/safe_file.h"
+#include "common/text/ascii.h"
 #include "sheet/app/sht_session.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 
@@ -22,12 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kMmPerInch = 25.4;
-
-std::string LowerExtension(const fs::path& path) {
-  std::string ext = path.extension().string();
-  for (char& c : ext) c = (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
-  return ext;
-}
 
 SheetExportResult Failure(std::string error) {
   SheetExportResult result;

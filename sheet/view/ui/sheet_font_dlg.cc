@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/text/cp932.h"
+#include "common/qt/qt_text.h"
 #include "common/ui/services.h"
 #include "sheet/app/sht_session.h"
 #include "sheet/view/font_dialog_model.h"
@@ -17,13 +17,7 @@
 
 namespace farn6 {
 
-namespace {
-
-QString FromCp932(const std::string& text) {
-  return QString::fromStdString(Cp932ToUtf8(text));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SheetFontDlg::SheetFontDlg(ShtSession& session, UiServices& services,
                            EnterMode enter_mode, QWidget* parent)
@@ -86,15 +80,10 @@ double SheetFontDlg::screen_dpi_y() const { return logicalDpiY(); }
 void SheetFontDlg::ChooseFont(int font_number) {
   if (font_number < 1 || font_number > 6) return;
   FontSetting& font = fonts_[font_number - 1];
-  FontChoice start;
-  start.face = font.face;
-  start.size = font.size;
-  start.color = font.color;
-  start.underline = font.underline != 0;
-  const auto chosen = services().ChooseFont(start);
+  const auto chosen = services().ChooseFont(font);
   if (!chosen) return;
   TakeChosenFont(font, chosen->face, chosen->size, chosen->color,
-                 chosen->underline, screen_dpi_y());
+                 chosen->underline != 0, screen_dpi_y());
   MarkChanged();
   Refresh();
 }

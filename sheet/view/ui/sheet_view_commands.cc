@@ -7,11 +7,12 @@
 #include <algorithm>
 
 #include "common/text/cp932.h"
+#include "common/text/string_table.h"
 #include "common/ui/command_table.h"
 #include "common/ui/id_dialog.h"
 #include "common/ui/services.h"
-#include "resources/string_table.h"
 #include "sheet/app/sht_session.h"
+#include "sheet/app/sht_string_ids.h"
 #include "sheet/view/page_footer.h"
 #include "sheet/view/paging.h"
 #include "sheet/view/ui/page_footer_dlg.h"
@@ -22,8 +23,6 @@
 namespace farn6 {
 
 namespace {
-
-constexpr int kSaveFailed = 4015;  // "%1\n保存できませんでした"
 
 void Show(UiServices& services, const Message& message, MessageIcon icon) {
   services.Message(Utf8ToCp932(MessageText(message)), Buttons::kOk, icon);
@@ -163,7 +162,8 @@ void ExportPdf(SheetViewHost& host) {
   const SheetExportResult result =
       ExportSheetPdf(session, *path, SheetExportOptions{});
   if (!result.ok) {
-    Show(host.services(), Message::Numbered(kSaveFailed, path->string()),
+    Show(host.services(),
+         Message::Numbered(sht_string::kPathNotSaved, path->string()),
          MessageIcon::kError);
   }
 }

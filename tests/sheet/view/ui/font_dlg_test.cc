@@ -64,7 +64,7 @@ TEST_F(SheetFontDlgTest, ChosenFontIsShownAndOkWritesTheFontFiles) {
           .screen_dpi_y();
   if (dpi != 96) GTEST_SKIP() << "the cases assume a 96 dpi screen";
   host_.scripted().QueueFont(
-      FontChoice{Sjis("ＭＳ ゴシック"), 10.5, Rgb(255, 0, 0), true});
+      FontSetting{10.5, Sjis("ＭＳ ゴシック"), Rgb(255, 0, 0), 1});
   WhenModalOpens<SheetFontDlg>([](SheetFontDlg& dlg) {
     ClickFontButton(dlg, 3);
     EXPECT_EQ(SizeBox(dlg, 3), " 11     (10.5)");
@@ -88,7 +88,7 @@ TEST_F(SheetFontDlgTest, CancelAfterAChangeAsksAndYesKeepsTheFiles) {
   };
   for (const Case c : {Case{Answer::kNo, false}, Case{Answer::kYes, true}}) {
     host_.scripted().Clear();
-    host_.scripted().QueueFont(FontChoice{"Other", 12, 0, false});
+    host_.scripted().QueueFont(FontSetting{12, "Other", 0, 0});
     host_.scripted().QueueAnswer(c.answer);
     SheetFontDlg dlg(host_.session(), host_.services(), EnterMode::kStandard);
     dlg.show();
