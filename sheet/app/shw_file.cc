@@ -172,22 +172,22 @@ void ParseVersion2(const std::vector<std::string>& lines, SheetData& data) {
           data.layers.Set(row, field, line);
           if (++field > 6) {
             const std::string name =
-                data.layers.Get(row, layer_field::kDescription);
+                data.layers.Get(row, layer_field::kAuxiliaryName);
             const size_t at = FindCp932(name, "@");
             if (at != std::string::npos) {
-              data.layers.Set(row, layer_field::kDescription,
+              data.layers.Set(row, layer_field::kAuxiliaryName,
                               name.substr(0, at));
-              data.layers.Set(row, layer_field::kDescriptionAfterAt,
-                              name.substr(at + 1));
+              data.layers.Set(row, layer_field::kSymbol, name.substr(at + 1));
             } else {
-              data.layers.Set(row, layer_field::kDescriptionAfterAt, "");
+              data.layers.Set(row, layer_field::kSymbol, "");
             }
-            data.layers.Set(row, layer_field::kPatternStyle, "247");
+            data.layers.Set(row, layer_field::kAttributes,
+                            layer_field::kDefaultAttributes);
             const std::string pattern =
                 data.layers.Get(row, layer_field::kPattern);
             const size_t dot = pattern.find('.');
             if (dot != std::string::npos) {
-              data.layers.Set(row, layer_field::kPatternDecimals,
+              data.layers.Set(row, layer_field::kPercent,
                               pattern.substr(dot + 1));
             }
             ++row;

@@ -27,7 +27,7 @@ bool IsMultiple(const SheetData& data) {
 }
 
 int DisplayBits(const SheetData& data, int item) {
-  const std::string& bits = data.formats.Get(item, format_field::kFormBits);
+  const std::string& bits = data.formats.Get(item, format_field::kDisplayBits);
   return IsNumeric(bits) ? static_cast<int>(ParseLong(bits)) : 7;
 }
 
@@ -123,8 +123,9 @@ class PageRenderer {
                      data_.formats.Get(k, format_field::kName), top + shift,
                      bottom + shift);
       }
-      DrawNameText(k, format_field::kSymbol,
-                   data_.formats.Get(k, format_field::kSymbol), top, bottom);
+      DrawNameText(k, format_field::kVariableName,
+                   data_.formats.Get(k, format_field::kVariableName), top,
+                   bottom);
       DrawNameText(k, format_field::kUnit,
                    data_.formats.Get(k, format_field::kUnit), top, bottom);
     }
