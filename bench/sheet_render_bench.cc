@@ -121,7 +121,8 @@ void BM_Pdf24Pages(benchmark::State& state) {
   SheetData data = sample.document.data;
   // 144 columns: the sample's 24 samples four times over, 24 pages.
   for (int row = 1; row <= SheetData::kColumns; ++row) {
-    data.columns.Set(row, 1, std::to_string((row - 1) % 24 + 1));
+    data.columns.Set(row, column_field::kFirstSample,
+                     std::to_string((row - 1) % 24 + 1));
   }
   const SheetPageSource pages(data, sample.installation.sys,
                               sample.installation.fonts, DefaultPrinterPaper);

@@ -1,10 +1,10 @@
-# Writes OUT: a C++ source holding the concatenated string tables.
-set(body "")
-foreach(input ${INPUTS})
-  file(READ ${input} text)
-  string(APPEND body "${text}\n")
-endforeach()
-file(WRITE ${OUT} "// Generated from resources/strings; do not edit.\n"
+# Writes OUT: a C++ source whose function FUNCTION returns the text of INPUT.
+file(READ ${INPUT} text)
+file(WRITE ${OUT} "// Generated from ${INPUT}; do not edit.\n"
+     "#include <string_view>\n"
      "namespace farn6 {\n"
-     "extern const char kEmbeddedStringTables[] = R\"FARN6(${body})FARN6\";\n"
+     "namespace {\n"
+     "constexpr char kTable[] = R\"FARN6(${text})FARN6\";\n"
+     "}  // namespace\n"
+     "std::string_view ${FUNCTION}() { return kTable; }\n"
      "}  // namespace farn6\n")

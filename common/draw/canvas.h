@@ -9,17 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace farn6 {
+#include "common/color.h"
 
-// A colour reference in the stored order 0x00BBGGRR (red in the low byte).
-using ColorRef = std::uint32_t;
-inline constexpr ColorRef Rgb(int r, int g, int b) {
-  return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) |
-                               ((b & 0xFF) << 16));
-}
-inline constexpr int RedOf(ColorRef c) { return c & 0xFF; }
-inline constexpr int GreenOf(ColorRef c) { return (c >> 8) & 0xFF; }
-inline constexpr int BlueOf(ColorRef c) { return (c >> 16) & 0xFF; }
+namespace farn6 {
 
 struct DevPoint {
   int x = 0;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/install/safe_file.h"
+#include "common/text/ascii.h"
 #include "common/text/cp932.h"
 #include "common/text/line_reader.h"
 
@@ -13,19 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-
 bool IsDriveLetter(char c) {
-  const char u = UpperAscii(c);
+  const char u = AsciiUpper(c);
   return u >= 'A' && u <= 'Z';
-}
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  }
-  return true;
 }
 
 const char* NonEmptyEnv(const char* name) {
@@ -58,7 +49,7 @@ bool SplitUnderRoot(const fs::path& native, char& drive, fs::path& rest) {
   auto it = relative.begin();
   const std::string first = it->string();
   if (first.size() != 1 || !IsDriveLetter(first[0])) return false;
-  drive = UpperAscii(first[0]);
+  drive = AsciiUpper(first[0]);
   rest.clear();
   for (++it; it != relative.end(); ++it) {
     if (!it->empty() && it->string() != ".") rest /= *it;
@@ -84,7 +75,7 @@ fs::path FindIgnoringCase(const fs::path& dir, std::string_view name) {
   if (fs::exists(fs::symlink_status(exact, ec))) return exact;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end;
        it.increment(ec)) {
-    if (EqualIgnoringAsciiCase(it->path().filename().string(), name)) {
+    if (EqualsIgnoringAsciiCase(it->path().filename().string(), name)) {
       return it->path();
     }
   }
@@ -97,7 +88,7 @@ fs::path NativePath(std::string_view windows_path) {
   fs::path result;
   std::string_view rest = windows_path;
   if (rest.size() >= 2 && rest[1] == ':' && IsDriveLetter(rest[0])) {
-    result = VelgrinRoot() / std::string(1, UpperAscii(rest[0]));
+    result = VelgrinRoot() / std::string(1, AsciiUpper(rest[0]));
     rest.remove_prefix(2);
   } else if (rest[0] == '\\') {
     result = VelgrinRoot() / std::string(1, kWindowsDrive[0]);

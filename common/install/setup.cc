@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/install/safe_file.h"
+#include "common/text/ascii.h"
 #include "common/text/line_reader.h"
 
 namespace farn6 {
@@ -30,8 +31,7 @@ InstallLocation StandardSetup() { return DefaultInstallLocation(); }
 
 SetupResult StoreInstallSetup(std::string_view drive, std::string_view folder) {
   SetupResult result;
-  std::string letter(drive);
-  for (char& c : letter) c = (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+  const std::string letter = AsciiUpper(drive);
   // One letter only: "AB" would make a marker line that names no drive.
   if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z' ||
       folder.size() < 2) {

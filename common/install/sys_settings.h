@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "common/draw/canvas.h"
+#include "common/color.h"
 
 namespace farn6 {
 

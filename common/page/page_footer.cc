@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "common/text/common_string_ids.h"
 #include "common/text/cp932.h"
 #include "common/text/records.h"
-#include "resources/string_table.h"
+#include "common/text/string_table.h"
 
 namespace farn6 {
 
 namespace {
-
-constexpr int kOffPaper = 133;  // "フッタ表示位置が用紙外の可能性があります"
 
 std::string Trimmed(const std::string& text) {
   const size_t b = text.find_first_not_of(' ');
@@ -97,8 +96,9 @@ std::optional<Message> CheckFooterForm(const FooterForm& form) {
   if (form.vertical_mode != 0) return std::nullopt;
   const long distance = ParseLong(form.top_mm);
   if (distance <= form.paper_height_less16) return std::nullopt;
-  if (HasString(kOffPaper))
-    return Message::Numbered(kOffPaper, std::to_string(distance));
+  if (HasString(common_string::kFooterOffPaper))
+    return Message::Numbered(common_string::kFooterOffPaper,
+                             std::to_string(distance));
   return Message::Literal("フッタ表示位置が用紙外の可能性があります \n( %1 mm)",
                           std::to_string(distance));
 }

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "common/text/cp932.h"
+#include "common/text/cp932_chars.h"
 
 namespace farn6 {
 
@@ -62,14 +62,8 @@ std::string ReadMarkerLine(const std::filesystem::path& path) {
   std::getline(in, line);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > kMarkerLineMax) {
-    // Cut on a character boundary: never keep half of a double-byte one.
-    size_t keep = 0;
-    while (keep < line.size()) {
-      const size_t next = keep + Cp932CharLength(line, keep);
-      if (next > kMarkerLineMax) break;
-      keep = next;
-    }
-    line.resize(keep);
+    // Never keep half of a double-byte character.
+    line.resize(Cp932Prefix(line, kMarkerLineMax).size());
   }
   return line;
 }

@@ -1,6 +1,6 @@
 #include "common/text/message.h"
 
-#include "resources/string_table.h"
+#include "common/text/string_table.h"
 
 namespace farn6 {
 

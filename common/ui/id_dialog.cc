@@ -12,15 +12,14 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include "common/text/common_string_ids.h"
 #include "common/text/cp932.h"
+#include "common/text/string_table.h"
 #include "common/ui/services.h"
-#include "resources/string_table.h"
 
 namespace farn6 {
 
-namespace {
-constexpr int kCancelQuestion = 131;
-}
+namespace {}
 
 EnterMode EnterModeFromSetting(int value) {
   switch (value) {
@@ -76,7 +75,8 @@ QHBoxLayout* IdDialog::MakeOkCancelRow(QWidget* left) {
 
 void IdDialog::reject() {
   if (changed_) {
-    std::string question = Utf8ToCp932(LoadString(kCancelQuestion));
+    std::string question =
+        Utf8ToCp932(LoadString(common_string::kCancelQuestion));
     if (services_.Message(question, Buttons::kYesNo, MessageIcon::kQuestion) !=
         Answer::kYes)
       return;

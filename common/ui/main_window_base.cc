@@ -16,25 +16,22 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "common/qt/qt_text.h"
+#include "common/text/common_string_ids.h"
 #include "common/text/cp932.h"
+#include "common/text/string_table.h"
 #include "common/ui/command_table.h"
 #include "common/ui/recent_files.h"
 #include "common/ui/services.h"
-#include "resources/string_table.h"
 
 namespace farn6 {
 
 namespace {
 
-constexpr int kUntitledString = 61455;  // "無題"
-constexpr int kAskToSaveString = 61709;  // "%1 への変更を保存しますか?"
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
 // A prompt string holds the status-bar text, then after a line break the
 // tool tip.
 void SplitPrompt(const std::string& prompt, QString* status, QString* tip) {
-  const QString text = Utf8(prompt);
+  const QString text = FromUtf8(prompt);
   const int cut = text.indexOf('\n');
   *status = cut < 0 ? text : text.left(cut);
   *tip = cut < 0 ? QString() : text.mid(cut + 1);
@@ -73,14 +70,14 @@ QAction* MainWindowBase::MakeAction(int id) {
   auto* action = new QAction(this);
   action->setObjectName(QString::number(id));
   if (desc) {
-    action->setText(Utf8(desc->menu_text));
+    action->setText(FromUtf8(desc->menu_text));
     QString status, tip;
     SplitPrompt(desc->prompt, &status, &tip);
     action->setStatusTip(status);
     if (!tip.isEmpty()) action->setToolTip(tip);
     QList<QKeySequence> keys;
     for (const std::string& key : desc->shortcuts)
-      keys.append(QKeySequence(Utf8(key), QKeySequence::PortableText));
+      keys.append(QKeySequence(FromUtf8(key), QKeySequence::PortableText));
     action->setShortcuts(keys);
     action->setCheckable(desc->checkable);
   }
@@ -99,7 +96,7 @@ void MainWindowBase::BuildFrame(const std::vector<MenuSpec>& menus,
   for (int id : commands_.Ids()) MakeAction(id);
 
   for (const MenuSpec& desc : menus) {
-    QMenu* menu = menuBar()->addMenu(Utf8(desc.title));
+    QMenu* menu = menuBar()->addMenu(FromUtf8(desc.title));
     AddMenuEntries(menu, desc.items);
   }
 
@@ -140,7 +137,7 @@ void MainWindowBase::AddMenuEntries(QMenu* menu,
         menu->addSeparator();
         break;
       case MenuEntry::Kind::kSubmenu:
-        AddMenuEntries(menu->addMenu(Utf8(entry.title)), entry.items);
+        AddMenuEntries(menu->addMenu(FromUtf8(entry.title)), entry.items);
         break;
       case MenuEntry::Kind::kRecentFiles:
         for (int i = 0; i < RecentFileList::kSize; ++i) {
@@ -283,7 +280,7 @@ void MainWindowBase::RefreshRecentActions() {
       action->setEnabled(true);
     } else if (index == 0) {
       const CommandSpec* desc = commands_.Find(recent_ids_[0]);
-      action->setText(desc ? Utf8(desc->menu_text) : QString());
+      action->setText(desc ? FromUtf8(desc->menu_text) : QString());
       action->setVisible(true);
       action->setEnabled(false);
     } else {
@@ -320,7 +317,7 @@ void MainWindowBase::NoteDocumentPath(const QString& path) {
 
 QString MainWindowBase::DocumentTitle() const {
   const QString path = DocumentPath();
-  if (path.isEmpty()) return Utf8(LoadString(kUntitledString));
+  if (path.isEmpty()) return FromUtf8(LoadString(common_string::kUntitled));
   return QFileInfo(path).fileName();
 }
 
@@ -332,7 +329,7 @@ void MainWindowBase::UpdateFrameTitle() {
 bool MainWindowBase::SaveModified() {
   if (!DocumentModified()) return true;
   const std::string question =
-      FormatString(kAskToSaveString, DocumentTitle().toStdString());
+      FormatString(common_string::kAskToSave, DocumentTitle().toStdString());
   switch (services_.Message(Utf8ToCp932(question), Buttons::kYesNoCancel,
                             MessageIcon::kQuestion)) {
     case Answer::kYes:

@@ -9,15 +9,11 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "common/text/cp932.h"
+#include "common/qt/qt_text.h"
 
 namespace farn6 {
 
 namespace {
-
-QString FromCp932(std::string_view text) {
-  return QString::fromStdString(Cp932ToUtf8(text));
-}
 
 QString FolderAndName(const FileDialogSpec& desc) {
   QString folder = QString::fromStdString(desc.folder.string());
@@ -110,19 +106,20 @@ std::optional<std::filesystem::path> QtUiServices::SaveFileName(
   return ToPath(dialog.selectedFiles().front());
 }
 
-std::optional<FontChoice> QtUiServices::ChooseFont(const FontChoice& initial) {
+std::optional<FontSetting> QtUiServices::ChooseFont(
+    const FontSetting& initial) {
   // The stored face stays in CP932; the chooser sees its Unicode name.
   QFont font(FromCp932(initial.face));
   font.setPointSizeF(initial.size > 0 ? initial.size : 10.5);
-  font.setUnderline(initial.underline);
+  font.setUnderline(initial.underline != 0);
   bool ok = false;
   QFont chosen = QFontDialog::getFont(&ok, font, parent_);
   if (!ok) return std::nullopt;
   QColor color = QColorDialog::getColor(ToQColor(initial.color), parent_);
-  FontChoice result;
-  result.face = Utf8ToCp932(chosen.family().toStdString());
+  FontSetting result;
+  result.face = ToCp932(chosen.family());
   result.size = chosen.pointSizeF();
-  result.underline = chosen.underline();
+  result.underline = chosen.underline() ? 1 : 0;
   result.color = color.isValid() ? Rgb(color.red(), color.green(), color.blue())
                                  : initial.color;
   return result;

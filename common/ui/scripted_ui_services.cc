@@ -42,7 +42,7 @@ std::optional<std::filesystem::path> ScriptedUiServices::SaveFileName(
   return NextPath();
 }
 
-std::optional<FontChoice> ScriptedUiServices::ChooseFont(const FontChoice&) {
+std::optional<FontSetting> ScriptedUiServices::ChooseFont(const FontSetting&) {
   if (fonts_.empty()) return std::nullopt;
   auto font = fonts_.front();
   fonts_.pop_front();

@@ -30,7 +30,7 @@ class ScriptedUiServices : public UiServices {
   void QueuePath(std::optional<std::filesystem::path> path) {
     paths_.push_back(std::move(path));
   }
-  void QueueFont(std::optional<FontChoice> font) { fonts_.push_back(font); }
+  void QueueFont(std::optional<FontSetting> font) { fonts_.push_back(font); }
   void QueueColor(std::optional<ColorRef> color) { colors_.push_back(color); }
   void set_desktop_result(bool ok) { desktop_result_ = ok; }
 
@@ -47,7 +47,7 @@ class ScriptedUiServices : public UiServices {
       const FileDialogSpec& desc) override;
   std::optional<std::filesystem::path> SaveFileName(
       const FileDialogSpec& desc) override;
-  std::optional<FontChoice> ChooseFont(const FontChoice& initial) override;
+  std::optional<FontSetting> ChooseFont(const FontSetting& initial) override;
   std::optional<ColorRef> ChooseColor(ColorRef initial) override;
   bool OpenWithDesktop(const std::filesystem::path& file) override;
 
@@ -56,7 +56,7 @@ class ScriptedUiServices : public UiServices {
 
   std::deque<Answer> answers_;
   std::deque<std::optional<std::filesystem::path>> paths_;
-  std::deque<std::optional<FontChoice>> fonts_;
+  std::deque<std::optional<FontSetting>> fonts_;
   std::deque<std::optional<ColorRef>> colors_;
   bool desktop_result_ = true;
   std::vector<Shown> messages_;

@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/draw/canvas.h"
+#include "common/color.h"
+#include "common/install/font_settings.h"
 
 namespace farn6 {
 
@@ -26,16 +27,6 @@ struct FileDialogSpec {
   std::string default_suffix;    // without the dot
 };
 
-// A font as the settings files keep it: face (CP932 bytes), size in points,
-// colour and underline.
-struct FontChoice {
-  std::string face;
-  double size = 10.5;
-  ColorRef color = 0;
-  bool underline = false;
-  friend bool operator==(const FontChoice&, const FontChoice&) = default;
-};
-
 class UiServices {
  public:
   virtual ~UiServices() = default;
@@ -47,7 +38,7 @@ class UiServices {
       const FileDialogSpec& desc) = 0;
   virtual std::optional<std::filesystem::path> SaveFileName(
       const FileDialogSpec& desc) = 0;
-  virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial) = 0;
+  virtual std::optional<FontSetting> ChooseFont(const FontSetting& initial) = 0;
   virtual std::optional<ColorRef> ChooseColor(ColorRef initial) = 0;
   // Opens a file with the desktop's default application; false when that
   // fails. Never builds a shell command line.

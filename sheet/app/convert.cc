@@ -3,10 +3,12 @@
 #include <system_error>
 
 #include "common/install/install_location.h"
+#include "common/text/common_string_ids.h"
 #include "common/text/line_reader.h"
 #include "common/text/message.h"
 #include "common/text/records.h"
 #include "sheet/app/sheet_data.h"
+#include "sheet/app/sht_string_ids.h"
 #include "sheet/app/shw_file.h"
 
 namespace farn6 {
@@ -32,7 +34,8 @@ ConvertResult ConvertSheetFile(
   if (!read.ok()) {
     result.error = read.messages.empty() ? "cannot read " + in.string()
                                          : OneLine(read.messages.front());
-    if (read.messages.size() == 1 && read.messages.front().id == 4012) {
+    if (read.messages.size() == 1 &&
+        read.messages.front().id == sht_string::kNotASheetFile) {
       result.error += ": " + in.string();
     }
     return result;
@@ -50,11 +53,13 @@ ConvertResult ConvertSheetFile(
         formats_file ? *formats_file : FindInstallLocation().File("dDflt.shw");
     if (!ReadFormatSection(formats, data.formats)) {
       result.warning = "test names and formats left empty: " +
-                       OneLine(Message::Numbered(32790, formats.string()));
+                       OneLine(Message::Numbered(common_string::kFileNotFound,
+                                                 formats.string()));
     }
   }
   if (!WriteSheetFile(out, data)) {
-    result.error = OneLine(Message::Numbered(4005)) + ": " + out.string();
+    result.error = OneLine(Message::Numbered(sht_string::kSaveFailed)) + ": " +
+                   out.string();
     return result;
   }
   result.ok = true;

@@ -81,13 +81,15 @@ int SheetData::PageCount() const {
 
 int SheetData::LayerCount() const {
   int n = 0;
-  while (n < kLayers && IsNumeric(layers.Get(n + 1, 1))) ++n;
+  while (n < kLayers && IsNumeric(layers.Get(n + 1, layer_field::kDepth))) ++n;
   return n;
 }
 
 int SheetData::TestDataCount(int item) const {
   for (int r = kSamples; r >= 1; --r) {
-    if (IsNumeric(tests.Get(r, 2)) && IsNumeric(tests.Get(r, item))) return r;
+    if (IsNumeric(tests.Get(r, test_field::kDepth)) &&
+        IsNumeric(tests.Get(r, item)))
+      return r;
   }
   return 0;
 }

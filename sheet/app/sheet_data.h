@@ -88,6 +88,51 @@ inline constexpr int kTitle1 = 1, kTitle2 = 2, kStation = 5, kEra = 6,
                      kFooterCentre = 79;
 }  // namespace header
 
+// $$F: one row a test item (row k formats field k of the test table).
+namespace format_field {
+// Three texts left of the columns; each is followed by its alignment
+// (0 left, 1 spread, 2 bitmap width) and its left and right edge in mm.
+inline constexpr int kName = 1, kVariableName = 5, kUnit = 9;
+inline constexpr int kAlignAfterText = 1, kLeftAfterText = 2,
+                     kRightAfterText = 3;
+inline constexpr int kType = 13;  // 0 text, 1 integer, 2 real
+inline constexpr int kDataAlign = 14, kDataLeft = 15, kDataRight = 16;
+inline constexpr int kWidth = 17, kDecimals = 18;
+// Bit 0 shown in form 1, bit 1 in form 2, bit 2 data shown.
+inline constexpr int kDisplayBits = 19;
+}  // namespace format_field
+
+// $$D: one row a sample; field k is the value of item k.
+namespace test_field {
+inline constexpr int kSampleNumber = 1;
+inline constexpr int kDepth = 2;  // top depth, m; numeric when present
+inline constexpr int kDepthBottom = 3;
+// Tells apart samples at one depth and places them in a multi-data cell.
+inline constexpr int kDataNumber = 48;
+}  // namespace test_field
+
+// $$A: one row a layer.
+namespace layer_field {
+inline constexpr int kDepth = 1;  // bottom depth, m; numeric when present
+inline constexpr int kName = 2, kAuxiliaryName = 3, kColour = 4;
+inline constexpr int kPattern = 5, kAuxiliaryPattern = 6;
+inline constexpr int kAttributes = 7;  // underline and display bits
+inline constexpr std::string_view kDefaultAttributes = "247";
+inline constexpr int kSymbol = 8;
+inline constexpr int kPercent = 9, kAuxiliaryPercent = 10;  // alternation
+inline constexpr int kSeparator = 11;
+}  // namespace layer_field
+
+// $$C: one row an N-value test.
+namespace nvalue_field {
+inline constexpr int kDepth = 1;  // numeric when the row is present
+}  // namespace nvalue_field
+
+// $$O: one row a sheet column; the sample rows shown in it.
+namespace column_field {
+inline constexpr int kFirstSample = 1;
+}  // namespace column_field
+
 }  // namespace farn6
 
 #endif  // FARN6_SHEET_APP_SHEET_DATA_H_

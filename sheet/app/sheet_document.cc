@@ -2,7 +2,9 @@
 
 #include <system_error>
 
+#include "common/text/ascii.h"
 #include "common/text/records.h"
+#include "sheet/app/sht_string_ids.h"
 #include "sheet/app/shw_file.h"
 
 namespace farn6 {
@@ -17,9 +19,7 @@ constexpr std::string_view kFolderMemory = "FileV.ndx";
 bool EndsWithShw(const fs::path& path) {
   const std::string name = path.filename().string();
   if (name.size() < 3) return false;
-  std::string tail = name.substr(name.size() - 3);
-  for (char& c : tail) c = (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
-  return tail == "shw";
+  return AsciiLower(name.substr(name.size() - 3)) == "shw";
 }
 
 void Append(Messages& to, Messages from) {
@@ -46,10 +46,11 @@ Messages SheetDocument::LoadSettings(bool reload) {
   installation_.LocateFiles();
 
   const bool first_load = !installation_.sys_loaded();
-  if (first_load && data.formats.Get(1, 1).empty()) {
+  if (first_load && data.formats.Get(1, format_field::kName).empty()) {
     const fs::path defaults = installation_.InstallFile("dDflt.shw");
     if (!ReadFormatSection(defaults, data.formats)) {
-      messages.push_back(Message::Numbered(4019, defaults.string()));
+      messages.push_back(
+          Message::Numbered(sht_string::kDefaultsNotFound, defaults.string()));
     }
   }
   if (first_load) {
@@ -123,7 +124,7 @@ DocumentResult SheetDocument::Save() {
     return result;
   }
   if (!WriteSheetFile(path, data)) {
-    result.messages.push_back(Message::Numbered(4005));
+    result.messages.push_back(Message::Numbered(sht_string::kSaveFailed));
     return result;
   }
   modified = false;
@@ -138,7 +139,7 @@ DocumentResult SheetDocument::SaveAs(const fs::path& chosen) {
   if (!text.empty() && text.back() == '.') text.pop_back();
   fs::path target(text);
   if (target.filename().empty()) {
-    result.messages.push_back(Message::Numbered(4005));
+    result.messages.push_back(Message::Numbered(sht_string::kSaveFailed));
     return result;
   }
   const std::string extension = target.extension().string();
@@ -149,7 +150,7 @@ DocumentResult SheetDocument::SaveAs(const fs::path& chosen) {
     return result;
   }
   if (!WriteSheetFile(target, data)) {
-    result.messages.push_back(Message::Numbered(4005));
+    result.messages.push_back(Message::Numbered(sht_string::kSaveFailed));
     return result;
   }
   path = Absolute(target);

@@ -1,6 +1,7 @@
 #include "sheet/app/sheet_installation.h"
 
 #include "common/install/settings_files.h"
+#include "common/text/common_string_ids.h"
 
 namespace farn6 {
 
@@ -38,7 +39,8 @@ Messages SheetInstallation::LoadSys() {
   Messages messages;
   if (sys_loaded_) return messages;
   if (!ReadSysSettings(files.sys, sys)) {
-    messages.push_back(Message::Numbered(32790, files.sys.string()));
+    messages.push_back(
+        Message::Numbered(common_string::kFileNotFound, files.sys.string()));
   }
   ApplySysFixUps(sys, location().Root());
   sys_loaded_ = true;
@@ -53,7 +55,8 @@ Messages SheetInstallation::LoadFonts() {
     if (fonts_loaded_[n - 1]) continue;
     const fs::path path = InstallFile(FontFileName(n));
     if (!ReadFontSetting(path, n, fonts[n - 1]) && n == 1) {
-      messages.push_back(Message::Numbered(32790, path.string()));
+      messages.push_back(
+          Message::Numbered(common_string::kFileNotFound, path.string()));
     }
     fonts_loaded_[n - 1] = true;
   }

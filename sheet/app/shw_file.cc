@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "common/install/safe_file.h"
-#include "common/text/cp932.h"
+#include "common/text/common_string_ids.h"
+#include "common/text/cp932_chars.h"
 #include "common/text/csv_codec.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
+#include "sheet/app/sht_string_ids.h"
 
 namespace farn6 {
 
@@ -66,15 +68,6 @@ void SetRecord(TextTable& table, int row, std::string_view line, int fields) {
   for (int f = 1; f <= fields; ++f) table.Set(row, f, values[f - 1]);
 }
 
-// Position of a single-byte character in a CP932 text, skipping trail
-// bytes ("@" is 0x40, which is also a trail byte); npos when absent.
-size_t FindChar(std::string_view text, char c) {
-  for (size_t i = 0; i < text.size(); i += Cp932CharLength(text, i)) {
-    if (text[i] == c) return i;
-  }
-  return std::string_view::npos;
-}
-
 // A line break inside a field would end the line there and shift every
 // later header line or start a false record, so it is written as a blank.
 // CR and LF are below 0x40: never CP932 trail bytes.
@@ -97,7 +90,7 @@ std::string FormatRecord(const TextTable& table, int row, int fields) {
 }
 
 Message CannotOpen(const std::filesystem::path& path) {
-  return Message::Numbered(32790, path.string());
+  return Message::Numbered(common_string::kFileNotFound, path.string());
 }
 
 }  // namespace
@@ -178,19 +171,24 @@ void ParseVersion2(const std::vector<std::string>& lines, SheetData& data) {
         if (row <= SheetData::kLayers) {
           data.layers.Set(row, field, line);
           if (++field > 6) {
-            const std::string name = data.layers.Get(row, 3);
-            const size_t at = FindChar(name, '@');
+            const std::string name =
+                data.layers.Get(row, layer_field::kAuxiliaryName);
+            const size_t at = FindCp932(name, "@");
             if (at != std::string::npos) {
-              data.layers.Set(row, 3, name.substr(0, at));
-              data.layers.Set(row, 8, name.substr(at + 1));
+              data.layers.Set(row, layer_field::kAuxiliaryName,
+                              name.substr(0, at));
+              data.layers.Set(row, layer_field::kSymbol, name.substr(at + 1));
             } else {
-              data.layers.Set(row, 8, "");
+              data.layers.Set(row, layer_field::kSymbol, "");
             }
-            data.layers.Set(row, 7, "247");
-            const std::string pattern = data.layers.Get(row, 5);
+            data.layers.Set(row, layer_field::kAttributes,
+                            layer_field::kDefaultAttributes);
+            const std::string pattern =
+                data.layers.Get(row, layer_field::kPattern);
             const size_t dot = pattern.find('.');
             if (dot != std::string::npos) {
-              data.layers.Set(row, 9, pattern.substr(dot + 1));
+              data.layers.Set(row, layer_field::kPercent,
+                              pattern.substr(dot + 1));
             }
             ++row;
             field = 1;
@@ -214,13 +212,16 @@ void ParseVersion2(const std::vector<std::string>& lines, SheetData& data) {
             if (multi_data != 0) {
               if (row % 4 == 1) {
                 data_number = 1;
-              } else if (std::fabs(ParseDouble(data.tests.Get(row, 2)) -
-                                   ParseDouble(data.tests.Get(row - 1, 2))) <
+              } else if (std::fabs(ParseDouble(data.tests.Get(
+                                       row, test_field::kDepth)) -
+                                   ParseDouble(data.tests.Get(
+                                       row - 1, test_field::kDepth))) <
                          0.0001) {
                 ++data_number;
               }
               if (data_number >= 1 && data_number <= 4) {
-                data.tests.Set(row, 48, std::to_string(data_number));
+                data.tests.Set(row, test_field::kDataNumber,
+                               std::to_string(data_number));
               } else {
                 data_number = 0;
               }
@@ -240,14 +241,15 @@ void SortSamplesByDepth(SheetData& data) {
   TextTable& tests = data.tests;
   int n = 0;
   for (int r = SheetData::kSamples; r >= 1; --r) {
-    if (IsNumeric(tests.Get(r, 2))) {
+    if (IsNumeric(tests.Get(r, test_field::kDepth))) {
       n = r;
       break;
     }
   }
   auto key = [&](int r) {
-    if (!IsNumeric(tests.Get(r, 2))) return 9999.9;
-    return ParseDouble(tests.Get(r, 2)) + 0.001 * ParseDouble(tests.Get(r, 48));
+    if (!IsNumeric(tests.Get(r, test_field::kDepth))) return 9999.9;
+    return ParseDouble(tests.Get(r, test_field::kDepth)) +
+           0.001 * ParseDouble(tests.Get(r, test_field::kDataNumber));
   };
   for (int p = 1; p < n; ++p) {
     for (int q = p + 1; q <= n; ++q) {
@@ -270,7 +272,7 @@ SheetReadResult ReadSheetText(std::string_view bytes, SheetData& data,
     ParseVersion2(lines, data);
     SortSamplesByDepth(data);
   } else {
-    result.messages.push_back(Message::Numbered(4012));
+    result.messages.push_back(Message::Numbered(sht_string::kNotASheetFile));
     return result;
   }
   result.version = version;
@@ -291,10 +293,11 @@ SheetReadResult ReadSheetFile(const std::filesystem::path& path,
 std::string WriteSheetText(SheetData& data) {
   int last_layer = 0;
   for (int r = 1; r <= SheetData::kLayers; ++r) {
-    if (IsNumeric(data.layers.Get(r, 1))) last_layer = r;
+    if (IsNumeric(data.layers.Get(r, layer_field::kDepth))) last_layer = r;
   }
-  data.SetHeader(header::kTotalDepth,
-                 last_layer > 0 ? data.layers.Get(last_layer, 1) : "");
+  data.SetHeader(
+      header::kTotalDepth,
+      last_layer > 0 ? data.layers.Get(last_layer, layer_field::kDepth) : "");
 
   std::string out;
   out += ParseLong(data.Header(header::kBoringLogStyle)) != 0 ? kMagicJacic
@@ -312,13 +315,13 @@ std::string WriteSheetText(SheetData& data) {
   // not end the list and lose every row after it.
   out += "$$A\r\n";
   for (int r = 1; r <= SheetData::kLayers; ++r) {
-    if (IsNumeric(data.layers.Get(r, 1))) {
+    if (IsNumeric(data.layers.Get(r, layer_field::kDepth))) {
       out += FormatRecord(data.layers, r, SheetData::kLayerFileFields);
     }
   }
   out += "$$C\r\n";
   for (int r = 1; r <= SheetData::kNValues; ++r) {
-    if (IsNumeric(data.nvalues.Get(r, 1))) {
+    if (IsNumeric(data.nvalues.Get(r, nvalue_field::kDepth))) {
       out += FormatRecord(data.nvalues, r, SheetData::kNValueFields);
     }
   }
@@ -327,7 +330,7 @@ std::string WriteSheetText(SheetData& data) {
   out += "$$D\r\n";
   int last_sample = 0;
   for (int r = 1; r <= SheetData::kSamples; ++r) {
-    if (IsNumeric(data.tests.Get(r, 2))) last_sample = r;
+    if (IsNumeric(data.tests.Get(r, test_field::kDepth))) last_sample = r;
   }
   for (int r = 1; r <= last_sample; ++r) {
     out += FormatRecord(data.tests, r, SheetData::kTestFields);

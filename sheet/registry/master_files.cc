@@ -5,7 +5,8 @@
 #include <cstdlib>
 
 #include "common/install/safe_file.h"
-#include "common/text/cp932.h"
+#include "common/text/common_string_ids.h"
+#include "common/text/cp932_chars.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
 
@@ -20,16 +21,6 @@ constexpr std::string_view kCloseBracket = "\x81\x7a";        // 】
 
 constexpr std::string_view kCrLf = "\r\n";
 
-// Finds `needle` at a character boundary of the CP932 text.
-size_t FindCp932(std::string_view text, std::string_view needle,
-                 size_t from = 0) {
-  for (size_t pos = from; pos + needle.size() <= text.size();
-       pos += Cp932CharLength(text, pos)) {
-    if (text.compare(pos, needle.size(), needle) == 0) return pos;
-  }
-  return std::string_view::npos;
-}
-
 bool Contains(std::string_view text, std::string_view needle) {
   return FindCp932(text, needle) != std::string_view::npos;
 }
@@ -38,18 +29,6 @@ bool Contains(std::string_view text, std::string_view needle) {
 // characters count.
 bool IsHeadingLine(std::string_view line) {
   return Contains(line, "[") || Contains(line, "{");
-}
-
-// `text` cut to at most `max_bytes`, never leaving half a character.
-std::string_view CutAtCharBoundary(std::string_view text, size_t max_bytes) {
-  if (text.size() <= max_bytes) return text;
-  size_t end = 0;
-  while (end < text.size()) {
-    const size_t next = end + Cp932CharLength(text, end);
-    if (next > max_bytes) break;
-    end = next;
-  }
-  return text.substr(0, end);
 }
 
 std::string Field(std::string_view line, int n) {
@@ -79,13 +58,13 @@ std::optional<std::vector<std::string>> ReadMasterLines(
   auto lines = ReadLines(path);
   if (!lines) return std::nullopt;
   for (std::string& line : *lines) {
-    line.resize(CutAtCharBoundary(line, max_bytes).size());
+    line.resize(Cp932Prefix(line, max_bytes).size());
   }
   return lines;
 }
 
 Message MissingMasterMessage(const std::filesystem::path& path) {
-  return Message::Numbered(32790, path.string());
+  return Message::Numbered(common_string::kFileNotFound, path.string());
 }
 
 // ---- M.mst -----------------------------------------------------------------
@@ -144,8 +123,8 @@ bool WriteGroundClasses(const std::filesystem::path& path,
 }
 
 GroundClass ClassForEntry(const GroundClass& cls) {
-  return {std::string(CutAtCharBoundary(cls.name, kClassNameForEntry)),
-          std::string(CutAtCharBoundary(cls.symbol, kClassSymbolForEntry))};
+  return {std::string(Cp932Prefix(cls.name, kClassNameForEntry)),
+          std::string(Cp932Prefix(cls.symbol, kClassSymbolForEntry))};
 }
 
 std::vector<std::string> SplitClassName(std::string_view name) {
@@ -285,8 +264,7 @@ JacicSoilNameList ParseJacicSoilNames(const std::vector<std::string>& lines,
   int group = 0;
   bool first_heading = true;
   for (const std::string& raw : lines) {
-    const std::string_view line =
-        CutAtCharBoundary(raw, kSoilNameLineForLoader);
+    const std::string_view line = Cp932Prefix(raw, kSoilNameLineForLoader);
     if (line.size() < 3) continue;
     if (Contains(line, kEndMarker)) break;
     if (Contains(line, kGroupMarker)) {
@@ -340,7 +318,7 @@ PatternColourList ParsePatternColours(const std::vector<std::string>& lines) {
   PatternColourList list;
   list.found = true;
   for (const std::string& raw : lines) {
-    const std::string_view line = CutAtCharBoundary(raw, kPatternColourLine);
+    const std::string_view line = Cp932Prefix(raw, kPatternColourLine);
     if (line.size() <= 1) continue;
     list.rows.push_back({Field(line, 1), Field(line, 2), Field(line, 3),
                          Field(line, 4), Field(line, 5)});
@@ -394,7 +372,7 @@ std::vector<PatternColour> PatternColourTable(
     const std::vector<std::string>& lines) {
   std::vector<PatternColour> table;
   for (const std::string& raw : lines) {
-    const std::string_view line = CutAtCharBoundary(raw, kPatternColourLine);
+    const std::string_view line = Cp932Prefix(raw, kPatternColourLine);
     if (line.size() <= 1 || IsHeadingLine(line)) continue;
     const std::string number = Field(line, 1);
     if (!IsNumeric(number)) continue;

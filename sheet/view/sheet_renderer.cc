@@ -5,6 +5,7 @@
 
 #include "common/install/install_location.h"
 #include "common/text/cp932.h"
+#include "common/text/cp932_chars.h"
 #include "common/text/records.h"
 #include "sheet/view/sheet_footer.h"
 #include "sheet/view/sheet_layout.h"
@@ -18,6 +19,7 @@ namespace sl = sheet_layout;
 namespace {
 
 constexpr int kItemBar = 34;  // value "CU-" is drawn as CU with a bar
+constexpr std::string_view kFullWidthDash = "\x81\x7c";  // "－"
 constexpr int kNameHalfRowItems[] = {35, 37};
 
 bool IsMultiple(const SheetData& data) {
@@ -25,7 +27,7 @@ bool IsMultiple(const SheetData& data) {
 }
 
 int DisplayBits(const SheetData& data, int item) {
-  const std::string& bits = data.formats.Get(item, 19);
+  const std::string& bits = data.formats.Get(item, format_field::kDisplayBits);
   return IsNumeric(bits) ? static_cast<int>(ParseLong(bits)) : 7;
 }
 
@@ -44,9 +46,10 @@ struct DataPlacement {
 };
 
 DataPlacement PlacementOf(const SheetData& data, int item) {
-  return {static_cast<int>(ParseLong(data.formats.Get(item, 14))),
-          ParseDouble(data.formats.Get(item, 15)),
-          ParseDouble(data.formats.Get(item, 16))};
+  return {static_cast<int>(
+              ParseLong(data.formats.Get(item, format_field::kDataAlign))),
+          ParseDouble(data.formats.Get(item, format_field::kDataLeft)),
+          ParseDouble(data.formats.Get(item, format_field::kDataRight))};
 }
 
 class PageRenderer {
@@ -100,14 +103,15 @@ class PageRenderer {
       const double top = sl::RowTop(row);
       const double bottom = top + sl::kRowHeight;
       if (k == 23) {
-        const std::string& name = data_.formats.Get(k, 1);
-        size_t split = FindSingleByteChar(name, '@');
-        if (split == std::string::npos) split = FindSingleByteChar(name, ' ');
+        const std::string& name = data_.formats.Get(k, format_field::kName);
+        size_t split = FindCp932(name, "@");
+        if (split == std::string::npos) split = FindCp932(name, " ");
         if (split == std::string::npos) {
-          DrawNameText(k, 1, name, top, bottom);
+          DrawNameText(k, format_field::kName, name, top, bottom);
         } else {
-          DrawNameText(k, 1, name.substr(0, split), top, bottom);
-          DrawNameText(k, 1, name.substr(split + 1), bottom,
+          DrawNameText(k, format_field::kName, name.substr(0, split), top,
+                       bottom);
+          DrawNameText(k, format_field::kName, name.substr(split + 1), bottom,
                        bottom + sl::kRowHeight);
         }
       } else {
@@ -115,11 +119,15 @@ class PageRenderer {
         for (int h : kNameHalfRowItems) {
           if (h == k) shift = sl::kRowHeight / 2;
         }
-        DrawNameText(k, 1, data_.formats.Get(k, 1), top + shift,
+        DrawNameText(k, format_field::kName,
+                     data_.formats.Get(k, format_field::kName), top + shift,
                      bottom + shift);
       }
-      DrawNameText(k, 5, data_.formats.Get(k, 5), top, bottom);
-      DrawNameText(k, 9, data_.formats.Get(k, 9), top, bottom);
+      DrawNameText(k, format_field::kVariableName,
+                   data_.formats.Get(k, format_field::kVariableName), top,
+                   bottom);
+      DrawNameText(k, format_field::kUnit,
+                   data_.formats.Get(k, format_field::kUnit), top, bottom);
     }
   }
 
@@ -128,11 +136,14 @@ class PageRenderer {
   void DrawNameText(int item, int field, const std::string& text, double top,
                     double bottom) {
     if (text.empty()) return;
-    const long align = ParseLong(data_.formats.Get(item, field + 1));
-    const double left =
-        sl::kGroupColumnRight + ParseDouble(data_.formats.Get(item, field + 2));
-    const double right =
-        sl::kGroupColumnRight + ParseDouble(data_.formats.Get(item, field + 3));
+    const long align = ParseLong(
+        data_.formats.Get(item, field + format_field::kAlignAfterText));
+    const double left = sl::kGroupColumnRight +
+                        ParseDouble(data_.formats.Get(
+                            item, field + format_field::kLeftAfterText));
+    const double right = sl::kGroupColumnRight +
+                         ParseDouble(data_.formats.Get(
+                             item, field + format_field::kRightAfterText));
     switch (align) {
       case 1:
         painter_.Spread(left, right, top, bottom, text);
@@ -285,8 +296,8 @@ class PageRenderer {
   // the dash is drawn as it is.
   bool DrawWithBar(const std::string& text, const Box& box,
                    const DataPlacement& place, int n, bool stacked) {
-    size_t dash = FindSingleByteChar(text, '-');
-    if (dash == std::string::npos) dash = FindFullWidthDash(text);
+    size_t dash = FindCp932(text, "-");
+    if (dash == std::string::npos) dash = FindCp932(text, kFullWidthDash);
     if (dash == std::string::npos) return false;
     std::string before = text.substr(0, dash);
     const size_t first = before.find_first_not_of(' ');
@@ -302,22 +313,6 @@ class PageRenderer {
                                static_cast<double>(before.size()) * w / 4;
     painter_.Line(x, top, x + 2 * w, top, sys_.column_line_width, 0);
     return true;
-  }
-
-  static size_t FindFullWidthDash(const std::string& text) {
-    // "－" in CP932, searched character by character.
-    for (size_t p = 0; p + 1 < text.size();) {
-      const auto c = static_cast<unsigned char>(text[p]);
-      if (IsLeadByte(c)) {
-        if (c == 0x81 && static_cast<unsigned char>(text[p + 1]) == 0x7C) {
-          return p;
-        }
-        p += 2;
-      } else {
-        ++p;
-      }
-    }
-    return std::string::npos;
   }
 
   void DrawStackedCell(int item, int column) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common/text/cp932.h"
+#include "common/text/cp932_chars.h"
 #include "common/text/records.h"
 
 namespace farn6 {
@@ -33,15 +33,16 @@ bool IsLoneDash(std::string_view value) {
 
 ValueFormat ItemValueFormat(const SheetData& data, int item) {
   ValueFormat f;
-  if (!IsNumeric(data.formats.Get(item, 16))) {
+  if (!IsNumeric(data.formats.Get(item, format_field::kDataRight))) {
     f.width = 8;
   } else {
-    const long w = ParseLong(data.formats.Get(item, 17));
+    const long w = ParseLong(data.formats.Get(item, format_field::kWidth));
     f.width = w >= 1 ? SaneWidth(w) : 1;
   }
-  f.decimals = static_cast<int>(
-      std::clamp(ParseLong(data.formats.Get(item, 18)), 0L, 20L));
-  f.type = static_cast<int>(ParseLong(data.formats.Get(item, 13)));
+  f.decimals = static_cast<int>(std::clamp(
+      ParseLong(data.formats.Get(item, format_field::kDecimals)), 0L, 20L));
+  f.type =
+      static_cast<int>(ParseLong(data.formats.Get(item, format_field::kType)));
   return f;
 }
 
@@ -92,24 +93,14 @@ std::string FormatDepthRange(std::string_view top, std::string_view bottom,
   return PadLeft(range, format.width);
 }
 
-size_t FindSingleByteChar(std::string_view text, char c, size_t from) {
-  size_t p = 0;
-  while (p < text.size()) {
-    if (p >= from && text[p] == c) return p;
-    p += std::max<size_t>(1, Cp932CharLength(text, p));
-  }
-  return std::string_view::npos;
-}
-
 std::vector<std::string> SplitItem23(std::string_view value,
                                      const ValueFormat& format) {
   std::vector<std::string> parts;
   if (value.empty()) return parts;
-  const char sep =
-      FindSingleByteChar(value, '@') != std::string_view::npos ? '@' : ' ';
+  const char sep = FindCp932(value, "@") != std::string_view::npos ? '@' : ' ';
   std::string_view rest = value;
   while (parts.size() < 2) {
-    const size_t p = FindSingleByteChar(rest, sep);
+    const size_t p = FindCp932(rest, std::string_view(&sep, 1));
     if (p == std::string_view::npos) break;
     parts.emplace_back(rest.substr(0, p));
     rest = rest.substr(p + 1);
@@ -125,8 +116,9 @@ std::string FormatSampleValue(const SheetData& data, const DepthStyle& style,
   const ValueFormat format = ItemValueFormat(data, item);
   if (item == 2) {
     if (value.empty()) return {};
-    return FormatDepthRange(value, data.tests.Get(sample, 3), format, style,
-                            column == 1);
+    return FormatDepthRange(value,
+                            data.tests.Get(sample, test_field::kDepthBottom),
+                            format, style, column == 1);
   }
   if (value.empty()) return {};
   if (item == 23) return SplitItem23(value, format).front();

@@ -44,11 +44,6 @@ std::string FormatDepthRange(std::string_view top, std::string_view bottom,
                              const ValueFormat& format, const DepthStyle& style,
                              bool first_column);
 
-// Position of the single-byte character `c` in a CP932 text, never a
-// trail byte of a double-byte character ("機" ends in the byte of "@");
-// npos when absent.
-size_t FindSingleByteChar(std::string_view text, char c, size_t from = 0);
-
 // Item 23: split at the first "@" (or, when there is none, at the first
 // blank) into at most three parts; part one is right-aligned in the width.
 std::vector<std::string> SplitItem23(std::string_view value,

@@ -1,10 +1,18 @@
-#include "resources/string_table.h"
+#include "common/text/string_table.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "common/text/common_string_ids.h"
+#include "resources/grf_strings.h"
+#include "resources/sht_strings.h"
+#include "sheet/app/sht_string_ids.h"
 
 namespace farn6 {
 namespace {
 
+// The test binary registers sht's table before any test runs.
 TEST(StringTableTest, NumberedStringsKeepTheirExactText) {
   struct Case {
     int id;
@@ -33,6 +41,44 @@ TEST(StringTableTest, ArgumentReplacesEveryPlaceholder) {
   // The document template string splits into its seven fields.
   const std::string& tmpl = LoadString(128);
   EXPECT_EQ(std::count(tmpl.begin(), tmpl.end(), '\n'), 6);
+}
+
+TEST(StringTableTest, EveryIdAProgramReadsIsInItsTable) {
+  const StringTable sht = StringTable::Parse(ShtStringTable());
+  const StringTable grf = StringTable::Parse(GrfStringTable());
+  for (int id : common_string::kAll) {
+    EXPECT_TRUE(sht.Has(id)) << "sht.txt lacks " << id;
+    EXPECT_TRUE(grf.Has(id)) << "grf.txt lacks " << id;
+  }
+  for (int id : sht_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
+}
+
+TEST(StringTableTest, ParseSkipsCommentsAndMalformedLines) {
+  const StringTable table = StringTable::Parse(
+      "# comment\t1\n"
+      "\n"
+      "7\tseven\\tand a tab\n"
+      "no tab here\n"
+      "0\tzero is no id\n"
+      "x\tnot a number\n"
+      "9\tlast line without a break");
+  EXPECT_EQ(table.size(), 2u);
+  ASSERT_TRUE(table.Has(7));
+  EXPECT_EQ(*table.Find(7), "seven\tand a tab");
+  EXPECT_EQ(*table.Find(9), "last line without a break");
+  EXPECT_EQ(table.Find(0), nullptr);
+}
+
+// The programs share ids with different texts: the registered table alone
+// answers, so a program never shows the other's text.
+TEST(StringTableTest, RegisteringReplacesTheEarlierTable) {
+  RegisterStringTable(GrfStringTable());
+  EXPECT_EQ(LoadString(128).rfind("土性図2", 0), 0u);
+  EXPECT_EQ(LoadString(57344), "土性図 グラフ 解析");
+  EXPECT_FALSE(HasString(1013));  // sht's only
+  RegisterStringTable(ShtStringTable());
+  EXPECT_EQ(LoadString(128).rfind("土性図1", 0), 0u);
+  EXPECT_EQ(LoadString(57344), "Farn6");
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <clocale>
 
+#include "common/text/string_table.h"
+#include "resources/sht_strings.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir home;
@@ -15,6 +18,7 @@ int main(int argc, char** argv) {
   qunsetenv("VELGRIN_ROOT");
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");  // as the programs do
+  farn6::RegisterStringTable(farn6::ShtStringTable());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

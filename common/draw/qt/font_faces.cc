@@ -5,7 +5,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include "common/text/cp932.h"
+#include "common/qt/qt_text.h"
 
 namespace farn6 {
 
@@ -75,8 +75,7 @@ QString FontFamilyFor(std::string_view face_cp932) {
   QMutexLocker lock(&mutex);
   auto it = cache.constFind(key);
   if (it != cache.constEnd()) return *it;
-  const QString family =
-      Resolve(QString::fromStdString(Cp932ToUtf8(face_cp932)).trimmed());
+  const QString family = Resolve(FromCp932(face_cp932).trimmed());
   cache.insert(key, family);
   return family;
 }

@@ -9,15 +9,11 @@
 #include <numbers>
 
 #include "common/draw/qt/font_faces.h"
-#include "common/text/cp932.h"
+#include "common/qt/qt_text.h"
 
 namespace farn6 {
 
 namespace {
-
-QString FromCp932(std::string_view text) {
-  return QString::fromStdString(Cp932ToUtf8(text));
-}
 
 QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 

@@ -9,18 +9,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/text/cp932.h"
+#include "common/qt/qt_text.h"
 #include "common/ui/services.h"
 
 namespace farn6 {
-
-namespace {
-
-QString FromCp932(const std::string& text) {
-  return QString::fromStdString(Cp932ToUtf8(text));
-}
-
-}  // namespace
 
 FontListDlg::FontListDlg(int resource_id, std::span<const FontRow> rows,
                          std::span<FontSetting> fonts, FontSaver save,
@@ -88,15 +80,10 @@ double FontListDlg::screen_dpi_y() const { return logicalDpiY(); }
 void FontListDlg::ChooseFont(int font_number) {
   if (font_number < 1 || font_number > static_cast<int>(rows_.size())) return;
   FontSetting& font = edited_[font_number - 1];
-  FontChoice start;
-  start.face = font.face;
-  start.size = font.size;
-  start.color = font.color;
-  start.underline = font.underline != 0;
-  const auto chosen = services().ChooseFont(start);
+  const auto chosen = services().ChooseFont(font);
   if (!chosen) return;
   TakeChosenFont(font, chosen->face, chosen->size, chosen->color,
-                 chosen->underline, screen_dpi_y());
+                 chosen->underline != 0, screen_dpi_y());
   MarkChanged();
   Refresh();
 }

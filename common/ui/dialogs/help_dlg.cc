@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/text/cp932.h"
+#include "common/qt/qt_text.h"
+#include "common/text/common_string_ids.h"
+#include "common/text/cp932_chars.h"
 #include "common/text/line_reader.h"
+#include "common/text/string_table.h"
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
-#include "resources/string_table.h"
 
 namespace farn6 {
 
@@ -31,12 +33,9 @@ std::vector<std::string> HelpListLines(std::string_view cp932_text) {
     }
     size_t start = 0;
     while (start < line.size()) {
-      size_t end = start;
-      while (end < line.size()) {
-        const size_t step = std::max<size_t>(1, Cp932CharLength(line, end));
-        if (end + step - start > HelpDlg::kLineMax) break;
-        end += step;
-      }
+      size_t end = start + Cp932Prefix(std::string_view(line).substr(start),
+                                       HelpDlg::kLineMax)
+                               .size();
       if (end == start) end = start + 1;  // cannot happen for valid lengths
       out.push_back(line.substr(start, end - start));
       start = end;
@@ -92,7 +91,7 @@ void HelpDlg::Fill() {
       ShowText(services(), kListFull);
       break;
     }
-    list_->addItem(QString::fromStdString(Cp932ToUtf8(line)));
+    list_->addItem(FromCp932(line));
   }
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/qt/qt_text.h"
 #include "common/text/cp932.h"
 #include "common/ui/services.h"
 
@@ -35,14 +36,6 @@ constexpr int kCentreMm = 1039;
 constexpr int kStandard = 1067;
 constexpr int kPaperHeightLess16 = 1000;
 constexpr int kPaperWidth = 1010;
-
-QString FromCp932(const std::string& text) {
-  return QString::fromStdString(Cp932ToUtf8(text));
-}
-
-std::string ToCp932(const QString& text) {
-  return Utf8ToCp932(text.toStdString());
-}
 
 // Read-only boxes look it: the window's colour instead of the edit colour.
 void ShowAsReadOnly(QLineEdit* edit) {

@@ -9,22 +9,14 @@
 #include <QVBoxLayout>
 
 #include "common/install/setup.h"
-#include "common/text/cp932.h"
+#include "common/qt/qt_text.h"
+#include "common/text/common_string_ids.h"
+#include "common/text/string_table.h"
 #include "common/ui/show_messages.h"
-#include "resources/string_table.h"
 
 namespace farn6 {
 
-namespace {
-constexpr int kNoData = 4007;
-
-QString FromCp932(const std::string& text) {
-  return QString::fromStdString(Cp932ToUtf8(text));
-}
-std::string ToCp932(const QString& text) {
-  return Utf8ToCp932(text.toStdString());
-}
-}  // namespace
+namespace {}  // namespace
 
 SetupDlg::SetupDlg(UiServices& services, const InstallLocation& current,
                    EnterMode enter_mode, QWidget* parent)
@@ -69,7 +61,7 @@ void SetupDlg::FillStandard() {
 void SetupDlg::CheckFolder() {
   const SetupFolderField field = NormalizeSetupFolder(folder());
   if (field.empty) {
-    ShowText(services(), LoadString(kNoData));
+    ShowText(services(), LoadString(common_string::kNoData));
     return;
   }
   if (field.folder != folder()) folder_->setText(FromCp932(field.folder));

@@ -14,6 +14,7 @@
 #include "common/draw/qt/pdf_unicode_fix.h"
 #include "common/draw/qt/qpainter_canvas.h"
 #include "common/install/safe_file.h"
+#include "common/text/ascii.h"
 #include "common/ui/print/page_source.h"
 
 namespace farn6 {
@@ -23,12 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kMmPerInch = 25.4;
-
-std::string LowerExtension(const fs::path& path) {
-  std::string ext = path.extension().string();
-  for (char& c : ext) c = (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
-  return ext;
-}
 
 ExportResult Failure(std::string error) {
   ExportResult result;

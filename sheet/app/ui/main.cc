@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/install/install_location.h"
+#include "common/text/string_table.h"
+#include "resources/sht_strings.h"
 #include "sheet/app/convert.h"
 #include "sheet/app/ui/sht_main_window.h"
 #include "sheet/view/ui/export_command.h"
@@ -158,6 +160,7 @@ int RunWindow(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  farn6::RegisterStringTable(farn6::ShtStringTable());
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty()) {
     const std::string& option = args.front();

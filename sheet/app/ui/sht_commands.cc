@@ -1,6 +1,6 @@
 #include "sheet/app/ui/sht_commands.h"
 
-#include "resources/string_table.h"
+#include "common/text/string_table.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 
 namespace farn6 {

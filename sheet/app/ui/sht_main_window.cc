@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "common/text/cp932.h"
+#include "common/qt/qt_text.h"
+#include "common/text/common_string_ids.h"
 #include "common/text/records.h"
+#include "common/text/string_table.h"
 #include "common/ui/dialogs/about_dlg.h"
 #include "common/ui/dialogs/help_dlg.h"
 #include "common/ui/dialogs/key_behaviour_dlg.h"
@@ -12,7 +14,7 @@
 #include "common/ui/page_view.h"
 #include "common/ui/qt_ui_services.h"
 #include "common/ui/show_messages.h"
-#include "resources/string_table.h"
+#include "sheet/app/sht_string_ids.h"
 #include "sheet/app/ui/sht_commands.h"
 
 namespace farn6 {
@@ -21,24 +23,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTemplateString = 128;
-constexpr int kAppTitleString = 57344;
-constexpr int kSaveFailed = 4005;
 // The operating help: list 1015, "開いて印刷" 1067, a missing Help.txt
 // names its path in string 32790.
-constexpr HelpDlgIds kHelpIds = {1015, 1067, 32790};
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+constexpr HelpDlgIds kHelpIds = {1015, 1067, common_string::kFileNotFound};
 
 // The window title is the first field of the document template string.
 QString TemplateWindowTitle() {
-  const std::string& text = LoadString(kTemplateString);
-  return Utf8(text.substr(0, text.find('\n')));
+  const std::string& text = LoadString(common_string::kDocumentTemplate);
+  return FromUtf8(text.substr(0, text.find('\n')));
 }
 
 FrameSpec ShtFrameSpec(const ShtWindowOptions& options) {
   FrameSpec desc;
-  desc.app_title = Utf8(LoadString(kAppTitleString));
+  desc.app_title = FromUtf8(LoadString(common_string::kAppTitle));
   desc.window_title = TemplateWindowTitle();
   desc.idle_message = QString::fromUtf8(ShtMainWindow::kViewPrompt);
   desc.drop_suffixes = {"shw", "jsf"};
@@ -59,8 +56,8 @@ ShtWindowParts::ShtWindowParts(UiServices* services)
       sheet_pages_(document_.data, installation_.sys, installation_.fonts,
                    [this] { return printer_owner_.paper(); }) {
   if (!ui_services_ptr_) {
-    own_services_ =
-        std::make_unique<QtUiServices>(Utf8(LoadString(kAppTitleString)));
+    own_services_ = std::make_unique<QtUiServices>(
+        FromUtf8(LoadString(common_string::kAppTitle)));
     ui_services_ptr_ = own_services_.get();
   }
 }
@@ -147,7 +144,7 @@ void ShtMainWindow::DocumentUpdated(const Messages& messages) {
 bool ShtMainWindow::DocumentModified() const { return document_.modified; }
 
 QString ShtMainWindow::DocumentPath() const {
-  return Utf8(document_.path.string());
+  return FromUtf8(document_.path.string());
 }
 
 void ShtMainWindow::NewDocument() { DocumentUpdated(document_.New()); }
@@ -168,7 +165,7 @@ void ShtMainWindow::OpenDocumentCommand() {
     return;
   }
   DocumentUpdated(result.messages);
-  NoteDocumentPath(Utf8(result.path.string()));
+  NoteDocumentPath(FromUtf8(result.path.string()));
 }
 
 bool ShtMainWindow::LoadDocument(const QString& path) {
@@ -216,7 +213,7 @@ bool ShtMainWindow::SaveDocumentAs() {
     ShowMessages(services(), result.messages);
     return false;
   }
-  NoteDocumentPath(Utf8(result.path.string()));
+  NoteDocumentPath(FromUtf8(result.path.string()));
   RefreshCommands();
   return true;
 }
@@ -237,7 +234,7 @@ void ShtMainWindow::RunKeyBehaviour() {
   if (dialog.exec() != QDialog::Accepted) return;
   if (!installation_.ApplyKeyBehaviour(dialog.enter_key_mode(),
                                        dialog.scroll_to_last()))
-    ShowMessages(services(), {Message::Numbered(kSaveFailed)});
+    ShowMessages(services(), {Message::Numbered(sht_string::kSaveFailed)});
   Redraw();
 }
 

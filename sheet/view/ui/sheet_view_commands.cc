@@ -10,6 +10,7 @@
 #include "common/ui/print/printer_owner.h"
 #include "common/ui/services.h"
 #include "sheet/app/sheet_document.h"
+#include "sheet/app/sht_string_ids.h"
 #include "sheet/view/sheet_font_rows.h"
 #include "sheet/view/sheet_footer.h"
 #include "sheet/view/ui/sheet_page_source.h"
@@ -17,8 +18,6 @@
 namespace farn6 {
 
 namespace {
-
-constexpr int kSaveFailed = 4015;  // "%1\n保存できませんでした"
 
 void Show(UiServices& services, const Message& message, MessageIcon icon) {
   services.Message(Utf8ToCp932(MessageText(message)), Buttons::kOk, icon);
@@ -34,7 +33,7 @@ PrintCommandSpec SheetPrintCommands() {
   commands.print_preview = kPrintPreview;
   commands.export_pdf = kExportPdf;
   commands.untitled_pdf = "Sht.pdf";
-  commands.save_failed_string = kSaveFailed;
+  commands.save_failed_string = sht_string::kPathNotSaved;
   commands.pdf = SheetExportOptions();
   return commands;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text/cp932_chars.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -112,8 +113,8 @@ TEST(SplitItem23Test, TrailBytesOfDoubleByteCharactersNeverSplit) {
       (std::vector<std::string>{Sjis("有機質粘土"), Sjis("(高液性限界)")}));
   EXPECT_EQ(SplitItem23(Sjis("有機質 粘土"), {12, 0, 0}),
             (std::vector<std::string>{Sjis("      有機質"), Sjis("粘土")}));
-  EXPECT_EQ(FindSingleByteChar(Sjis("機"), '@'), std::string::npos);
-  EXPECT_EQ(FindSingleByteChar(Sjis("機@"), '@'), 2u);
+  EXPECT_EQ(FindCp932(Sjis("機"), "@"), std::string::npos);
+  EXPECT_EQ(FindCp932(Sjis("機@"), "@"), 2u);
 }
 
 TEST(FormatSampleValueTest, UsesTheItemsFormatAndTheColumn) {

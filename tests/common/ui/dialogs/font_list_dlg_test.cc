@@ -66,7 +66,7 @@ TEST(FontListDlgTest, ShowsOneRowPerFontWithTheProgramsIds) {
 
 TEST(FontListDlgTest, OkReplacesTheLiveFontsAndSavesEachOne) {
   OpenedDialog d;
-  d.services.QueueFont(FontChoice{Sjis("ＭＳ ゴシック"), 12, 0, false});
+  d.services.QueueFont(FontSetting{12, Sjis("ＭＳ ゴシック"), 0, 0});
   QTest::mouseClick(d.dialog.Control<QPushButton>(1134), Qt::LeftButton);
   EXPECT_EQ(d.dialog.Control<QLineEdit>(1001)->text(), "ＭＳ ゴシック");
   EXPECT_EQ(d.dialog.edited()[1].face, Sjis("ＭＳ ゴシック"));
@@ -89,7 +89,7 @@ TEST(FontListDlgTest, CancelAfterAChangeAsksAndYesKeepsTheLiveFonts) {
   };
   for (const Case c : {Case{Answer::kNo, false}, Case{Answer::kYes, true}}) {
     OpenedDialog d;
-    d.services.QueueFont(FontChoice{"Other", 12, 0, false});
+    d.services.QueueFont(FontSetting{12, "Other", 0, 0});
     d.services.QueueAnswer(c.answer);
     QTest::mouseClick(d.dialog.Control<QPushButton>(1127), Qt::LeftButton);
     d.dialog.reject();

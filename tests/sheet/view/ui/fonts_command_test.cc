@@ -77,7 +77,7 @@ TEST_F(SheetFontsCommandTest, ChosenFontIsShownAndOkWritesTheFontFiles) {
   const double dpi = OpenDialog().screen_dpi_y();
   if (dpi != 96) GTEST_SKIP() << "the cases assume a 96 dpi screen";
   host_.scripted().QueueFont(
-      FontChoice{Sjis("ＭＳ ゴシック"), 10.5, Rgb(255, 0, 0), true});
+      FontSetting{10.5, Sjis("ＭＳ ゴシック"), Rgb(255, 0, 0), 1});
   WhenModalOpens<FontListDlg>([](FontListDlg& dlg) {
     ClickFontButton(dlg, 3);
     EXPECT_EQ(SizeBox(dlg, 3), " 11     (10.5)");

@@ -1,0 +1,24 @@
+// String ids that the common framework reads, so every program's string
+// table must hold them (a test checks each table).
+#ifndef FARN6_COMMON_TEXT_COMMON_STRING_IDS_H_
+#define FARN6_COMMON_TEXT_COMMON_STRING_IDS_H_
+
+namespace farn6::common_string {
+
+// Seven fields split by line breaks; the first is the window title.
+inline constexpr int kDocumentTemplate = 128;
+inline constexpr int kCancelQuestion = 131;  // Cancel after an edit
+inline constexpr int kFooterOffPaper = 133;  // %1: the distance in mm
+inline constexpr int kNoData = 4007;
+inline constexpr int kFileNotFound = 32790;  // %1: the path
+inline constexpr int kAppTitle = 57344;      // message-box titles
+inline constexpr int kUntitled = 61455;      // a document never saved
+inline constexpr int kAskToSave = 61709;     // %1: the document's title
+
+inline constexpr int kAll[] = {
+    kDocumentTemplate, kCancelQuestion, kFooterOffPaper, kNoData,
+    kFileNotFound,     kAppTitle,       kUntitled,       kAskToSave};
+
+}  // namespace farn6::common_string
+
+#endif  // FARN6_COMMON_TEXT_COMMON_STRING_IDS_H_

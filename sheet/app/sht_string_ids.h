@@ -1,0 +1,18 @@
+// String ids the data-sheet program reads besides the common ones; a test
+// checks each is in its string table. Command prompts use the command's id.
+#ifndef FARN6_SHEET_APP_SHT_STRING_IDS_H_
+#define FARN6_SHEET_APP_SHT_STRING_IDS_H_
+
+namespace farn6::sht_string {
+
+inline constexpr int kSaveFailed = 4005;  // without the path
+inline constexpr int kNotASheetFile = 4012;
+inline constexpr int kPathNotSaved = 4015;      // %1: the path
+inline constexpr int kDefaultsNotFound = 4019;  // %1: the defaults file
+
+inline constexpr int kAll[] = {kSaveFailed, kNotASheetFile, kPathNotSaved,
+                               kDefaultsNotFound};
+
+}  // namespace farn6::sht_string
+
+#endif  // FARN6_SHEET_APP_SHT_STRING_IDS_H_
