@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/install/settings_files.h"
 
 namespace farn6 {
 
@@ -64,17 +63,6 @@ int ApplyEditedFonts(std::span<const FontSetting> edited,
     if (save(static_cast<int>(i) + 1, live[i])) ++saved;
   }
   return saved;
-}
-
-int WriteFontFiles(const std::filesystem::path& folder,
-                   std::span<const FontSetting> fonts,
-                   const std::function<std::string(int)>& file_name) {
-  int written = 0;
-  for (size_t i = 0; i < fonts.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    if (WriteFontSetting(folder / file_name(number), fonts[i])) ++written;
-  }
-  return written;
 }
 
 }  // namespace farn6

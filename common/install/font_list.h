@@ -4,7 +4,6 @@
 #ifndef FARN6_COMMON_INSTALL_FONT_LIST_H_
 #define FARN6_COMMON_INSTALL_FONT_LIST_H_
 
-#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
@@ -57,13 +56,6 @@ using FontSaver = std::function<bool(int font_number, const FontSetting& font)>;
 // cannot be is skipped). Returns how many were saved.
 int ApplyEditedFonts(std::span<const FontSetting> edited,
                      std::span<FontSetting> live, const FontSaver& save);
-
-// Writes one font file per font into `folder`, named by `file_name` from
-// the font number; a file that cannot be written is skipped. Returns how
-// many were written.
-int WriteFontFiles(const std::filesystem::path& folder,
-                   std::span<const FontSetting> fonts,
-                   const std::function<std::string(int)>& file_name);
 
 }  // namespace farn6
 

@@ -1,7 +1,5 @@
 #include "sheet/view/sheet_font_rows.h"
 
-#include "common/install/settings_files.h"
-
 namespace farn6 {
 
 const std::array<FontRow, 6>& SheetFontRows() {
@@ -15,11 +13,6 @@ const std::array<FontRow, 6>& SheetFontRows() {
       {1085, "　ページ", 1005, 1029, "フッタ ページ部分"},
   }};
   return rows;
-}
-
-int WriteSheetFonts(const std::filesystem::path& folder,
-                    const SheetFonts& fonts) {
-  return WriteFontFiles(folder, fonts, FontFileName);
 }
 
 }  // namespace farn6

@@ -3,7 +3,6 @@
 #define FARN6_SHEET_VIEW_SHEET_FONT_ROWS_H_
 
 #include <array>
-#include <filesystem>
 
 #include "common/install/font_list.h"
 #include "common/install/font_settings.h"
@@ -14,11 +13,6 @@ inline constexpr int kSheetFontDlgId = 154;
 
 // Fonts 1 to 6 in order.
 const std::array<FontRow, 6>& SheetFontRows();
-
-// Writes Font1.ndx to Font6.ndx into `folder`; a file that cannot be
-// written is skipped. Returns how many were written.
-int WriteSheetFonts(const std::filesystem::path& folder,
-                    const SheetFonts& fonts);
 
 }  // namespace farn6
 

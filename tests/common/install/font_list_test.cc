@@ -104,16 +104,5 @@ TEST(FontListTest, OkStoresEveryFontAndSkipsOneThatCannotBeSaved) {
   EXPECT_TRUE(fs::is_directory(dir / "Font2.ndx"));
 }
 
-TEST(FontListTest, FontFilesAreNamedByTheProgram) {
-  std::array<FontSetting, 2> fonts{};
-  fonts[1] = {10.5, "Face", 255, 1};
-  const auto name = [](int n) { return "F" + std::to_string(n) + ".ndx"; };
-  testing::ScratchDir dir;
-  EXPECT_EQ(WriteFontFiles(dir.path(), fonts, name), 2);
-  EXPECT_EQ(ReadWholeFile(dir / "F2.ndx"), "10.5\r\nFace\r\n255\r\n1\r\n");
-  // A folder that does not exist: nothing written, no crash.
-  EXPECT_EQ(WriteFontFiles(dir / "missing", fonts, name), 0);
-}
-
 }  // namespace
 }  // namespace farn6

@@ -17,16 +17,5 @@ TEST(SheetFontRowsTest, SixRowsWithDistinctIds) {
   EXPECT_EQ(ids.size(), 18u);
 }
 
-TEST(SheetFontRowsTest, WritesFont1To6) {
-  SheetFonts fonts;
-  fonts[2] = {10.5, "Face", 255, 1};
-  testing::ScratchDir dir;
-  EXPECT_EQ(WriteSheetFonts(dir.path(), fonts), 6);
-  EXPECT_EQ(testing::ReadWholeFile(dir / "Font3.ndx"),
-            "10.5\r\nFace\r\n255\r\n1\r\n");
-  // A folder that does not exist: nothing written, no crash.
-  EXPECT_EQ(WriteSheetFonts(dir / "missing", fonts), 0);
-}
-
 }  // namespace
 }  // namespace farn6
