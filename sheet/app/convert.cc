@@ -7,9 +7,9 @@
 #include "common/text/line_reader.h"
 #include "common/text/message.h"
 #include "common/text/records.h"
-#include "sheet/app/sheet_data.h"
 #include "sheet/app/sht_string_ids.h"
-#include "sheet/app/shw_file.h"
+#include "sheet/model/sheet_data.h"
+#include "sheet/model/shw_file.h"
 
 namespace farn6 {
 
@@ -35,7 +35,7 @@ ConvertResult ConvertSheetFile(
     result.error = read.messages.empty() ? "cannot read " + in.string()
                                          : OneLine(read.messages.front());
     if (read.messages.size() == 1 &&
-        read.messages.front().id == sht_string::kNotASheetFile) {
+        read.messages.front().id == kNotASheetFileString) {
       result.error += ": " + in.string();
     }
     return result;

@@ -5,7 +5,7 @@
 #include "common/text/ascii.h"
 #include "common/text/records.h"
 #include "sheet/app/sht_string_ids.h"
-#include "sheet/app/shw_file.h"
+#include "sheet/model/shw_file.h"
 
 namespace farn6 {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "common/text/message.h"
-#include "sheet/app/sheet_data.h"
 #include "sheet/app/sheet_installation.h"
+#include "sheet/model/sheet_data.h"
 
 namespace farn6 {
 

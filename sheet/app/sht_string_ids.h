@@ -5,13 +5,11 @@
 
 namespace farn6::sht_string {
 
-inline constexpr int kSaveFailed = 4005;  // without the path
-inline constexpr int kNotASheetFile = 4012;
+inline constexpr int kSaveFailed = 4005;        // without the path
 inline constexpr int kPathNotSaved = 4015;      // %1: the path
 inline constexpr int kDefaultsNotFound = 4019;  // %1: the defaults file
 
-inline constexpr int kAll[] = {kSaveFailed, kNotASheetFile, kPathNotSaved,
-                               kDefaultsNotFound};
+inline constexpr int kAll[] = {kSaveFailed, kPathNotSaved, kDefaultsNotFound};
 
 }  // namespace farn6::sht_string
 

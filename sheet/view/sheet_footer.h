@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/page/page_footer.h"
-#include "sheet/app/sheet_data.h"
+#include "sheet/model/sheet_data.h"
 
 namespace farn6 {
 

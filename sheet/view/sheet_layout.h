@@ -5,7 +5,7 @@
 #define FARN6_SHEET_VIEW_SHEET_LAYOUT_H_
 
 #include "common/install/sys_settings.h"
-#include "sheet/app/sheet_data.h"
+#include "sheet/model/sheet_data.h"
 #include "sheet/view/sheet_painter.h"
 
 namespace farn6::sheet_layout {

@@ -10,7 +10,7 @@
 #include "common/install/font_settings.h"
 #include "common/install/sys_settings.h"
 #include "common/text/message.h"
-#include "sheet/app/sheet_data.h"
+#include "sheet/model/sheet_data.h"
 
 namespace farn6 {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/install/sys_settings.h"
-#include "sheet/app/sheet_data.h"
+#include "sheet/model/sheet_data.h"
 
 namespace farn6 {
 

@@ -1,7 +1,7 @@
 // What may include what: common code serves both programs and so knows
 // neither; the graph program reads data sheets through the sheet's model,
 // reader and registries only, never through the sheet program's views,
-// dialogs or shell.
+// dialogs or shell, and those depend on nothing else of the sheet program.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +59,9 @@ TEST(IncludeRulesTest, EachFolderIncludesOnlyWhatItMay) {
       {"common", "sheet/", {}},
       {"common", "graph/", {}},
       {"graph", "sheet/", {"sheet/model/", "sheet/registry/"}},
+      // What the graph program links must not drag in the sheet program.
+      {"sheet/model", "sheet/", {"sheet/model/"}},
+      {"sheet/registry", "sheet/", {"sheet/model/", "sheet/registry/"}},
   };
   for (const Rule& rule : rules) {
     const std::vector<std::string> offenders = Offenders(rule);

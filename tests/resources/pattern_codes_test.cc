@@ -13,7 +13,7 @@
 #include "common/text/cp932.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
-#include "sheet/app/shw_file.h"
+#include "sheet/model/shw_file.h"
 #include "sheet/registry/master_files.h"
 #include "tests/support/test_support.h"
 

@@ -11,7 +11,7 @@
 #include "common/draw/recording_canvas.h"
 #include "common/install/settings_files.h"
 #include "common/text/cp932.h"
-#include "sheet/app/shw_file.h"
+#include "sheet/model/shw_file.h"
 #include "sheet/view/sheet_renderer.h"
 #include "tests/support/test_support.h"
 

@@ -8,6 +8,7 @@
 #include "resources/grf_strings.h"
 #include "resources/sht_strings.h"
 #include "sheet/app/sht_string_ids.h"
+#include "sheet/model/shw_file.h"
 
 namespace farn6 {
 namespace {
@@ -51,6 +52,9 @@ TEST(StringTableTest, EveryIdAProgramReadsIsInItsTable) {
     EXPECT_TRUE(grf.Has(id)) << "grf.txt lacks " << id;
   }
   for (int id : sht_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
+  // Both programs read data sheets.
+  EXPECT_TRUE(sht.Has(kNotASheetFileString));
+  EXPECT_TRUE(grf.Has(kNotASheetFileString));
 }
 
 TEST(StringTableTest, ParseSkipsCommentsAndMalformedLines) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "sheet/app/shw_file.h"
+#include "sheet/model/shw_file.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/install/settings_files.h"
-#include "sheet/app/shw_file.h"
+#include "sheet/model/shw_file.h"
 #include "tests/common/install/scoped_env.h"
 #include "tests/support/test_support.h"
 

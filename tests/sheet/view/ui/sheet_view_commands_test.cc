@@ -13,7 +13,7 @@
 #include "common/ui/command_table.h"
 #include "common/ui/print/page_export.h"
 #include "common/ui/print/printer_owner.h"
-#include "sheet/app/shw_file.h"
+#include "sheet/model/shw_file.h"
 #include "tests/sheet/view/ui/fake_sheet_view_host.h"
 
 namespace farn6 {

@@ -1,8 +1,8 @@
 // The data-sheet file (.shw): reading the current version and the old
 // version 2 (d*.jsf), writing the current version, and reading only the test
 // formats of a sheet file.
-#ifndef FARN6_SHEET_APP_SHW_FILE_H_
-#define FARN6_SHEET_APP_SHW_FILE_H_
+#ifndef FARN6_SHEET_MODEL_SHW_FILE_H_
+#define FARN6_SHEET_MODEL_SHW_FILE_H_
 
 #include <filesystem>
 #include <string>
@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "common/text/message.h"
-#include "sheet/app/sheet_data.h"
+#include "sheet/model/sheet_data.h"
 
 namespace farn6 {
+
+// The message of a file that is no data sheet; every program that reads
+// sheets holds it in its string table.
+inline constexpr int kNotASheetFileString = 4012;
 
 inline constexpr int kSheetVersionCurrent = 300;
 inline constexpr int kSheetVersion2 = 200;
@@ -69,4 +73,4 @@ void ReadFormatSectionText(std::string_view bytes, TextTable& formats);
 
 }  // namespace farn6
 
-#endif  // FARN6_SHEET_APP_SHW_FILE_H_
+#endif  // FARN6_SHEET_MODEL_SHW_FILE_H_

@@ -1,4 +1,4 @@
-#include "sheet/app/shw_file.h"
+#include "sheet/model/shw_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sheet/app/sheet_data.h"
+#include "sheet/model/sheet_data.h"
 
 #include <utility>
 

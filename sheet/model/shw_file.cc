@@ -1,4 +1,4 @@
-#include "sheet/app/shw_file.h"
+#include "sheet/model/shw_file.h"
 
 #include <cmath>
 
@@ -8,7 +8,6 @@
 #include "common/text/csv_codec.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
-#include "sheet/app/sht_string_ids.h"
 
 namespace farn6 {
 
@@ -272,7 +271,7 @@ SheetReadResult ReadSheetText(std::string_view bytes, SheetData& data,
     ParseVersion2(lines, data);
     SortSamplesByDepth(data);
   } else {
-    result.messages.push_back(Message::Numbered(sht_string::kNotASheetFile));
+    result.messages.push_back(Message::Numbered(kNotASheetFileString));
     return result;
   }
   result.version = version;

@@ -1,7 +1,7 @@
 // The data of one data sheet: fixed tables of CP932 text fields, numbered
 // from 1. Values are kept exactly as typed or read and parsed when used.
-#ifndef FARN6_SHEET_APP_SHEET_DATA_H_
-#define FARN6_SHEET_APP_SHEET_DATA_H_
+#ifndef FARN6_SHEET_MODEL_SHEET_DATA_H_
+#define FARN6_SHEET_MODEL_SHEET_DATA_H_
 
 #include <string>
 #include <string_view>
@@ -135,4 +135,4 @@ inline constexpr int kFirstSample = 1;
 
 }  // namespace farn6
 
-#endif  // FARN6_SHEET_APP_SHEET_DATA_H_
+#endif  // FARN6_SHEET_MODEL_SHEET_DATA_H_
