@@ -7,10 +7,6 @@
 #include "common/text/common_string_ids.h"
 #include "common/text/records.h"
 #include "common/text/string_table.h"
-#include "common/ui/dialogs/about_dlg.h"
-#include "common/ui/dialogs/help_dlg.h"
-#include "common/ui/dialogs/key_behaviour_dlg.h"
-#include "common/ui/dialogs/setup_dlg.h"
 #include "common/ui/page_view.h"
 #include "common/ui/qt_ui_services.h"
 #include "common/ui/show_messages.h"
@@ -22,10 +18,6 @@ namespace farn6 {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The operating help: list 1015, "開いて印刷" 1067, a missing Help.txt
-// names its path in string 32790.
-constexpr HelpDlgIds kHelpIds = {1015, 1067, common_string::kFileNotFound};
 
 // The window title is the first field of the document template string.
 QString TemplateWindowTitle() {
@@ -102,11 +94,8 @@ void ShtMainWindow::RegisterCommands(
   } else {
     RegisterSheetViewCommands(command_table_, *this);
   }
-  using namespace sht_command;
-  command_table_.SetHandler(kSetup, [this] { RunSetup(); });
-  command_table_.SetHandler(kKeyBehaviour, [this] { RunKeyBehaviour(); });
-  command_table_.SetHandler(framework_id::kHelp, [this] { RunHelp(); });
-  command_table_.SetHandler(framework_id::kAppAbout, [this] { RunAbout(); });
+  RegisterInstallationCommands(command_table_, installation_host_,
+                               ShtInstallationCommands());
 }
 
 bool ShtMainWindow::Start(const QString& path) {
@@ -216,40 +205,6 @@ bool ShtMainWindow::SaveDocumentAs() {
   NoteDocumentPath(FromUtf8(result.path.string()));
   RefreshCommands();
   return true;
-}
-
-void ShtMainWindow::RunSetup() {
-  SetupDlg dialog(services(), installation_.location(), EnterMode::kStandard,
-                  this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  SetupResult result = document_.ApplySetup(dialog.drive(), dialog.folder());
-  ShowMessages(services(), result.messages);
-  Redraw();
-}
-
-void ShtMainWindow::RunKeyBehaviour() {
-  KeyBehaviourDlg dialog(services(), installation_.sys.enter_key_mode,
-                         installation_.sys.scroll_to_last == 1,
-                         EnterMode::kStandard, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (!installation_.ApplyKeyBehaviour(dialog.enter_key_mode(),
-                                       dialog.scroll_to_last()))
-    ShowMessages(services(), {Message::Numbered(sht_string::kSaveFailed)});
-  Redraw();
-}
-
-void ShtMainWindow::RunHelp() {
-  HelpDlg dialog(services(), kHelpIds, installation_.InstallFile("Help.txt"),
-                 this);
-  dialog.Fill();
-  dialog.exec();
-}
-
-void ShtMainWindow::RunAbout() {
-  AboutDlg dialog(services(), QString::fromUtf8(kStartCaption),
-                  QString::fromUtf8("Version 6  R003"),
-                  QString::fromUtf8("土質試験結果一覧表の作成と印刷"), this);
-  dialog.exec();
 }
 
 }  // namespace farn6

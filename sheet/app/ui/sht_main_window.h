@@ -15,6 +15,7 @@
 #include "common/ui/print/printer_owner.h"
 #include "sheet/app/sheet_document.h"
 #include "sheet/app/sheet_installation.h"
+#include "sheet/app/ui/sht_installation_host.h"
 #include "sheet/view/ui/sheet_page_source.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 
@@ -80,12 +81,6 @@ class ShtMainWindow : private ShtWindowParts,
   int current_page() const { return pages_.current_page(); }
   void SetCurrentPage(int page) { pages_.SetCurrentPage(page); }
 
-  // The commands of this window that open dialogs.
-  void RunSetup();
-  void RunKeyBehaviour();
-  void RunHelp();
-  void RunAbout();
-
  protected:
   bool DocumentModified() const override;
   QString DocumentPath() const override;
@@ -102,6 +97,8 @@ class ShtMainWindow : private ShtWindowParts,
 
   PageView* view_ = nullptr;
   PageCursor pages_;
+  ShtInstallationHost installation_host_{
+      document_, installation_, *ui_services_ptr_, this, [this] { Redraw(); }};
 };
 
 }  // namespace farn6
