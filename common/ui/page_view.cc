@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/draw/mm_mapping.h"
+
 namespace farn6 {
 
 namespace {
-constexpr double kMmPerInch = 25.4;
 constexpr double kMinPlausibleDpi = 50;
 constexpr double kMaxPlausibleDpi = 600;
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace farn6::testing {
 
@@ -26,6 +27,9 @@ class ScratchDir {
 
 // UTF-8 source text to CP932 bytes (tests write Japanese as UTF-8).
 std::string Sjis(std::string_view utf8);
+
+// The names of the files in `dir`, sorted.
+std::vector<std::string> FileNames(const std::filesystem::path& dir);
 
 std::string ReadWholeFile(const std::filesystem::path& path);
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 
+#include "common/draw/mm_mapping.h"
 #include "common/draw/qt/pdf_unicode_fix.h"
 #include "common/draw/qt/qpainter_canvas.h"
 #include "common/install/safe_file.h"
@@ -22,8 +23,6 @@ namespace farn6 {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr double kMmPerInch = 25.4;
 
 ExportResult Failure(std::string error) {
   ExportResult result;

@@ -6,11 +6,12 @@
 #include <QPrinterInfo>
 #include <cmath>
 
+#include "common/draw/mm_mapping.h"
+
 namespace farn6 {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr double kA4WidthMm = 210;
 constexpr double kA4HeightMm = 297;
 

@@ -20,15 +20,6 @@ using testing::ScratchDir;
 
 constexpr char kUsage[] = "usage: grf --export OUT FILE [--kind 1|2|3]\n";
 
-std::vector<std::string> FileNames(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A program with an option of its own; its files hold "ok" or are refused.
 class ChartProgram {
  public:
@@ -103,7 +94,7 @@ TEST_F(ExportCommandTest, WritesThePagesWithTheProgramsOwnOptions) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(chart.kind(), 3);
   EXPECT_EQ(run.err, "grf: warning: settings are old\n");
-  EXPECT_EQ(FileNames(out_.path()),
+  EXPECT_EQ(testing::FileNames(out_.path()),
             (std::vector<std::string>{"c-1.png", "c-2.png"}));
 
   ChartProgram help;
@@ -163,7 +154,7 @@ TEST_F(ExportCommandTest, RefusalsGoToStderrAndWriteNothing) {
     EXPECT_EQ(run.status, 1) << c.name;
     EXPECT_EQ(run.err, c.err) << c.name;
     EXPECT_EQ(chart.opened(), c.opened ? 1 : 0) << c.name;
-    EXPECT_TRUE(FileNames(out_.path()).empty()) << c.name;
+    EXPECT_TRUE(testing::FileNames(out_.path()).empty()) << c.name;
   }
 }
 

@@ -19,15 +19,6 @@ namespace fs = std::filesystem;
 using testing::FakePageSource;
 using testing::ScratchDir;
 
-std::vector<std::string> FileNames(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::string PdfInfo(const fs::path& pdf) {
   const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"),
@@ -71,7 +62,7 @@ TEST(PageExportTest, ImagesOneFileAPageAtTheirResolution) {
     const ExportResult result =
         ExportToFile(source, dir / c.out, ChartOptions(c.page, c.dpi));
     ASSERT_TRUE(result.ok) << c.out << ": " << result.error;
-    EXPECT_EQ(FileNames(dir.path()), c.files) << c.out;
+    EXPECT_EQ(testing::FileNames(dir.path()), c.files) << c.out;
     ASSERT_EQ(result.files.size(), c.files.size()) << c.out;
     EXPECT_EQ(result.files[0].filename().string(), c.files[0]) << c.out;
     EXPECT_EQ(source.painted_pages(), c.painted) << c.out;
@@ -154,7 +145,7 @@ TEST(PageExportTest, RefusalsDrawNothingAndWriteNothing) {
     EXPECT_EQ(result.error, c.error) << c.name;
     EXPECT_TRUE(result.files.empty()) << c.name;
     EXPECT_TRUE(source.painted().empty()) << c.name;
-    EXPECT_TRUE(FileNames(dir.path()).empty()) << c.name;
+    EXPECT_TRUE(testing::FileNames(dir.path()).empty()) << c.name;
   }
 }
 

@@ -42,15 +42,6 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-std::vector<std::string> FileNames(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Every test exports from its own installation folder filled with the
 // shipped defaults, as the program does before exporting.
 class SheetExportTest : public ::testing::Test {
@@ -78,7 +69,8 @@ class SheetExportTest : public ::testing::Test {
 TEST_F(SheetExportTest, PdfHoldsEveryPageAtTrueSizeWithTheDrawnText) {
   const std::string pdf = Out("sheet.pdf");
   ASSERT_EQ(RunExportCommand({pdf, Sample()}), 0);
-  EXPECT_EQ(FileNames(out_.path()), std::vector<std::string>{"sheet.pdf"});
+  EXPECT_EQ(testing::FileNames(out_.path()),
+            std::vector<std::string>{"sheet.pdf"});
 
   const std::string info = Shell("pdfinfo " + Quote(pdf));
   EXPECT_TRUE(Contains(info, "Pages:           4")) << info;
@@ -154,7 +146,7 @@ TEST_F(SheetExportTest, ImagesOneFileAPage) {
     std::vector<std::string> args = {(dir / c.out).string(), Sample()};
     args.insert(args.end(), c.args.begin(), c.args.end());
     ASSERT_EQ(RunExportCommand(args), 0) << c.out;
-    EXPECT_EQ(FileNames(dir.path()), c.files) << c.out;
+    EXPECT_EQ(testing::FileNames(dir.path()), c.files) << c.out;
     QImage image(QString::fromStdString((dir / c.files[0]).string()));
     ASSERT_FALSE(image.isNull()) << c.out;
     EXPECT_EQ(image.width(), c.width) << c.out;
@@ -173,7 +165,8 @@ TEST_F(SheetExportTest, ImagesOneFileAPage) {
 
 TEST_F(SheetExportTest, SvgPagesCarryTheirTexts) {
   ASSERT_EQ(RunExportCommand({Out("sheet.svg"), Sample(), "--page", "4"}), 0);
-  EXPECT_EQ(FileNames(out_.path()), std::vector<std::string>{"sheet.svg"});
+  EXPECT_EQ(testing::FileNames(out_.path()),
+            std::vector<std::string>{"sheet.svg"});
   const std::string svg = testing::ReadWholeFile(out_ / "sheet.svg");
   EXPECT_TRUE(Contains(svg, "<svg"));
   EXPECT_TRUE(Contains(svg, "- 4 -"));
@@ -209,7 +202,7 @@ TEST_F(SheetExportTest, FailuresExitOneAndWriteNothing) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1) << c.name;
     EXPECT_TRUE(Contains(err, "sht: ")) << c.name << ": " << err;
-    EXPECT_TRUE(FileNames(out_.path()).empty()) << c.name;
+    EXPECT_TRUE(testing::FileNames(out_.path()).empty()) << c.name;
   }
 }
 
@@ -218,7 +211,8 @@ TEST_F(SheetExportTest, AnExistingFileIsReplacedWhole) {
   testing::WriteWholeFile(pdf, "old contents");
   ASSERT_EQ(RunExportCommand({pdf.string(), Sample(), "--page", "1"}), 0);
   EXPECT_EQ(testing::ReadWholeFile(pdf).rfind("%PDF-", 0), 0u);
-  EXPECT_EQ(FileNames(out_.path()), std::vector<std::string>{"old.pdf"});
+  EXPECT_EQ(testing::FileNames(out_.path()),
+            std::vector<std::string>{"old.pdf"});
 }
 
 TEST_F(SheetExportTest, TheProgramExportsWithoutADisplay) {
@@ -230,7 +224,8 @@ TEST_F(SheetExportTest, TheProgramExportsWithoutADisplay) {
                          Quote(Sample()) + " --page 2 --dpi 30 2>/dev/null")
                             .c_str()),
             0);
-  EXPECT_EQ(FileNames(out_.path()), std::vector<std::string>{"page.png"});
+  EXPECT_EQ(testing::FileNames(out_.path()),
+            std::vector<std::string>{"page.png"});
 
   const fs::path missing = out_ / "missing.pdf";
   const int status =
@@ -238,7 +233,8 @@ TEST_F(SheetExportTest, TheProgramExportsWithoutADisplay) {
                    Quote(root_ / "none.shw") + " 2>/dev/null")
                       .c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-  EXPECT_EQ(FileNames(out_.path()), std::vector<std::string>{"page.png"});
+  EXPECT_EQ(testing::FileNames(out_.path()),
+            std::vector<std::string>{"page.png"});
 }
 
 }  // namespace
