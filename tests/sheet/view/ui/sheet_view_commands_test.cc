@@ -2,19 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/text/cp932.h"
 #include "common/ui/command_table.h"
+#include "common/ui/dialogs/font_list_dlg.h"
+#include "common/ui/dialogs/page_footer_dlg.h"
 #include "common/ui/print/page_export.h"
 #include "common/ui/print/printer_owner.h"
 #include "sheet/model/shw_file.h"
+#include "sheet/view/sheet_font_rows.h"
 #include "tests/sheet/view/ui/fake_sheet_view_host.h"
+#include "tests/support/id_walker.h"
+#include "tests/support/screenshot.h"
 
 namespace farn6 {
 namespace {
@@ -335,6 +345,120 @@ TEST(SheetPaperTest, ThePaperChosenInPrinterSetUpIsTheViewsPaper) {
   EXPECT_EQ(width, a4.width_mm);
   EXPECT_EQ(height, a4.height_mm);
   EXPECT_NEAR(height, 297, 1);
+}
+
+// The font command: the six fonts and their files.
+namespace fs = std::filesystem;
+using testing::ReadWholeFile;
+using testing::Sjis;
+using testing::WhenModalOpens;
+
+QString SizeBox(const FontListDlg& d, int font_number) {
+  return d.Control<QLineEdit>(SheetFontRows()[font_number - 1].size_id)->text();
+}
+
+void ClickFontButton(FontListDlg& d, int font_number) {
+  QTest::mouseClick(
+      d.Control<QPushButton>(SheetFontRows()[font_number - 1].button_id),
+      Qt::LeftButton);
+}
+
+class SheetFontsCommandTest : public ::testing::Test {
+ protected:
+  SheetFontsCommandTest() { RegisterSheetViewCommands(table_, host_); }
+  // The dialog as the command opens it, saving nothing.
+  FontListDlg OpenDialog() {
+    return FontListDlg(
+        kSheetFontDlgId, SheetFontRows(), host_.installation().fonts,
+        [](int, const FontSetting&) { return false; }, host_.services(),
+        EnterMode::kStandard);
+  }
+  fs::path FontFile(int n) const {
+    return host_.InstallFolder() / ("Font" + std::to_string(n) + ".ndx");
+  }
+  FakeSheetViewHost host_;
+  CommandTable table_;
+};
+
+TEST_F(SheetFontsCommandTest, ShowsTheSixFontsWithTheirIds) {
+  host_.installation().fonts[2].size = 8.0;
+  host_.installation().fonts[5].size = 10.5;
+  FontListDlg dlg = OpenDialog();
+  dlg.show();
+  QTest::qWait(20);
+  EXPECT_EQ(dlg.windowTitle(), "フォント");
+  EXPECT_EQ(dlg.objectName(), "dialog154");
+  EXPECT_EQ(testing::ActionsAndControlsWithoutId(dlg), QStringList());
+  EXPECT_EQ(SizeBox(dlg, 3), "  8     (8.0)");
+  EXPECT_EQ(SizeBox(dlg, 6), " 11     (10.5)");
+  EXPECT_EQ(
+      dlg.Control<QLineEdit>(1002)->text(),
+      QString::fromStdString(Cp932ToUtf8(host_.installation().fonts[2].face)));
+  for (const FontRow& row : SheetFontRows())
+    EXPECT_TRUE(dlg.Control<QPushButton>(row.button_id)
+                    ->text()
+                    .startsWith(QString::fromUtf8("　")))
+        << row.button_id;
+  EXPECT_TRUE(testing::SaveScreenshot(dlg, "dlg154_fonts"));
+}
+
+TEST_F(SheetFontsCommandTest, ChosenFontIsShownAndOkWritesTheFontFiles) {
+  ASSERT_EQ(host_.services().ChooseFont({}), std::nullopt);  // empty script
+  const double dpi = OpenDialog().screen_dpi_y();
+  if (dpi != 96) GTEST_SKIP() << "the cases assume a 96 dpi screen";
+  host_.scripted().QueueFont(
+      FontSetting{10.5, Sjis("ＭＳ ゴシック"), Rgb(255, 0, 0), 1});
+  WhenModalOpens<FontListDlg>([](FontListDlg& dlg) {
+    ClickFontButton(dlg, 3);
+    EXPECT_EQ(SizeBox(dlg, 3), " 11     (10.5)");
+    EXPECT_EQ(dlg.Control<QLineEdit>(1002)->text(), "ＭＳ ゴシック");
+    QTest::mouseClick(dlg.Control<QPushButton>(1), Qt::LeftButton);
+  });
+  EXPECT_TRUE(table_.Execute(sheet_command::kFonts));
+  EXPECT_EQ(ReadWholeFile(FontFile(3)),
+            Sjis("10.5\r\nＭＳ ゴシック\r\n255\r\n1\r\n"));
+  EXPECT_EQ(host_.installation().fonts[2].face, Sjis("ＭＳ ゴシック"));
+  EXPECT_GT(host_.redraws(), 0);
+  EXPECT_TRUE(host_.scripted().messages().empty());
+}
+
+// The page-footer command: the dialog over header fields 71 to 79.
+using testing::WhenModalOpens;
+
+TEST(PageFooterCommandTest, CommandWarnsOffThePaperAndStillStoresTheDistance) {
+  FakeSheetViewHost host;
+  CommandTable table;
+  RegisterSheetViewCommands(table, host);
+  WhenModalOpens<PageFooterDlg>([](PageFooterDlg& dlg) {
+    dlg.Control<QLineEdit>(1002)->setText("1");
+    dlg.Control<QRadioButton>(1022)->setChecked(true);
+    dlg.Control<QLineEdit>(1048)->setText("300");
+    QTest::mouseClick(dlg.Control<QPushButton>(1), Qt::LeftButton);
+  });
+  EXPECT_TRUE(table.Execute(sheet_command::kPageFooter));
+  const auto& messages = host.scripted().messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            "フッタ表示位置が用紙外の可能性があります \n( 300 mm)");
+  const SheetData& data = host.document().data;
+  EXPECT_EQ(data.Header(header::kFooterTop), "300");
+  EXPECT_EQ(data.Header(header::kFooterVerticalMode), "0");
+  EXPECT_EQ(data.Header(header::kFooterFirstPage), "1");
+  EXPECT_EQ(data.Header(header::kFooterHorizontalMode), "1");
+  EXPECT_TRUE(host.modified());
+  EXPECT_GT(host.redraws(), 0);
+
+  // Cancel after a change asks; Yes leaves the header as it was.
+  host.scripted().Clear();
+  host.scripted().QueueAnswer(Answer::kYes);
+  WhenModalOpens<PageFooterDlg>([](PageFooterDlg& dlg) {
+    QTest::keyClicks(dlg.Control<QLineEdit>(1048), "5");
+    dlg.reject();
+  });
+  table.Execute(sheet_command::kPageFooter);
+  ASSERT_EQ(host.scripted().messages().size(), 1u);
+  EXPECT_EQ(host.scripted().messages()[0].buttons, Buttons::kYesNo);
+  EXPECT_EQ(data.Header(header::kFooterTop), "300");
 }
 
 }  // namespace
