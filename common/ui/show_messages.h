@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "common/text/message.h"
+#include "common/ui/services.h"
 
 namespace farn6 {
 
-class UiServices;
-
 void ShowMessages(UiServices& services, const Messages& messages);
+// One message in an OK box with the given icon.
+void ShowMessage(UiServices& services, const Message& message,
+                 MessageIcon icon);
 // A UTF-8 text (a literal of the code) in an OK box.
 void ShowText(UiServices& services, std::string_view utf8);
 

@@ -20,6 +20,7 @@
 #include "common/ui/print/page_source.h"
 #include "common/ui/print/printer_owner.h"
 #include "common/ui/services.h"
+#include "common/ui/show_messages.h"
 
 namespace farn6 {
 
@@ -53,16 +54,13 @@ void FixPrintedPdf(const QPrinter& printer, const DrawnText& drawn) {
   }
 }
 
-void Show(UiServices& services, const Message& message, MessageIcon icon) {
-  services.Message(Utf8ToCp932(MessageText(message)), Buttons::kOk, icon);
-}
-
 bool Printing(PrintHost& host) { return host.page_cursor().printing(); }
 
 // The printer's paper; a device error is reported first.
 void ReportPaperError(PrintHost& host) {
   const PrinterPaper& paper = host.printer_owner().printer_paper();
-  if (paper.error) Show(host.services(), *paper.error, MessageIcon::kError);
+  if (paper.error)
+    ShowMessage(host.services(), *paper.error, MessageIcon::kError);
 }
 
 void MovePage(PrintHost& host, const PageSource& source, bool forward) {
@@ -112,8 +110,8 @@ void Print(PrintHost& host, const PageSource& source,
       break;
   }
   if (!PrintPages(printer, source, host.page_cursor(), from, to)) {
-    Show(host.services(), Message::Literal("印刷できませんでした"),
-         MessageIcon::kError);
+    ShowMessage(host.services(), Message::Literal("印刷できませんでした"),
+                MessageIcon::kError);
   }
   host.Redraw();
 }
@@ -166,9 +164,9 @@ void ExportPdfCommand(PrintHost& host, const PageSource& source,
   if (!path) return;
   const ExportResult result = ExportPdf(source, *path, commands.pdf);
   if (!result.ok) {
-    Show(host.services(),
-         Message::Numbered(commands.save_failed_string, path->string()),
-         MessageIcon::kError);
+    ShowMessage(host.services(),
+                Message::Numbered(commands.save_failed_string, path->string()),
+                MessageIcon::kError);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "common/ui/print/page_cursor.h"
 #include "common/ui/print/printer_owner.h"
 #include "common/ui/services.h"
+#include "common/ui/show_messages.h"
 #include "sheet/app/sheet_document.h"
 #include "sheet/app/sht_string_ids.h"
 #include "sheet/view/sheet_font_rows.h"
@@ -18,10 +19,6 @@
 namespace farn6 {
 
 namespace {
-
-void Show(UiServices& services, const Message& message, MessageIcon icon) {
-  services.Message(Utf8ToCp932(MessageText(message)), Buttons::kOk, icon);
-}
 
 PrintCommandSpec SheetPrintCommands() {
   using namespace sheet_command;
@@ -57,7 +54,8 @@ void Fonts(SheetViewHost& host) {
 void PageFooter(SheetViewHost& host) {
   // The printer's paper; a device error is reported first.
   const PrinterPaper paper = host.printer_owner().printer_paper();
-  if (paper.error) Show(host.services(), *paper.error, MessageIcon::kError);
+  if (paper.error)
+    ShowMessage(host.services(), *paper.error, MessageIcon::kError);
   SheetData& data = host.document().data;
   PageFooterDlg dialog(OpenFooterForm(data, paper.width_mm, paper.height_mm),
                        host.services(), DialogEnterMode(host), host.window());
