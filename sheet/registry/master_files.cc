@@ -1,12 +1,15 @@
 #include "sheet/registry/master_files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
 #include "common/install/safe_file.h"
 #include "common/text/common_string_ids.h"
 #include "common/text/cp932_chars.h"
+#include "common/text/csv_codec.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
 
@@ -31,8 +34,20 @@ bool IsHeadingLine(std::string_view line) {
   return Contains(line, "[") || Contains(line, "{");
 }
 
+// Field n (from 1) of a whole line. Our writers quote commas and double
+// quotes; lines without quotes read as they always did.
 std::string Field(std::string_view line, int n) {
-  return CsvField(line, n).field;
+  return SplitCsvRecord(line, n).back();
+}
+
+void AppendLine(std::string& out, std::string_view line) {
+  out += line;
+  out += kCrLf;
+}
+
+// What a first heading without a tail of its own is written with.
+std::string FileNumberTail() {
+  return ", ," + std::to_string(kSoilNameFileNumber) + ",";
 }
 
 NameList ReadNonEmptyLines(const std::filesystem::path& path, size_t max_line,
@@ -91,35 +106,54 @@ bool WriteEngineers(const std::filesystem::path& path,
 
 // ---- B.mst -----------------------------------------------------------------
 
-GroundClassList ReadGroundClasses(const std::filesystem::path& path,
-                                  size_t max_line, int max_count) {
+GroundClassList ParseGroundClasses(const std::vector<std::string>& lines,
+                                   int max_count) {
   GroundClassList list;
-  const auto lines = ReadMasterLines(path, max_line);
-  if (!lines) return list;
   list.found = true;
-  for (const std::string& line : *lines) {
-    if (line.empty()) continue;
-    if (static_cast<int>(list.classes.size()) >= max_count) break;
-    list.classes.push_back({Field(line, 1), Field(line, 2)});
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (static_cast<int>(list.classes.size()) >= max_count) {
+      list.rest.assign(lines.begin() + i, lines.end());
+      break;
+    }
+    if (lines[i].empty()) continue;
+    const std::vector<std::string> fields = SplitCsvRecord(lines[i], 2);
+    list.classes.push_back({fields[0], fields[1]});
   }
   return list;
 }
 
-std::string FormatGroundClasses(const std::vector<GroundClass>& classes) {
+GroundClassList ReadGroundClasses(const std::filesystem::path& path,
+                                  int max_count) {
+  const auto lines = ReadLines(path);
+  if (!lines) return {};
+  return ParseGroundClasses(*lines, max_count);
+}
+
+std::string FormatGroundClasses(const std::vector<GroundClass>& classes,
+                                const std::vector<std::string>& rest) {
   std::string out;
   for (const GroundClass& cls : classes) {
     if (cls.name.empty()) continue;
-    out += cls.name;
-    out += ',';
-    out += cls.symbol;
-    out += kCrLf;
+    AppendLine(out,
+               EncodeCsvField(cls.name) + "," + EncodeCsvField(cls.symbol));
   }
+  for (const std::string& line : rest) AppendLine(out, line);
   return out;
 }
 
 bool WriteGroundClasses(const std::filesystem::path& path,
-                        const std::vector<GroundClass>& classes) {
-  return WriteFileAtomically(path, FormatGroundClasses(classes));
+                        const std::vector<GroundClass>& classes,
+                        const std::vector<std::string>& rest) {
+  std::vector<GroundClass> written;
+  for (const GroundClass& cls : classes) {
+    if (!cls.name.empty()) written.push_back(cls);
+  }
+  const std::string text = FormatGroundClasses(written, rest);
+  // A line break inside a field would come back as another class.
+  const GroundClassList back =
+      ParseGroundClasses(SplitLines(text), static_cast<int>(written.size()));
+  if (back.classes != written || back.rest != rest) return false;
+  return WriteFileAtomically(path, text);
 }
 
 GroundClass ClassForEntry(const GroundClass& cls) {
@@ -175,43 +209,65 @@ std::string FormatPatternNumber(const std::optional<PatternNumber>& number) {
 
 // ---- Soil-name masters -----------------------------------------------------
 
+namespace {
+
+// A heading line as the register shows it: the title, with a ", ,N," tail
+// (the file number) kept apart, when the title alone is still a heading;
+// otherwise the whole line.
+SoilNameRecord ParseHeading(const std::string& line) {
+  SoilNameRecord record;
+  record.heading = true;
+  record.name = line;
+  const size_t comma = line.find(',');  // ',' is never a trail byte
+  if (comma == std::string::npos) return record;
+  const std::string_view title = std::string_view(line).substr(0, comma);
+  const std::vector<std::string> tail =
+      SplitCsvRecord(std::string_view(line).substr(comma + 1), 2);
+  if (IsHeadingLine(title) && tail[0] == " " && IsNumeric(tail[1])) {
+    record.name = std::string(title);
+    record.tail = line.substr(comma);
+  }
+  return record;
+}
+
+bool GetsFileNumberTail(const SoilNameRecord& record, size_t row) {
+  return row == 0 && record.heading && record.tail.empty() &&
+         record.name.find(',') == std::string::npos;
+}
+
+}  // namespace
+
 SoilNameMaster ParseSoilNameMaster(const std::vector<std::string>& lines,
                                    int max_rows) {
   SoilNameMaster master;
   master.found = true;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    if (Contains(line, kEndMarker)) {
+    // Rows past those the register shows are kept with the end line.
+    if (static_cast<int>(master.records.size()) >= max_rows ||
+        Contains(line, kEndMarker)) {
       master.trailer.assign(lines.begin() + i, lines.end());
       break;
     }
     if (line.size() <= 1) continue;
-    if (static_cast<int>(master.records.size()) >= max_rows) break;
-    SoilNameRecord record;
     if (IsHeadingLine(line)) {
-      record.heading = true;
-      // The file number written after a first heading is not part of it.
-      const CsvFieldResult third = CsvField(line, 3);
-      if (third.status == 1 && Field(line, 2) == " " &&
-          IsNumeric(third.field)) {
-        record.name = Field(line, 1);
-      } else {
-        record.name = line;
-      }
-    } else {
-      record.name = Field(line, 1);
-      record.symbol = Field(line, 2);
-      record.line_drawing = ParsePatternNumber(Field(line, 3));
-      record.bitmap = ParsePatternNumber(Field(line, 4));
+      master.records.push_back(ParseHeading(line));
+      continue;
     }
+    const std::vector<std::string> fields = SplitCsvRecord(line, 4);
+    SoilNameRecord record;
+    record.name = fields[0];
+    record.symbol = fields[1];
+    record.line_drawing = ParsePatternNumber(fields[2]);
+    record.bitmap = ParsePatternNumber(fields[3]);
     master.records.push_back(std::move(record));
   }
   return master;
 }
 
 SoilNameMaster ReadSoilNameMaster(const std::filesystem::path& path,
-                                  size_t max_line, int max_rows) {
-  const auto lines = ReadMasterLines(path, max_line);
+                                  int max_rows) {
+  const auto lines = ReadLines(path);
   if (!lines) return {};
   return ParseSoilNameMaster(*lines, max_rows);
 }
@@ -221,37 +277,53 @@ std::string FormatSoilNameMaster(const SoilNameMaster& master) {
   for (size_t i = 0; i < master.records.size(); ++i) {
     const SoilNameRecord& record = master.records[i];
     if (record.heading) {
-      out += record.name;
-      if (i == 0) out += ", ," + std::to_string(kSoilNameFileNumber) + ",";
+      AppendLine(out,
+                 record.name + (GetsFileNumberTail(record, i) ? FileNumberTail()
+                                                              : record.tail));
     } else {
-      out += record.name + "," + record.symbol + "," +
-             FormatPatternNumber(record.line_drawing) + "," +
-             FormatPatternNumber(record.bitmap) + ",";
+      AppendLine(out, EncodeCsvField(record.name) + "," +
+                          EncodeCsvField(record.symbol) + "," +
+                          FormatPatternNumber(record.line_drawing) + "," +
+                          FormatPatternNumber(record.bitmap) + ",");
     }
-    out += kCrLf;
   }
-  for (const std::string& line : master.trailer) {
-    out += line;
-    out += kCrLf;
-  }
+  for (const std::string& line : master.trailer) AppendLine(out, line);
   return out;
+}
+
+std::optional<size_t> UnwritableSoilNameRow(const SoilNameMaster& master) {
+  const size_t count = master.records.size();
+  const SoilNameMaster back =
+      ParseSoilNameMaster(SplitLines(FormatSoilNameMaster(master)),
+                          static_cast<int>(std::min<size_t>(count, INT_MAX)));
+  for (size_t i = 0; i < count; ++i) {
+    SoilNameRecord expected = master.records[i];
+    if (GetsFileNumberTail(expected, i)) expected.tail = FileNumberTail();
+    if (i >= back.records.size() || back.records[i] != expected) return i;
+  }
+  if (back.records.size() != count || back.trailer != master.trailer) {
+    return count;
+  }
+  return std::nullopt;
 }
 
 bool WriteSoilNameMaster(const std::filesystem::path& path,
                          const SoilNameMaster& master) {
+  if (UnwritableSoilNameRow(master)) return false;
   return WriteFileAtomically(path, FormatSoilNameMaster(master));
 }
 
 SimpleSoilNameList ReadSimpleSoilNames(const std::filesystem::path& path) {
   SimpleSoilNameList list;
-  const auto lines = ReadMasterLines(path, kSoilNameLineForRegister);
+  const auto lines = ReadLines(path);
   if (!lines) return list;
   list.found = true;
   for (const std::string& line : *lines) {
     if (line.size() <= 2) continue;
     if (Contains(line, kEndMarker)) break;
     if (Contains(line, "[")) continue;
-    list.names.push_back({Field(line, 1), Field(line, 4)});
+    const std::vector<std::string> fields = SplitCsvRecord(line, 4);
+    list.names.push_back({fields[0], fields[3]});
   }
   return list;
 }
@@ -263,8 +335,7 @@ JacicSoilNameList ParseJacicSoilNames(const std::vector<std::string>& lines,
   JacicSoilNameList list;
   int group = 0;
   bool first_heading = true;
-  for (const std::string& raw : lines) {
-    const std::string_view line = Cp932Prefix(raw, kSoilNameLineForLoader);
+  for (const std::string& line : lines) {
     if (line.size() < 3) continue;
     if (Contains(line, kEndMarker)) break;
     if (Contains(line, kGroupMarker)) {
@@ -282,12 +353,13 @@ JacicSoilNameList ParseJacicSoilNames(const std::vector<std::string>& lines,
     if (IsHeadingLine(line)) continue;
     if (group < 1 || group > 3) continue;
     if (static_cast<int>(list.entries.size()) >= kMaxSoilNameRows) break;
+    const std::vector<std::string> fields = SplitCsvRecord(line, 4);
     JacicEntry entry;
-    entry.name = Field(line, 1);
-    entry.symbol = Field(line, 2);
+    entry.name = fields[0];
+    entry.symbol = fields[1];
     entry.group = group;
     if (const auto number =
-            ParsePatternNumber(Field(line, static_cast<int>(numbering)))) {
+            ParsePatternNumber(fields[static_cast<int>(numbering) - 1])) {
       entry.code = number->number;
       entry.marks = number->marks;
     }
@@ -317,11 +389,10 @@ bool PatternColourRow::IsHeading() const { return IsHeadingLine(number); }
 PatternColourList ParsePatternColours(const std::vector<std::string>& lines) {
   PatternColourList list;
   list.found = true;
-  for (const std::string& raw : lines) {
-    const std::string_view line = Cp932Prefix(raw, kPatternColourLine);
+  for (const std::string& line : lines) {
     if (line.size() <= 1) continue;
-    list.rows.push_back({Field(line, 1), Field(line, 2), Field(line, 3),
-                         Field(line, 4), Field(line, 5)});
+    const std::vector<std::string> f = SplitCsvRecord(line, 5);
+    list.rows.push_back({f[0], f[1], f[2], f[3], f[4]});
   }
   return list;
 }
@@ -335,20 +406,24 @@ PatternColourList ReadPatternColours(const std::filesystem::path& path) {
 std::string FormatPatternColours(const std::vector<PatternColourRow>& rows) {
   std::string out;
   for (const PatternColourRow& row : rows) {
+    std::string line;
     for (const std::string* cell :
          {&row.number, &row.colour, &row.default_colour, &row.label,
           &row.example}) {
-      out += *cell;
-      out += ',';
+      line += EncodeCsvField(*cell);
+      line += ',';
     }
-    out += kCrLf;
+    AppendLine(out, line);
   }
   return out;
 }
 
 bool WritePatternColours(const std::filesystem::path& path,
                          const std::vector<PatternColourRow>& rows) {
-  return WriteFileAtomically(path, FormatPatternColours(rows));
+  const std::string text = FormatPatternColours(rows);
+  // A line break inside a cell would come back as another row.
+  if (ParsePatternColours(SplitLines(text)).rows != rows) return false;
+  return WriteFileAtomically(path, text);
 }
 
 std::optional<uint32_t> ParseColour(std::string_view text) {
@@ -371,14 +446,12 @@ std::string FormatColour(uint32_t colour) {
 std::vector<PatternColour> PatternColourTable(
     const std::vector<std::string>& lines) {
   std::vector<PatternColour> table;
-  for (const std::string& raw : lines) {
-    const std::string_view line = Cp932Prefix(raw, kPatternColourLine);
+  for (const std::string& line : lines) {
     if (line.size() <= 1 || IsHeadingLine(line)) continue;
-    const std::string number = Field(line, 1);
-    if (!IsNumeric(number)) continue;
+    const std::vector<std::string> fields = SplitCsvRecord(line, 2);
+    if (!IsNumeric(fields[0])) continue;
     if (static_cast<int>(table.size()) >= kMaxPatternColoursInTable) break;
-    table.push_back(
-        {ParseLong(number), ParseColour(Field(line, 2)).value_or(0)});
+    table.push_back({ParseLong(fields[0]), ParseColour(fields[1]).value_or(0)});
   }
   return table;
 }

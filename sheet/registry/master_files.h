@@ -3,7 +3,10 @@
 // (Dptn.mst), soil names with pattern numbers (WdtvxJG.mst, WdtvxCC.mst),
 // line-drawing pattern colours (PtnvcJG.ndx), and the JACIC soil-name table
 // that the programs keep in memory. All texts are CP932 bytes; files have
-// CR LF line ends and are written whole, atomically.
+// CR LF line ends and are written whole, atomically. Fields that hold a
+// comma or a double quote are written quoted, as in the data-sheet files;
+// readers take whole lines and read both the quoted and the plain form.
+// Writers refuse rows that would not read back as they are.
 #ifndef FARN6_SHEET_REGISTRY_MASTER_FILES_H_
 #define FARN6_SHEET_REGISTRY_MASTER_FILES_H_
 
@@ -19,21 +22,17 @@
 
 namespace farn6 {
 
-// Line lengths (bytes, line end excluded) and row limits of the readers.
+// Line lengths (bytes, line end excluded) of the one-text-a-line lists and
+// row limits of the registers.
 inline constexpr size_t kEngineerLineForHeader = 123;
 inline constexpr size_t kEngineerLineForRegister = 79;
 inline constexpr int kMaxEngineers = 80;
-inline constexpr size_t kClassLineForRegister = 99;
-inline constexpr size_t kClassLineForEntry = 125;
 inline constexpr int kMaxClasses = 330;
 inline constexpr size_t kClassNameForEntry = 64;
 inline constexpr size_t kClassSymbolForEntry = 16;
 inline constexpr size_t kRemarkLine = 99;
 inline constexpr size_t kItemBitmapLine = 119;
-inline constexpr size_t kSoilNameLineForRegister = 79;
-inline constexpr size_t kSoilNameLineForLoader = 89;
 inline constexpr int kMaxSoilNameRows = 256;
-inline constexpr size_t kPatternColourLine = 99;
 inline constexpr int kMaxPatternColoursInTable = 110;
 // The number written after the first heading of a soil-name master.
 inline constexpr int kSoilNameFileNumber = 1000;
@@ -76,15 +75,23 @@ struct GroundClass {
 struct GroundClassList {
   bool found = false;
   std::vector<GroundClass> classes;
+  // The lines after the first `max_count` classes, written back unchanged.
+  std::vector<std::string> rest;
 };
 
+// Non-empty lines, at most `max_count` classes.
 GroundClassList ReadGroundClasses(const std::filesystem::path& path,
-                                  size_t max_line = kClassLineForRegister,
                                   int max_count = kMaxClasses);
-// Rows with an empty name are skipped; each line "name,symbol" + CR LF.
-std::string FormatGroundClasses(const std::vector<GroundClass>& classes);
+GroundClassList ParseGroundClasses(const std::vector<std::string>& lines,
+                                   int max_count = kMaxClasses);
+// Rows with an empty name are skipped; each line "name,symbol" + CR LF,
+// then the `rest` lines.
+std::string FormatGroundClasses(const std::vector<GroundClass>& classes,
+                                const std::vector<std::string>& rest = {});
+// False, writing nothing, when a field holds a line break.
 bool WriteGroundClasses(const std::filesystem::path& path,
-                        const std::vector<GroundClass>& classes);
+                        const std::vector<GroundClass>& classes,
+                        const std::vector<std::string>& rest = {});
 // What the test-data dialogs keep: 64 bytes of the name, 16 of the symbol.
 GroundClass ClassForEntry(const GroundClass& cls);
 // The printed lines of a class name: split at its first half-width space
@@ -129,6 +136,9 @@ struct SoilNameRecord {
   std::string symbol;
   std::optional<PatternNumber> line_drawing;  // field 3
   std::optional<PatternNumber> bitmap;        // field 4
+  // A heading's line after its title as read (", ,1000,"), written back
+  // after it.
+  std::string tail = {};
   friend bool operator==(const SoilNameRecord&,
                          const SoilNameRecord&) = default;
 };
@@ -136,22 +146,27 @@ struct SoilNameRecord {
 struct SoilNameMaster {
   bool found = false;
   std::vector<SoilNameRecord> records;
-  // The "[終了" line and whatever follows it: no reader uses them, they are
-  // written back unchanged.
+  // The lines the register does not show, written back unchanged: those
+  // past its `max_rows` rows, or the "[終了" line and whatever follows it.
   std::vector<std::string> trailer;
 };
 
 // The register's view of the file: headings ("[" or "{") and records up to
-// the "[終了" line; lines of one character or less are skipped. A heading
-// written as "title, ,N," is read back as "title".
+// the "[終了" line or `max_rows` rows; lines of one character or less are
+// skipped. A heading "title, ,N," shows as "title" with ", ,N," in `tail`.
 SoilNameMaster ReadSoilNameMaster(const std::filesystem::path& path,
-                                  size_t max_line = kSoilNameLineForRegister,
                                   int max_rows = kMaxSoilNameRows);
 SoilNameMaster ParseSoilNameMaster(const std::vector<std::string>& lines,
                                    int max_rows = kMaxSoilNameRows);
-// Records as "name,symbol,%ld.%d,%ld.%d,"; a first line that is a heading
-// gets ", ,1000," after it; other headings are written as their text.
+// Records as "name,symbol,%ld.%d,%ld.%d,", headings as title and tail; a
+// first heading without a tail gets ", ,1000,"; then the trailer.
 std::string FormatSoilNameMaster(const SoilNameMaster& master);
+// The first row (index into `records`; records.size() for the trailer)
+// that would not read back as it is: a record with "[", "{" or a line
+// break, a heading without a bracket, marks beyond one digit. nullopt when
+// the whole master reads back.
+std::optional<size_t> UnwritableSoilNameRow(const SoilNameMaster& master);
+// False, writing nothing, when UnwritableSoilNameRow finds a row.
 bool WriteSoilNameMaster(const std::filesystem::path& path,
                          const SoilNameMaster& master);
 
@@ -227,6 +242,7 @@ PatternColourList ReadPatternColours(const std::filesystem::path& path);
 PatternColourList ParsePatternColours(const std::vector<std::string>& lines);
 // Each row's five cells, each followed by a comma, and CR LF.
 std::string FormatPatternColours(const std::vector<PatternColourRow>& rows);
+// False, writing nothing, when a cell holds a line break.
 bool WritePatternColours(const std::filesystem::path& path,
                          const std::vector<PatternColourRow>& rows);
 
