@@ -93,10 +93,13 @@ fs::path NativePath(std::string_view windows_path) {
   } else if (rest[0] == '\\') {
     result = VelgrinRoot() / std::string(1, kWindowsDrive[0]);
   }
+  // ".." stops at the drive's folder, as "C:\.." is "C:\"; a path without
+  // a drive stops where it starts.
+  const fs::path top = result;
   for (const std::string& part : SplitWindowsPath(rest)) {
     if (part.empty() || part == ".") continue;
     if (part == "..") {
-      result = result.has_relative_path() ? result.parent_path() : result;
+      if (result != top) result = result.parent_path();
       continue;
     }
     const std::string name = Cp932ToUtf8(part);

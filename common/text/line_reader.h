@@ -3,6 +3,7 @@
 #ifndef FARN6_COMMON_TEXT_LINE_READER_H_
 #define FARN6_COMMON_TEXT_LINE_READER_H_
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,7 +12,18 @@
 
 namespace farn6 {
 
-// The whole file as bytes; nullopt when it cannot be opened or read.
+// The files the programs read are kilobytes. Anything larger is none of
+// theirs, and reading it whole (a device, a huge log) would exhaust memory.
+inline constexpr std::uintmax_t kMaxReadFileBytes = std::uintmax_t{64} << 20;
+
+enum class FileToRead { kOk, kMissing, kNotAFile, kTooLarge };
+
+// Whether `path` (links followed) is a regular file of at most
+// kMaxReadFileBytes.
+FileToRead CheckFileToRead(const std::filesystem::path& path);
+
+// The whole file as bytes; nullopt when it cannot be opened or read, or
+// CheckFileToRead refuses it.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
 // Lines of `bytes` without their ends (a CR LF pair or a lone LF). A final

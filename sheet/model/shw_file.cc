@@ -283,7 +283,10 @@ SheetReadResult ReadSheetFile(const std::filesystem::path& path,
   const std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) {
     SheetReadResult result;
-    result.messages.push_back(CannotOpen(path));
+    // A data sheet is kilobytes: a larger file is no data sheet.
+    result.messages.push_back(CheckFileToRead(path) == FileToRead::kTooLarge
+                                  ? Message::Numbered(kNotASheetFileString)
+                                  : CannotOpen(path));
     return result;
   }
   return ReadSheetText(*bytes, data, count_line_end);

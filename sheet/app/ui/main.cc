@@ -120,11 +120,12 @@ int Convert(const std::vector<std::string>& args) {
 int Export(int argc, char** argv, const std::vector<std::string>& args) {
   // Exporting shows no window: never depend on a display server.
   if (!HasEnv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  Seed(/*quiet=*/true);
   qt_default_handler = qInstallMessageHandler(QuietMessageHandler);
   QGuiApplication app(argc, argv);
   UseDecimalPoint();
-  return farn6::RunExportCommand(args);
+  // A refused command line writes nothing, so a fresh installation folder is
+  // filled only once the words and the input are accepted.
+  return farn6::RunExportCommand(args, [] { Seed(/*quiet=*/true); });
 }
 
 int RunWindow(int argc, char** argv) {
@@ -145,6 +146,13 @@ int RunWindow(int argc, char** argv) {
   QApplication::setWindowIcon(farn6::ProgramIcon());
   // Qt has taken its own options out; what is left is ours.
   const QStringList args = QApplication::arguments().mid(1);
+  for (const QString& arg : args) {
+    if (arg.size() > 1 && arg.startsWith('-')) {
+      std::fprintf(stderr, "sht: unknown option %s\n%s",
+                   arg.toLocal8Bit().constData(), kUsage);
+      return 1;
+    }
+  }
   if (args.size() > 1) {
     std::fprintf(stderr, "sht: one file at most\n%s", kUsage);
     return 1;

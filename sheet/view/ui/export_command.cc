@@ -34,8 +34,7 @@ void AddTexts(const Messages& messages, std::vector<std::string>& texts) {
 OpenedPages OpenSheet(const std::filesystem::path& sheet, int form) {
   OpenedPages opened;
   auto file = std::make_shared<SheetPagesFromFile>(form);
-  // The same installation folder, settings and fonts as the window (the
-  // program fills a fresh folder before it comes here).
+  // The same installation folder, settings and fonts as the window.
   AddTexts(file->document.LoadSettings(false), opened.warnings);
   const DocumentResult loaded = file->document.LoadFromFrameworkPath(sheet);
   if (!loaded.ok) {
@@ -49,7 +48,8 @@ OpenedPages OpenSheet(const std::filesystem::path& sheet, int form) {
 
 }  // namespace
 
-int RunExportCommand(const std::vector<std::string>& args) {
+int RunExportCommand(const std::vector<std::string>& args,
+                     const std::function<void()>& prepare) {
   int form = 0;  // the sheet's own
   ExportProgram program;
   program.name = "sht";
@@ -61,7 +61,8 @@ int RunExportCommand(const std::vector<std::string>& args) {
          form = *n;
          return std::nullopt;
        }});
-  program.open = [&form](const std::filesystem::path& sheet) {
+  program.open = [&form, &prepare](const std::filesystem::path& sheet) {
+    if (prepare) prepare();
     return OpenSheet(sheet, form);
   };
   return RunPageExport(program, args);

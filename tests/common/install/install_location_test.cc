@@ -80,6 +80,30 @@ TEST_F(DrivesTest, DriveLetterPathsBecomeFoldersOfTheRoot) {
   }
 }
 
+// As on Windows, where "C:\.." is "C:\": a path read from a marker or a
+// folder memory never leads out of the drives.
+TEST_F(DrivesTest, DotDotStopsAtTheDrive) {
+  struct Case {
+    std::string windows;
+    fs::path native;
+  } cases[] = {
+      {"C:\\..\\..\\x", Drive('C') / "x"},
+      {"C:\\..", Drive('C')},
+      {"D:\\a\\..\\..\\..\\b\\..\\c", Drive('D') / "c"},
+      {"E:..\\x", Drive('E') / "x"},  // no separator after the colon
+      {"F:/../../etc/x", Drive('F') / "etc" / "x"},
+      {"\\..\\..\\Velgrin", Drive('C') / "Velgrin"},
+      // Without a drive the path stays below where it starts.
+      {"..\\..\\x", "x"},
+      {"a\\..\\..\\b", "b"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NativePath(c.windows), c.native) << c.windows;
+  }
+  WriteMarker('C', "C:\\..\\..\\..\\Farn6\r\n");
+  EXPECT_EQ(FindInstallLocation().NativeRoot(), Drive('C') / "Farn6");
+}
+
 TEST_F(DrivesTest, NativePathsBecomeDriveLetterPaths) {
   struct Case {
     fs::path native;

@@ -45,6 +45,48 @@ TEST(Cp932Test, InvalidBytesSurviveARoundTrip) {
   EXPECT_EQ(Cp932ToUtf8(mixed).substr(Cp932ToUtf8(mixed).size() - 3), "表");
 }
 
+// Every lead byte with every trail byte, valid or not, decodes and encodes
+// back to the same two bytes.
+TEST(Cp932Test, EveryDoubleByteCodeSurvivesARoundTrip) {
+  for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+    for (unsigned trail = 0x00; trail <= 0xFF; ++trail) {
+      const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+      EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(code)), code)
+          << std::hex << lead << ' ' << trail;
+    }
+  }
+}
+
+// CP932 holds these characters two or three times: every code shows the
+// same character and comes back as itself; typed text takes the usual code.
+TEST(Cp932Test, CharactersHeldTwiceKeepTheirCode) {
+  struct Case {
+    const char* second;
+    const char* usual;
+    std::string utf8;
+  } cases[] = {
+      {"\x87\x90", "\x81\xE0", "≒"},  // NEC row 13 symbol
+      {"\x87\x9B", "\x81\xBF", "∩"},
+      {"\xED\x40", "\xFA\x5C", "纊"},  // NEC-selected IBM extension kanji
+      {"\xEE\xEF", "\xFA\x40", "ⅰ"},
+      {"\xFA\x4A", "\x87\x54", "Ⅰ"},   // IBM extension symbols
+      {"\xFA\x54", "\x81\xCA", "￢"},  // three codes
+      {"\xEE\xF9", "\x81\xCA", "￢"},
+      {"\x87\x9A", "\x81\xE6", "∵"},
+      {"\xFA\x5B", "\x81\xE6", "∵"},
+      {"\xFA\x58", "\x87\x8A", "㈱"},
+  };
+  for (const auto& c : cases) {
+    const std::string second = Cp932ToUtf8(c.second);
+    EXPECT_EQ(second.rfind(c.utf8, 0), 0u) << c.utf8;
+    EXPECT_EQ(Cp932ToUtf8(c.usual), c.utf8);
+    EXPECT_EQ(Utf8ToCp932(second), c.second) << c.utf8;
+    EXPECT_EQ(Utf8ToCp932(c.utf8), c.usual) << c.utf8;
+    const std::string text = std::string("a") + c.second + c.usual + "b";
+    EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(text)), text) << c.utf8;
+  }
+}
+
 TEST(Cp932Test, CharacterLengthFollowsLeadBytes) {
   const std::string text = testing::Sjis("表a");
   EXPECT_EQ(Cp932CharLength(text, 0), 2u);

@@ -1,7 +1,10 @@
 #include "common/text/line_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,44 @@ TEST(ReadLinesTest, MissingFileIsNotAnEmptyFile) {
   EXPECT_EQ(*ReadLines(dir / "long.txt"), (Lines{long_line, "end"}));
 }
 
+// Devices, pipes and folders are no files of ours, and a file past the
+// limit is refused before it is read, so nothing reads without end.
+TEST(ReadFileBytesTest, OnlyRegularFilesUpToTheLimit) {
+  ScratchDir dir;
+  const std::filesystem::path at_limit = dir / "at-limit.shw";
+  const std::filesystem::path over_limit = dir / "over-limit.shw";
+  WriteWholeFile(at_limit, "");
+  std::filesystem::resize_file(at_limit, kMaxReadFileBytes);
+  WriteWholeFile(over_limit, "");
+  std::filesystem::resize_file(over_limit, kMaxReadFileBytes + 1);
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  WriteWholeFile(dir / "small.txt", "a\r\n");
+  std::filesystem::create_symlink(dir / "small.txt", dir / "link.txt");
+  std::filesystem::create_symlink("/dev/zero", dir / "zero.txt");
+  struct Case {
+    std::filesystem::path path;
+    FileToRead check;
+  } cases[] = {
+      {over_limit, FileToRead::kTooLarge},
+      {at_limit, FileToRead::kOk},
+      {dir / "small.txt", FileToRead::kOk},
+      {dir / "link.txt", FileToRead::kOk},
+      {dir / "missing.txt", FileToRead::kMissing},
+      {dir.path(), FileToRead::kNotAFile},
+      {dir / "pipe", FileToRead::kNotAFile},
+      {"/dev/zero", FileToRead::kNotAFile},
+      {dir / "zero.txt", FileToRead::kNotAFile},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(CheckFileToRead(c.path), c.check) << c.path;
+    const std::optional<std::string> bytes = ReadFileBytes(c.path);
+    ASSERT_EQ(bytes.has_value(), c.check == FileToRead::kOk) << c.path;
+    ASSERT_EQ(ReadLines(c.path).has_value(), bytes.has_value()) << c.path;
+  }
+  EXPECT_EQ(ReadFileBytes(at_limit)->size(), kMaxReadFileBytes);
+  EXPECT_EQ(*ReadFileBytes(dir / "link.txt"), "a\r\n");
+}
+
 TEST(ReadMarkerLineTest, FirstLineAtMost79Bytes) {
   const std::string a79(79, 'a');
   // 78 single bytes and a double-byte character would end at byte 80: the
@@ -90,6 +131,11 @@ TEST(ReadMarkerLineTest, FirstLineAtMost79Bytes) {
   }
   EXPECT_EQ(ReadMarkerLine(dir / "missing.whr"), "");
   EXPECT_EQ(ReadMarkerLine(dir.path()), "");
+  // A marker that is a device or a pipe is no marker; neither is read.
+  std::filesystem::create_symlink("/dev/zero", dir / "zero.whr");
+  EXPECT_EQ(ReadMarkerLine(dir / "zero.whr"), "");
+  ASSERT_EQ(::mkfifo((dir / "pipe.whr").c_str(), 0600), 0);
+  EXPECT_EQ(ReadMarkerLine(dir / "pipe.whr"), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,28 @@ TEST(ShwReadTest, RefusedOrMissingFileChangesNothing) {
   const SheetReadResult folder = ReadSheetFile(dir.path(), d, true);
   EXPECT_FALSE(folder.ok());
   ExpectSameSheet(d, before);
+}
+
+// A device would be read without end and a huge file exhausts memory: both
+// are refused unread, the sheet unchanged.
+TEST(ShwReadTest, DevicesAndHugeFilesAreRefused) {
+  SheetData d = FullSheet();
+  const SheetData before = d;
+  ScratchDir dir;
+  const std::string sheet = "$$_SHCKAPRA300\r\n$$Z\r\n";
+  WriteWholeFile(dir / "huge.shw", sheet);
+  std::filesystem::resize_file(dir / "huge.shw", kMaxReadFileBytes + 1);
+  struct Case {
+    std::filesystem::path path;
+    int message;
+  } cases[] = {{dir / "huge.shw", kNotASheetFileString}, {"/dev/zero", 32790}};
+  for (const auto& c : cases) {
+    const SheetReadResult r = ReadSheetFile(c.path, d, true);
+    EXPECT_FALSE(r.ok()) << c.path;
+    ASSERT_EQ(r.messages.size(), 1u) << c.path;
+    EXPECT_EQ(r.messages[0].id, c.message) << c.path;
+    ExpectSameSheet(d, before);
+  }
 }
 
 // A version-2 file: 36 header lines, 6 lines a layer, 46 lines a sample,

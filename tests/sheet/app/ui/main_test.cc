@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 
+#include "common/text/line_reader.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -66,6 +67,69 @@ TEST(ShtCommandLineTest, VersionAndHelp) {
   EXPECT_TRUE(unknown.err.contains("--frobnicate"));
 }
 
+// Qt takes its own options (-platform ...); any other word starting with
+// "-" is refused before a window opens.
+TEST(ShtCommandLineTest, UnknownOptionsAreRefused) {
+  testing::ScratchDir dir;
+  const struct {
+    QStringList args;
+    QString named;
+  } cases[] = {
+      {{"-x"}, "-x"},
+      {{"-platform", "offscreen", "-x"}, "-x"},
+      {{"--frobnicate"}, "--frobnicate"},
+      {{"sheet.shw", "--frobnicate"}, "--frobnicate"},
+  };
+  for (const auto& c : cases) {
+    const ShtRun run = RunSht(c.args, dir);
+    EXPECT_EQ(run.exit_code, 1) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains("unknown option " + c.named))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("-platform")) << run.err.toStdString();
+  }
+  EXPECT_FALSE(fs::exists(dir / "drives"));
+}
+
+TEST(ShtCommandLineTest, RefusedExportWritesNothing) {
+  testing::ScratchDir dir;
+  const QString sheet = QString::fromStdString(
+      (testing::SourceDir() / "samples" / "terrace_simple.shw").string());
+  const QString out = QString::fromStdString((dir / "out.pdf").string());
+  const QStringList cases[] = {
+      {"--export"},
+      {"--export", out},
+      {"--export", QString::fromStdString((dir / "out.doc").string()), sheet},
+      {"--export", out, sheet, "--dpi", "5"},
+      {"--export", out, sheet, "--colour"},
+      {"--export", out, QString::fromStdString((dir / "none.shw").string())},
+      {"--export", out, "/dev/zero"},
+  };
+  for (const QStringList& args : cases) {
+    const ShtRun run = RunSht(args, dir);
+    EXPECT_EQ(run.exit_code, 1) << args.join(' ').toStdString();
+    EXPECT_FALSE(run.err.isEmpty()) << args.join(' ').toStdString();
+    EXPECT_FALSE(fs::exists(dir / "drives")) << args.join(' ').toStdString();
+    EXPECT_FALSE(fs::exists(dir / "out.pdf"));
+  }
+}
+
+TEST(ShtCommandLineTest, ConvertRefusesDevicesAndHugeFiles) {
+  testing::ScratchDir dir;
+  const fs::path huge = dir / "huge.shw";
+  testing::WriteWholeFile(huge, "$$_SHCKAPRA300\r\n$$Z\r\n");
+  fs::resize_file(huge, kMaxReadFileBytes + 1);
+  for (const fs::path& in : {fs::path("/dev/zero"), huge}) {
+    const ShtRun run =
+        RunSht({"--convert", QString::fromStdString(in.string()),
+                QString::fromStdString((dir / "out.shw").string())},
+               dir);
+    EXPECT_EQ(run.exit_code, 1) << in;
+    EXPECT_TRUE(run.err.contains(QString::fromStdString(in.string())))
+        << run.err.toStdString();
+    EXPECT_FALSE(fs::exists(dir / "out.shw")) << in;
+  }
+}
+
 TEST(ShtCommandLineTest, ConvertWritesTheCurrentVersion) {
   testing::ScratchDir dir;
   testing::WriteWholeFile(dir / "d001.jsf", Version2Sheet());
@@ -121,6 +185,23 @@ TEST(ShtCommandLineTest, SeedFillsTheInstallationFolderOnce) {
   const ShtRun second = RunSht({"--seed"}, dir);
   EXPECT_EQ(second.exit_code, 0);
   EXPECT_EQ(ReadWholeFile(folder / "Sys.ndx"), "mine\r\n");
+}
+
+// ".." in the marker stops at the drive's folder, so seeding stays inside
+// the drives whatever the marker says.
+TEST(ShtCommandLineTest, SeedStaysInsideTheDrives) {
+  testing::ScratchDir dir;
+  const fs::path marker = dir / "drives" / "C" / "Velgrin" / "Stndfr6.whr";
+  fs::create_directories(marker.parent_path());
+  testing::WriteWholeFile(marker, "C:\\..\\..\\x\r\n");
+  const ShtRun run = RunSht({"--seed"}, dir);
+  EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+  EXPECT_TRUE(fs::exists(dir / "drives" / "C" / "x" / "Sys.ndx"));
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    EXPECT_TRUE(entry.path().filename() == "drives" ||
+                entry.path().filename() == "config")
+        << entry.path();
+  }
 }
 
 }  // namespace
