@@ -1,16 +1,71 @@
 #include "common/install/safe_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <system_error>
 
 namespace farn6 {
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// ".farn6-<pid>-XXXXXX.tmp": at most 25 bytes whatever the target's name,
+// and the writer's process id tells a killed writer's leftovers apart.
+constexpr std::string_view kTempPrefix = ".farn6-";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kTempRandom = "XXXXXX";  // filled in by mkstemp
+constexpr size_t kMaxPidDigits = 10;                // pid_t is 32 bits
+constexpr mode_t kWriteBits = 0222;
+constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kModeBits = 07777;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+bool IsAsciiAlnum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+         (c >= 'a' && c <= 'z');
+}
+
+// The writer's process id when `name` is one of our temporary files,
+// otherwise nothing.
+std::optional<pid_t> TemporaryWriter(std::string_view name) {
+  if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix)) {
+    return std::nullopt;
+  }
+  name.remove_prefix(kTempPrefix.size());
+  name.remove_suffix(kTempSuffix.size());
+  // "<pid>-XXXXXX"
+  if (name.size() < kTempRandom.size() + 2) return std::nullopt;
+  const std::string_view random = name.substr(name.size() - kTempRandom.size());
+  name.remove_suffix(kTempRandom.size());
+  if (name.back() != '-') return std::nullopt;
+  name.remove_suffix(1);
+  for (char c : random) {
+    if (!IsAsciiAlnum(c)) return std::nullopt;
+  }
+  if (name.empty() || name.size() > kMaxPidDigits || name.front() == '0') {
+    return std::nullopt;
+  }
+  long long pid = 0;
+  for (char c : name) {
+    if (c < '0' || c > '9') return std::nullopt;
+    pid = pid * 10 + (c - '0');
+  }
+  if (pid > INT_MAX) return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
+bool ProcessRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -25,60 +80,170 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Makes the rename itself durable; a failure here does not undo the save.
-void SyncFolder(const std::filesystem::path& folder) {
+void SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
-}  // namespace
+fs::path FolderOf(const fs::path& target) {
+  return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
 
-bool WriteFileAtomically(const std::filesystem::path& path,
-                         std::string_view bytes) {
-  namespace fs = std::filesystem;
+// The file a write replaces (a link's target), or nothing with the reason.
+std::optional<fs::path> ResolveTarget(const fs::path& path,
+                                      std::error_code& why) {
   std::error_code ec;
   fs::path target = path;
   // Replace what a link points at, not the link itself.
   if (fs::is_symlink(target, ec)) {
-    target = fs::weakly_canonical(target, ec);
-    if (ec) return false;
+    target = fs::weakly_canonical(target, why);
+    if (why) return std::nullopt;
   }
-  if (fs::is_directory(target, ec)) return false;
-  // A file the user made read-only is not replaced: the rename below would
-  // get past what writing into the file itself could not.
+  if (fs::is_directory(target, ec)) {
+    why = std::make_error_code(std::errc::is_a_directory);
+    return std::nullopt;
+  }
+  // A file the user made read-only is not replaced: the rename would get
+  // past what writing into the file itself could not.
   struct stat existing;
   if (::stat(target.c_str(), &existing) == 0 &&
-      ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
-    return false;
+      ((existing.st_mode & kWriteBits) == 0 ||
+       ::access(target.c_str(), W_OK) != 0)) {
+    why = std::make_error_code(std::errc::permission_denied);
+    return std::nullopt;
   }
-  const fs::path folder =
-      target.has_parent_path() ? target.parent_path() : fs::path(".");
+  return target;
+}
 
+// The bytes in a new temporary file beside `target`, flushed to disk and
+// with the mode the target has (or a new file's); its name, or nothing.
+std::optional<std::string> WriteTemporary(const fs::path& target,
+                                          std::string_view bytes,
+                                          std::error_code& why) {
   std::string temp =
-      (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-
+      (FolderOf(target) /
+       (std::string(kTempPrefix) + std::to_string(::getpid()) + "-" +
+        std::string(kTempRandom) + std::string(kTempSuffix)))
+          .string();
+  const int fd = ::mkstemps(temp.data(), static_cast<int>(kTempSuffix.size()));
+  if (fd < 0) {
+    why = LastError();
+    return std::nullopt;
+  }
   bool ok = WriteAll(fd, bytes);
   struct stat st;
   if (ok && ::stat(target.c_str(), &st) == 0) {
-    ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+    ok = ::fchmod(fd, st.st_mode & kModeBits) == 0;
   } else if (ok) {
-    // A new file gets the usual mode (mkstemp makes it 0600).
+    // A new file gets the usual mode (mkstemps makes it 0600).
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ok = ::fchmod(fd, 0666 & ~mask) == 0;
+    ok = ::fchmod(fd, kNewFileMode & ~mask) == 0;
   }
   ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) why = LastError();
+  if (::close(fd) != 0 && ok) {
+    why = LastError();
+    ok = false;
+  }
   if (!ok) {
     ::unlink(temp.c_str());
-    return false;
+    return std::nullopt;
   }
-  SyncFolder(folder);
+  return temp;
+}
+
+struct Pending {
+  const fs::path* path;
+  std::string_view bytes;
+};
+
+bool WriteAllAtomically(const std::vector<Pending>& files, std::error_code& why,
+                        size_t* failed) {
+  why.clear();
+  std::vector<fs::path> targets;
+  std::vector<std::string> temps;
+  std::vector<fs::path> folders;
+  const auto fail = [&](size_t index, size_t first_temp) {
+    for (size_t t = first_temp; t < temps.size(); ++t) {
+      ::unlink(temps[t].c_str());
+    }
+    if (failed) *failed = index;
+    return false;
+  };
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::optional<fs::path> target = ResolveTarget(*files[i].path, why);
+    if (!target) return fail(i, 0);
+    const fs::path folder = FolderOf(*target);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+      RemoveStaleTemporaryFiles(folder);
+      folders.push_back(folder);
+    }
+    std::optional<std::string> temp =
+        WriteTemporary(*target, files[i].bytes, why);
+    if (!temp) return fail(i, 0);
+    targets.push_back(*target);
+    temps.push_back(std::move(*temp));
+  }
+  for (size_t i = 0; i < temps.size(); ++i) {
+    if (::rename(temps[i].c_str(), targets[i].c_str()) != 0) {
+      why = LastError();
+      return fail(i, i);
+    }
+  }
+  for (const fs::path& folder : folders) SyncFolder(folder);
   return true;
+}
+
+}  // namespace
+
+void RemoveStaleTemporaryFiles(const fs::path& folder) {
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return;
+  const std::time_t now = std::time(nullptr);
+  const auto seconds = [](std::chrono::minutes age) {
+    return static_cast<std::time_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(age).count());
+  };
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) return;
+    const fs::path& entry = it->path();
+    const std::optional<pid_t> writer =
+        TemporaryWriter(entry.filename().string());
+    if (!writer) continue;
+    struct stat st;
+    if (::lstat(entry.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid()) {
+      continue;
+    }
+    const std::time_t untouched = now - st.st_mtime;
+    const bool stale = untouched > seconds(kStaleTemporaryAge) ||
+                       (untouched > seconds(kOrphanedTemporaryAge) &&
+                        !ProcessRunning(*writer));
+    if (stale) ::unlink(entry.c_str());
+  }
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  std::error_code why;
+  return WriteFileAtomically(path, bytes, why);
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes,
+                         std::error_code& why) {
+  return WriteAllAtomically({{&path, bytes}}, why, nullptr);
+}
+
+bool WriteFilesAtomically(const std::vector<FileToWrite>& files,
+                          std::error_code& why, size_t* failed) {
+  std::vector<Pending> pending;
+  pending.reserve(files.size());
+  for (const FileToWrite& file : files)
+    pending.push_back({&file.path, file.bytes});
+  return WriteAllAtomically(pending, why, failed);
 }
 
 }  // namespace farn6

@@ -1,11 +1,20 @@
 // Saving without risk to the previous file: the bytes go to a temporary
 // file in the same folder, are flushed to disk, and the temporary file is
 // renamed over the target.
+//
+// Temporary files are named ".farn6-<process id>-<six characters>.tmp",
+// short enough beside a target of any name the folder allows. Ones that a
+// killed writer left behind are removed when the folder is next written.
 #ifndef FARN6_COMMON_INSTALL_SAFE_FILE_H_
 #define FARN6_COMMON_INSTALL_SAFE_FILE_H_
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace farn6 {
 
@@ -15,6 +24,30 @@ namespace farn6 {
 // replaced (false).
 bool WriteFileAtomically(const std::filesystem::path& path,
                          std::string_view bytes);
+// The same, with the reason of a failure in `why` (cleared on success).
+bool WriteFileAtomically(const std::filesystem::path& path,
+                         std::string_view bytes, std::error_code& why);
+
+struct FileToWrite {
+  std::filesystem::path path;
+  std::string bytes;
+};
+
+// A set of files that belong together (the pages of one export): every
+// file is written to its temporary file first and only then are they all
+// renamed, so a failure before the renames leaves every older file as it
+// was. `failed` gets the index of the file that could not be written.
+bool WriteFilesAtomically(const std::vector<FileToWrite>& files,
+                          std::error_code& why, size_t* failed = nullptr);
+
+// A temporary file left by a killed writer: this long untouched, or a
+// while untouched when its writer is no longer running.
+inline constexpr std::chrono::minutes kStaleTemporaryAge{10};
+inline constexpr std::chrono::minutes kOrphanedTemporaryAge{1};
+
+// Removes the stale temporary files of our own naming in `folder`: only
+// regular files of this user, never anything else that looks like one.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace farn6
 

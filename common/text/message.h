@@ -13,19 +13,25 @@ struct Message {
   int id = 0;            // string-table id, or 0 for a literal text
   std::string text;      // UTF-8 literal when id is 0
   std::string argument;  // UTF-8, replaces "%1"
+  std::string detail;    // UTF-8, why it happened: a line after the text
 
   static Message Numbered(int id, std::string argument = {}) {
-    return {id, {}, std::move(argument)};
+    return {id, {}, std::move(argument), {}};
   }
   static Message Literal(std::string text, std::string argument = {}) {
-    return {0, std::move(text), std::move(argument)};
+    return {0, std::move(text), std::move(argument), {}};
+  }
+  Message WithDetail(std::string why) && {
+    detail = std::move(why);
+    return std::move(*this);
   }
   friend bool operator==(const Message&, const Message&) = default;
 };
 
 using Messages = std::vector<Message>;
 
-// The message as the user reads it (UTF-8), "%1" replaced.
+// The message as the user reads it (UTF-8), "%1" replaced and the detail,
+// when there is one, on a line of its own after it.
 std::string MessageText(const Message& message);
 
 }  // namespace farn6

@@ -57,9 +57,10 @@ ConvertResult ConvertSheetFile(
                                                  formats.string()));
     }
   }
-  if (!WriteSheetFile(out, data)) {
+  std::error_code why;
+  if (!WriteSheetFile(out, data, why)) {
     result.error = OneLine(Message::Numbered(sht_string::kSaveFailed)) + ": " +
-                   out.string();
+                   out.string() + ": " + why.message();
     return result;
   }
   result.ok = true;

@@ -26,6 +26,11 @@ void Append(Messages& to, Messages from) {
   for (auto& m : from) to.push_back(std::move(m));
 }
 
+// String 4005, then why the system refused the write.
+Message SaveFailed(const std::error_code& why) {
+  return Message::Numbered(sht_string::kSaveFailed).WithDetail(why.message());
+}
+
 fs::path Absolute(const fs::path& path) {
   std::error_code ec;
   fs::path absolute = fs::absolute(path, ec);
@@ -123,8 +128,9 @@ DocumentResult SheetDocument::Save() {
     result.needs_save_as = true;
     return result;
   }
-  if (!WriteSheetFile(path, data)) {
-    result.messages.push_back(Message::Numbered(sht_string::kSaveFailed));
+  std::error_code why;
+  if (!WriteSheetFile(path, data, why)) {
+    result.messages.push_back(SaveFailed(why));
     return result;
   }
   modified = false;
@@ -149,8 +155,9 @@ DocumentResult SheetDocument::SaveAs(const fs::path& chosen) {
     result.messages.push_back(Message::Literal(std::string(kBadExtension)));
     return result;
   }
-  if (!WriteSheetFile(target, data)) {
-    result.messages.push_back(Message::Numbered(sht_string::kSaveFailed));
+  std::error_code why;
+  if (!WriteSheetFile(target, data, why)) {
+    result.messages.push_back(SaveFailed(why));
     return result;
   }
   path = Absolute(target);

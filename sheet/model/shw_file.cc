@@ -353,6 +353,11 @@ bool WriteSheetFile(const std::filesystem::path& path, SheetData& data) {
   return WriteFileAtomically(path, WriteSheetText(data));
 }
 
+bool WriteSheetFile(const std::filesystem::path& path, SheetData& data,
+                    std::error_code& why) {
+  return WriteFileAtomically(path, WriteSheetText(data), why);
+}
+
 void ReadFormatSectionText(std::string_view bytes, TextTable& formats) {
   char letter = 0;
   int row = 0;

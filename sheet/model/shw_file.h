@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "common/text/message.h"
@@ -65,6 +66,9 @@ void SortSamplesByDepth(SheetData& data);
 std::string WriteSheetText(SheetData& data);
 // Written atomically; false (string 4005 for the user) when it fails.
 bool WriteSheetFile(const std::filesystem::path& path, SheetData& data);
+// The same, with the reason of a failure in `why`.
+bool WriteSheetFile(const std::filesystem::path& path, SheetData& data,
+                    std::error_code& why);
 
 // The $$F section of a sheet file into `formats` rows 1 to 46; every other
 // section skipped. False when the file cannot be opened.

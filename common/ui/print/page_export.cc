@@ -30,6 +30,14 @@ ExportResult Failure(std::string error) {
   return result;
 }
 
+// The file named, then why the system refused it.
+ExportResult WriteFailure(const fs::path& file, const std::error_code& why) {
+  ExportResult result = Failure("cannot write " + file.string());
+  result.reason = why.message();
+  if (!result.reason.empty()) result.error += ": " + result.reason;
+  return result;
+}
+
 // The folder must exist before anything is drawn, so a bad path costs
 // nothing and leaves nothing behind.
 bool OutputFolderExists(const fs::path& out) {
@@ -120,9 +128,8 @@ ExportResult ExportPdf(const PageSource& source, const fs::path& out,
   std::string warning;
   std::string fixed;
   if (FixPdfToUnicode(pdf, drawn, &fixed, &warning)) pdf = std::move(fixed);
-  if (!WriteFileAtomically(out, pdf)) {
-    return Failure("cannot write " + out.string());
-  }
+  std::error_code why;
+  if (!WriteFileAtomically(out, pdf, why)) return WriteFailure(out, why);
   ExportResult result;
   result.ok = true;
   result.error = warning;
@@ -181,17 +188,20 @@ ExportResult ExportImages(const PageSource& source, const fs::path& out,
     contents.push_back(ToBytes(buffer.data()));
   }
 
+  // The pages replace the older set together or not at all.
   const std::vector<fs::path> names =
       PageFileNames(out, static_cast<int>(pages.size()));
-  ExportResult result;
+  std::vector<FileToWrite> files;
   for (size_t i = 0; i < names.size(); ++i) {
-    if (!WriteFileAtomically(names[i], contents[i])) {
-      std::error_code ec;
-      for (const fs::path& written : result.files) fs::remove(written, ec);
-      return Failure("cannot write " + names[i].string());
-    }
-    result.files.push_back(names[i]);
+    files.push_back({names[i], std::move(contents[i])});
   }
+  std::error_code why;
+  size_t failed = 0;
+  if (!WriteFilesAtomically(files, why, &failed)) {
+    return WriteFailure(names[failed], why);
+  }
+  ExportResult result;
+  result.files = names;
   result.ok = true;
   return result;
 }

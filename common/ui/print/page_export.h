@@ -26,7 +26,8 @@ struct ExportOptions {
 
 struct ExportResult {
   bool ok = false;
-  std::string error;                         // UTF-8, when not ok
+  std::string error;   // UTF-8, when not ok
+  std::string reason;  // why a file could not be written, when known
   std::vector<std::filesystem::path> files;  // written, in page order
 };
 

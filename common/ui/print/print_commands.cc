@@ -165,7 +165,8 @@ void ExportPdfCommand(PrintHost& host, const PageSource& source,
   const ExportResult result = ExportPdf(source, *path, commands.pdf);
   if (!result.ok) {
     ShowMessage(host.services(),
-                Message::Numbered(commands.save_failed_string, path->string()),
+                Message::Numbered(commands.save_failed_string, path->string())
+                    .WithDetail(result.reason),
                 MessageIcon::kError);
   }
 }

@@ -1,12 +1,18 @@
 #include "common/install/safe_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "tests/support/test_support.h"
 
@@ -103,6 +109,181 @@ TEST(SafeFileTest, FailedWriteKeepsThePreviousFile) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(ReadWholeFile(file), previous);
   EXPECT_EQ(OtherEntries(dir.path(), file), 0);
+}
+
+// Names up to the folder's 255-byte limit save; the temporary name never
+// grows with the target's.
+TEST(SafeFileTest, NamesUpToTheLimitSave) {
+  for (const size_t length : {1u, 200u, 243u, 244u, 250u, 255u}) {
+    ScratchDir dir;
+    const fs::path file = dir / std::string(length, 'n');
+    std::error_code why;
+    EXPECT_TRUE(WriteFileAtomically(file, "data", why))
+        << length << ": " << why.message();
+    EXPECT_EQ(ReadWholeFile(file), "data") << length;
+    EXPECT_EQ(OtherEntries(dir.path(), file), 0) << length;
+    // A page set of such names too.
+    const fs::path other = dir / std::string(length, 'm');
+    ASSERT_TRUE(WriteFilesAtomically({{file, "1"}, {other, "2"}}, why))
+        << length << ": " << why.message();
+    EXPECT_EQ(ReadWholeFile(other), "2") << length;
+  }
+}
+
+// Each failure says why, in terms the system gives.
+TEST(SafeFileTest, FailuresGiveTheReason) {
+  ScratchDir dir;
+  fs::create_directories(dir / "folder.shw");
+  WriteWholeFile(dir / "plain", "p");
+  WriteWholeFile(dir / "locked.shw", "old");
+  fs::permissions(dir / "locked.shw", static_cast<fs::perms>(0444));
+  struct Case {
+    fs::path path;
+    std::errc why;
+  };
+  const Case cases[] = {
+      {dir / "folder.shw", std::errc::is_a_directory},
+      {dir / "locked.shw", std::errc::permission_denied},
+      {dir / "missing" / "a.shw", std::errc::no_such_file_or_directory},
+      {dir / "plain" / "a.shw", std::errc::not_a_directory},
+      {dir / std::string(256, 'n'), std::errc::filename_too_long},
+  };
+  for (const Case& c : cases) {
+    std::error_code why;
+    EXPECT_FALSE(WriteFileAtomically(c.path, "x", why)) << c.path;
+    EXPECT_EQ(why, std::make_error_code(c.why))
+        << c.path << ": " << why.message();
+  }
+  EXPECT_EQ(ReadWholeFile(dir / "locked.shw"), "old");
+  EXPECT_EQ(testing::FileNames(dir.path()),
+            (std::vector<std::string>{"folder.shw", "locked.shw", "plain"}));
+  // A success clears an earlier reason.
+  std::error_code why = std::make_error_code(std::errc::io_error);
+  EXPECT_TRUE(WriteFileAtomically(dir / "new.shw", "x", why));
+  EXPECT_FALSE(why);
+}
+
+// A set is replaced whole or not at all: a target that cannot be written
+// anywhere in it keeps every older file byte for byte and leaves no
+// temporary file.
+TEST(SafeFileTest, FileSetReplacesAllOrNothing) {
+  struct Case {
+    const char* name;
+    size_t blocked;  // index of the target that cannot be written
+    bool folder;     // a folder squats on it; otherwise it is read-only
+  };
+  const Case cases[] = {
+      {"first is a folder", 0, true},
+      {"middle is a folder", 1, true},
+      {"last is read-only", 2, false},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    std::vector<FileToWrite> files;
+    for (int i = 1; i <= 3; ++i) {
+      const fs::path page = dir / ("p-" + std::to_string(i) + ".png");
+      files.push_back({page, "new " + std::to_string(i)});
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+      if (i == c.blocked && c.folder) {
+        fs::create_directories(files[i].path);
+        continue;
+      }
+      WriteWholeFile(files[i].path, "old " + std::to_string(i + 1));
+    }
+    if (!c.folder) {
+      fs::permissions(files[c.blocked].path, static_cast<fs::perms>(0444));
+    }
+    const std::vector<std::string> before = testing::FileNames(dir.path());
+    std::error_code why;
+    size_t failed = 99;
+    EXPECT_FALSE(WriteFilesAtomically(files, why, &failed)) << c.name;
+    EXPECT_EQ(failed, c.blocked) << c.name;
+    EXPECT_TRUE(why) << c.name;
+    for (size_t i = 0; i < files.size(); ++i) {
+      if (i == c.blocked && c.folder) continue;
+      EXPECT_EQ(ReadWholeFile(files[i].path), "old " + std::to_string(i + 1))
+          << c.name << " " << i;
+    }
+    EXPECT_EQ(testing::FileNames(dir.path()), before) << c.name;
+  }
+  ScratchDir dir;
+  WriteWholeFile(dir / "a", "old a");
+  std::error_code why;
+  ASSERT_TRUE(
+      WriteFilesAtomically({{dir / "a", "new a"}, {dir / "b", "b"}}, why));
+  EXPECT_EQ(ReadWholeFile(dir / "a"), "new a");
+  EXPECT_EQ(ReadWholeFile(dir / "b"), "b");
+  EXPECT_EQ(testing::FileNames(dir.path()),
+            (std::vector<std::string>{"a", "b"}));
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+// What a writer killed part way leaves behind goes at the next write into
+// the folder, once it is stale; the writer's own fresh files and anything
+// that only looks like ours stay.
+TEST(SafeFileTest, StaleTemporaryFilesOfOursAreRemoved) {
+  ScratchDir dir;
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(::getpid());
+  const auto ago = [](std::chrono::minutes age) {
+    return fs::file_time_type::clock::now() - age;
+  };
+  const auto just_now = std::chrono::minutes(0);
+  const auto recently = kOrphanedTemporaryAge + std::chrono::minutes(1);
+  const auto long_ago = kStaleTemporaryAge + std::chrono::minutes(1);
+  struct Case {
+    std::string name;
+    std::chrono::minutes age;
+    bool removed;
+  };
+  const std::vector<Case> cases = {
+      {".farn6-" + ended + "-a1B2c3.tmp", recently, true},
+      {".farn6-" + running + "-a1B2c3.tmp", long_ago, true},
+      {".farn6-" + ended + "-Zz9yY8.tmp", just_now, false},
+      {".farn6-" + running + "-d4E5f6.tmp", recently, false},
+      {"farn6-" + ended + "-a1B2c3.tmp", long_ago, false},
+      {".farn6-" + ended + "-a1B2c3.tmp.bak", long_ago, false},
+      {".farn6-" + ended + "-a1B2c.tmp", long_ago, false},
+      {".farn6-" + ended + "-a1B2c!.tmp", long_ago, false},
+      {".farn6-x" + ended + "-a1B2c3.tmp", long_ago, false},
+      {".farn6--a1B2c3.tmp", long_ago, false},
+      {".farn6-0" + ended + "-a1B2c3.tmp", long_ago, false},
+      {".farn6-99999999999-a1B2c3.tmp", long_ago, false},
+  };
+  for (const Case& c : cases) {
+    WriteWholeFile(dir / c.name, "leftover");
+    fs::last_write_time(dir / c.name, ago(c.age));
+  }
+  // A folder and a link under our naming are never touched, nor what the
+  // link points at.
+  const fs::path folder = dir / (".farn6-" + ended + "-f0LdEr.tmp");
+  fs::create_directories(folder / "inside");
+  fs::last_write_time(folder, ago(long_ago));
+  WriteWholeFile(dir / "target", "user");
+  const fs::path link = dir / (".farn6-" + ended + "-l1Nk00.tmp");
+  fs::create_symlink(dir / "target", link);
+  fs::last_write_time(dir / "target", ago(long_ago));
+  const struct timespec old_times[2] = {{0, UTIME_OMIT}, {1, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, link.c_str(), old_times, AT_SYMLINK_NOFOLLOW),
+            0);
+
+  ASSERT_TRUE(WriteFileAtomically(dir / "sheet.shw", "saved"));
+  for (const Case& c : cases) {
+    EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "inside"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadWholeFile(dir / "target"), "user");
+  EXPECT_EQ(ReadWholeFile(dir / "sheet.shw"), "saved");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "sheet/model/shw_file.h"
 #include "tests/support/test_support.h"
@@ -98,6 +99,29 @@ TEST(ConvertTest, FailuresWriteNothing) {
     EXPECT_NE(r.error.find("d1.jsf"), std::string::npos) << r.error;
   }
   EXPECT_EQ(ReadWholeFile(dir / "d1.jsf"), Version2Text());
+}
+
+// A write that fails says why after the message and the file.
+TEST(ConvertTest, WriteFailureSaysWhy) {
+  ScratchDir dir;
+  WriteWholeFile(dir / "d1.jsf", Version2Text());
+  fs::create_directories(dir / "taken.shw");
+  struct Case {
+    fs::path out;
+    std::errc why;
+  } cases[] = {
+      {dir / "taken.shw", std::errc::is_a_directory},
+      {dir / "no" / "folder.shw", std::errc::no_such_file_or_directory},
+      {dir / (std::string(252, 'n') + ".shw"), std::errc::filename_too_long},
+  };
+  for (const auto& c : cases) {
+    const ConvertResult r =
+        ConvertSheetFile(dir / "d1.jsf", c.out, dir / "none.shw");
+    EXPECT_FALSE(r.ok) << c.out;
+    EXPECT_TRUE(r.error.ends_with(": " + c.out.string() + ": " +
+                                  std::make_error_code(c.why).message()))
+        << r.error;
+  }
 }
 
 }  // namespace

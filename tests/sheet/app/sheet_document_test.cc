@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "common/install/settings_files.h"
 #include "sheet/model/shw_file.h"
@@ -352,6 +353,35 @@ TEST_F(DocumentTest, OldVersionKeepsFormatsAndNeedsSaveAs) {
   EXPECT_EQ(doc_.data.Header(1), "old title");
   EXPECT_EQ(doc_.data.formats.Get(1, 1), first_format);
   EXPECT_TRUE(doc_.Save().needs_save_as);
+}
+
+// String 4005 stays as it is and the reason follows on its own line.
+TEST_F(DocumentTest, SaveFailureSaysWhy) {
+  fs::create_directories(Docs() / "taken.shw");
+  const fs::path locked = Docs() / "locked.shw";
+  WriteWholeFile(locked, "old bytes");
+  fs::permissions(locked, static_cast<fs::perms>(0444));
+  struct Case {
+    fs::path path;
+    bool save_as;
+    std::errc why;
+  } cases[] = {
+      {Docs() / "taken.shw", false, std::errc::is_a_directory},
+      {locked, false, std::errc::permission_denied},
+      {Docs() / "no" / "folder.shw", true,
+       std::errc::no_such_file_or_directory},
+      {Docs() / (std::string(252, 'n') + ".shw"), true,
+       std::errc::filename_too_long},
+  };
+  for (const Case& c : cases) {
+    doc_.path = c.save_as ? fs::path() : c.path;
+    const DocumentResult r = c.save_as ? doc_.SaveAs(c.path) : doc_.Save();
+    ASSERT_EQ(Ids(r.messages), std::vector<int>{4005}) << c.path;
+    const std::string reason = std::make_error_code(c.why).message();
+    EXPECT_EQ(r.messages[0].detail, reason) << c.path;
+    EXPECT_EQ(MessageText(r.messages[0]), "保存できませんでした\n" + reason);
+  }
+  EXPECT_EQ(ReadWholeFile(locked), "old bytes");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "tests/common/ui/print/fake_page_source.h"
@@ -156,6 +157,19 @@ TEST_F(ExportCommandTest, RefusalsGoToStderrAndWriteNothing) {
     EXPECT_EQ(chart.opened(), c.opened ? 1 : 0) << c.name;
     EXPECT_TRUE(testing::FileNames(out_.path()).empty()) << c.name;
   }
+}
+
+// A file the system refuses is named with the reason after it.
+TEST_F(ExportCommandTest, WriteFailureSaysWhy) {
+  std::filesystem::create_directories(out_ / "a.pdf");
+  ChartProgram chart;
+  const RunOutput run = RunWith(chart, {Out("a.pdf"), good_.string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "grf: warning: settings are old\ngrf: cannot write " +
+                Out("a.pdf") + ": " +
+                std::make_error_code(std::errc::is_a_directory).message() +
+                "\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "tests/common/ui/print/fake_page_source.h"
@@ -146,6 +147,55 @@ TEST(PageExportTest, RefusalsDrawNothingAndWriteNothing) {
     EXPECT_TRUE(result.files.empty()) << c.name;
     EXPECT_TRUE(source.painted().empty()) << c.name;
     EXPECT_TRUE(testing::FileNames(dir.path()).empty()) << c.name;
+  }
+}
+
+// An image export that cannot write one of its pages keeps every older page
+// file as it was and leaves nothing of its own behind; the error names the
+// page and says why.
+TEST(PageExportTest, FailedPageKeepsTheOlderSet) {
+  struct Case {
+    const char* out;
+    const char* blocked;
+    bool folder;  // a folder squats on the page; otherwise it is read-only
+    std::errc why;
+  };
+  const Case cases[] = {
+      {"p.png", "p-2.png", true, std::errc::is_a_directory},
+      {"p.svg", "p-3.svg", false, std::errc::permission_denied},
+      {"p.png", "p-1.png", false, std::errc::permission_denied},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    FakePageSource source(3, {100, 50});
+    const fs::path out = dir / c.out;
+    const std::vector<fs::path> pages = PageFileNames(out, 3);
+    for (const fs::path& page : pages) {
+      if (c.folder && page.filename() == c.blocked) {
+        fs::create_directories(page);
+      } else {
+        testing::WriteWholeFile(page, "older " + page.filename().string());
+      }
+    }
+    if (!c.folder) {
+      fs::permissions(dir / c.blocked, static_cast<fs::perms>(0444));
+    }
+    const std::vector<std::string> before = testing::FileNames(dir.path());
+
+    const ExportResult result = ExportToFile(source, out, ChartOptions());
+    EXPECT_FALSE(result.ok) << c.blocked;
+    const std::string reason = std::make_error_code(c.why).message();
+    EXPECT_EQ(result.reason, reason) << c.blocked;
+    EXPECT_EQ(result.error,
+              "cannot write " + (dir / c.blocked).string() + ": " + reason);
+    EXPECT_TRUE(result.files.empty()) << c.blocked;
+    EXPECT_EQ(testing::FileNames(dir.path()), before) << c.blocked;
+    for (const fs::path& page : pages) {
+      if (fs::is_directory(page)) continue;
+      EXPECT_EQ(testing::ReadWholeFile(page),
+                "older " + page.filename().string())
+          << c.blocked;
+    }
   }
 }
 

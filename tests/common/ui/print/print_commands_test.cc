@@ -6,8 +6,10 @@
 #include <QPrinter>
 #include <QString>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "common/text/string_table.h"
 #include "common/ui/command_table.h"
 #include "common/ui/print/page_cursor.h"
 #include "common/ui/print/printer_owner.h"
@@ -217,6 +219,22 @@ TEST_F(PrintCommandsTest, PdfOutputIsNamedAfterTheDocument) {
     EXPECT_EQ(testing::ReadWholeFile(pdf).rfind("%PDF-", 0), 0u);
     EXPECT_TRUE(host_.services_.messages().empty());
   }
+}
+
+// A PDF the system refuses: the program's "%1 could not be saved" names
+// the file and the reason follows on its own line.
+TEST_F(PrintCommandsTest, PdfWriteFailureSaysWhy) {
+  commands_.save_failed_string = 4015;
+  RegisterPrintCommands(table_, host_, source_, PrintDialogs(), commands_);
+  const fs::path pdf = out_ / "taken.pdf";
+  fs::create_directories(pdf);
+  host_.services_.QueuePath(pdf);
+  EXPECT_TRUE(table_.Execute(commands_.export_pdf));
+  ASSERT_EQ(host_.services_.messages().size(), 1u);
+  EXPECT_EQ(host_.services_.messages()[0].text,
+            FormatMessage(LoadString(4015), pdf.string()) + "\n" +
+                std::make_error_code(std::errc::is_a_directory).message());
+  EXPECT_EQ(host_.services_.messages()[0].icon, MessageIcon::kError);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <system_error>
 
 #include "common/install/install_location.h"
 #include "common/text/line_reader.h"
@@ -327,7 +328,10 @@ TEST_F(ShtWindowTest, SaveAsWritesAShwAndFailuresKeepTheSheetModified) {
       {"second.SHW", true, "second.SHW", ""},
       {"third.", true, "third.shw", ""},
       {"fourth.txt", false, "", "拡張子を shw(SHW)にして下さい"},
-      {"no-such-folder/fifth.shw", false, "", "保存できませんでした"},
+      {"no-such-folder/fifth.shw", false, "",
+       "保存できませんでした\n" +
+           std::make_error_code(std::errc::no_such_file_or_directory)
+               .message()},
   };
   for (const Case& c : cases) {
     auto window = MakeWindow();
@@ -376,7 +380,11 @@ TEST_F(ShtWindowTest, SaveWritesInPlaceAndAFailureSaysSo) {
   window->SetModified();
   services_.Clear();
   window->ExecuteCommand(57603);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"保存できませんでした"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{
+                "保存できませんでした\n" +
+                std::make_error_code(std::errc::no_such_file_or_directory)
+                    .message()});
   EXPECT_TRUE(window->document().modified);
 }
 
