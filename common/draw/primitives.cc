@@ -1,6 +1,7 @@
 #include "common/draw/primitives.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/text/cp932.h"
 
@@ -11,7 +12,13 @@ namespace {
 // A runaway dash loop (a huge line with tiny strokes) stops here.
 constexpr int kMaxDashStrokes = 1000002;
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(long long v) { return (v > 0) - (v < 0); }
+
+// On a slanted line one axis may run past its end while the other has not.
+int ToInt(long long v) {
+  return static_cast<int>(std::clamp<long long>(
+      v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // Each character of a CP932 text with its byte position.
 template <typename F>
@@ -40,20 +47,23 @@ void DashLine(Canvas& canvas, int x1, int y1, int x2, int y2, int dash, int gap,
     return;
   }
   if (dash <= 0) return;
-  const int sx = Sign(x2 - x1), sy = Sign(y2 - y1);
-  const int dx = dash * sx, dy = dash * sy;
-  const int gx = gap * sx, gy = gap * sy;
+  // All in 64 bits: ends, dash and gap may each be anywhere in the int
+  // range, and a sum of two of them is not.
+  using Wide = long long;
+  const Wide sx = Sign(Wide{x2} - x1), sy = Sign(Wide{y2} - y1);
+  const Wide dx = dash * sx, dy = dash * sy;
+  const Wide step_x = (Wide{dash} + gap) * sx;
+  const Wide step_y = (Wide{dash} + gap) * sy;
+  const Wide last_x = x2 - dx, last_y = y2 - dy;
   const Pen pen{PenStyle::kSolid, width, color};
-  // 64-bit positions: the loop may run past the int range on long lines.
-  long long x = x1, y = y1;
+  Wide x = x1, y = y1;
   for (int i = 0; i < kMaxDashStrokes; ++i) {
-    const bool short_x = sx > 0 ? x < x2 - dx : (sx < 0 && x > x2 - dx);
-    const bool short_y = sy > 0 ? y < y2 - dy : (sy < 0 && y > y2 - dy);
+    const bool short_x = sx > 0 ? x < last_x : (sx < 0 && x > last_x);
+    const bool short_y = sy > 0 ? y < last_y : (sy < 0 && y > last_y);
     if (!short_x && !short_y) break;
-    canvas.Line({static_cast<int>(x), static_cast<int>(y)},
-                {static_cast<int>(x + dx), static_cast<int>(y + dy)}, pen);
-    x += dx + gx;
-    y += dy + gy;
+    canvas.Line({ToInt(x), ToInt(y)}, {ToInt(x + dx), ToInt(y + dy)}, pen);
+    x += step_x;
+    y += step_y;
   }
 }
 

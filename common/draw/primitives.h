@@ -22,7 +22,8 @@ void PenLine(Canvas& canvas, int x1, int y1, int x2, int y2, PenStyle style,
 // Solid strokes `dash` long separated by `gap`, from (x1, y1) toward
 // (x2, y2), for horizontal and vertical lines drawn left to right or top to
 // bottom. A remainder shorter than one dash stays undrawn; gap 0 or less
-// draws one solid line.
+// draws one solid line. Any ends, dash and gap are safe: at most one stroke
+// per dash plus gap along the line, and never more than a fixed limit.
 void DashLine(Canvas& canvas, int x1, int y1, int x2, int y2, int dash, int gap,
               int width, ColorRef color);
 void CircleOutline(Canvas& canvas, int x, int y, int r, PenStyle style,

@@ -1,5 +1,6 @@
 #include "common/install/settings_files.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 
@@ -11,6 +12,9 @@
 namespace farn6 {
 
 namespace {
+
+// Font colours are 0x00BBGGRR.
+constexpr long kMaxFontColor = 0xFFFFFF;
 
 enum class LineKind { kEmpty, kInteger, kText };
 
@@ -134,9 +138,25 @@ SysSettings ParseSysSettings(const std::vector<std::string>& lines) {
   return s;
 }
 
+void ClampSysSettings(SysSettings& s) {
+  s.silt_row = std::clamp(s.silt_row, 0, kMaxSiltRow);
+  for (int* width : {&s.frame_line_width, &s.column_line_width,
+                     &s.title_rule_width, &s.row_line_width}) {
+    *width = std::clamp(*width, 0, kMaxLineWidth);
+  }
+  for (int* length : {&s.title_rule_dash, &s.title_rule_gap, &s.row_line_dash,
+                      &s.row_line_gap}) {
+    *length = std::clamp(*length, 0, kMaxDashLength);
+  }
+  for (int* mm : {&s.title_position, &s.top_margin, &s.left_margin}) {
+    *mm = std::clamp(*mm, -kMaxOffsetMm, kMaxOffsetMm);
+  }
+}
+
 bool ReadSysSettings(const std::filesystem::path& path, SysSettings& out) {
   const auto lines = ReadLines(path);
   out = lines ? ParseSysSettings(*lines) : DefaultSysSettings();
+  ClampSysSettings(out);
   return lines.has_value();
 }
 
@@ -196,8 +216,12 @@ FontSetting ParseFontSetting(const std::vector<std::string>& lines,
   const double size = ParseDouble(line(0));
   if (size >= 1 && size <= 100) font.size = size;
   if (!line(1).empty()) font.face = std::string(line(1));
-  font.color = static_cast<ColorRef>(ParseLong(line(2)));
-  font.underline = static_cast<int>(ParseLong(line(3)));
+  const long color = ParseLong(line(2));
+  font.color = color >= 0 && color <= kMaxFontColor
+                   ? static_cast<ColorRef>(color)
+                   : ColorRef{0};
+  font.underline =
+      static_cast<int>(std::clamp<long>(ParseLong(line(3)), INT_MIN, INT_MAX));
   return font;
 }
 

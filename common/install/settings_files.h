@@ -22,8 +22,26 @@ SysSettings DefaultSysSettings();
 // Integer lines are parsed when numeric, else 0; text lines are whole.
 SysSettings ParseSysSettings(const std::vector<std::string>& lines);
 
-// False when the file cannot be opened (`out` then holds the
-// defaults).
+// The ranges a settings file is held to when read. 0 keeps its meaning
+// everywhere (a width of 0 switches the line off, a dash of 0 draws none, a
+// gap of 0 draws solid), so negatives become 0.
+inline constexpr int kMaxSiltRow = 50;  // what the line-style dialog takes
+// Device pixels: 2 mm on a 600-dpi printer, far beyond any rule.
+inline constexpr int kMaxLineWidth = 50;
+// Device pixels: longer than any dash pattern needs, and a row line then
+// takes a handful of strokes instead of a runaway loop.
+inline constexpr int kMaxDashLength = 999;
+// Title position and margins, mm either way: beyond the long side of A3
+// nothing of the sheet is left on the paper.
+inline constexpr int kMaxOffsetMm = 420;
+
+// Holds the drawing settings within the ranges above; the flags, the Enter
+// mode and the carried lines stay as read (their users already treat odd
+// values safely).
+void ClampSysSettings(SysSettings& settings);
+
+// The file parsed and clamped. False when the file cannot be opened (`out`
+// then holds the defaults).
 bool ReadSysSettings(const std::filesystem::path& path, SysSettings& out);
 
 // The post-load fix-ups: folders take `install_root` + "\Cbptn", "\Jbptn",
@@ -41,7 +59,8 @@ bool WriteSysSettings(const std::filesystem::path& path,
 const std::string& DefaultFontFace();
 
 // Font file lines: size (used when 1..100, else the default of that font),
-// face ("ＭＳ 明朝" when empty), colour (decimal), the further integer.
+// face ("ＭＳ 明朝" when empty), colour (decimal; black when outside
+// 0..0xFFFFFF), the further integer (held within the int range).
 FontSetting ParseFontSetting(const std::vector<std::string>& lines,
                              int font_number);
 // False when the file cannot be opened; `out` then holds the defaults.

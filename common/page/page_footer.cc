@@ -19,10 +19,21 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
+long FooterPageNumber(long first_page, int page) {
+  // Far inside the long long range, so adding an int cannot overflow.
+  constexpr long long kWide = 1LL << 40;
+  const long long n =
+      std::clamp<long long>(first_page, -kWide, kWide) + page - 1;
+  return static_cast<long>(
+      std::clamp<long long>(n, -kMaxFooterPage, kMaxFooterPage));
+}
+
 std::string ComposeFooterText(const FooterTexts& texts, int page) {
   const std::string& first = texts[FooterText::kFirstPage];
   std::string middle = first;
-  if (IsNumeric(first)) middle = std::to_string(ParseLong(first) + page - 1);
+  if (IsNumeric(first)) {
+    middle = std::to_string(FooterPageNumber(ParseLong(first), page));
+  }
   return texts[FooterText::kBefore] + middle + texts[FooterText::kAfter];
 }
 

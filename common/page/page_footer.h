@@ -38,8 +38,15 @@ struct FooterTexts {
   }
 };
 
+// Printed page numbers stay within ±kMaxFooterPage: eight digits still fit
+// the footer line, and no stored first page can overflow the sum.
+inline constexpr long kMaxFooterPage = 99999999;
+
+// first_page + page - 1 held within ±kMaxFooterPage.
+long FooterPageNumber(long first_page, int page);
+
 // The footer text of page `page` (CP932): before + number + after, where the
-// number is the first page number + page - 1 when it is numeric and the
+// number is FooterPageNumber of the first page when that is numeric and the
 // first page text itself otherwise.
 std::string ComposeFooterText(const FooterTexts& texts, int page);
 

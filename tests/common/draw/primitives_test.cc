@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "common/draw/mm_mapping.h"
@@ -115,6 +116,46 @@ TEST(DashLineTest, StopsAfterTheStrokeLimit) {
   canvas.lines.clear();
   DashLine(canvas, 0, 0, 2100000000, 0, 1, 1, 1, 0);
   EXPECT_EQ(canvas.lines.size(), 1000002u);
+}
+
+// Settings files once held a gap of 2147483647: adding it to the position
+// overflowed and the loop ran to its stroke limit on every line.
+TEST(DashLineTest, HugeDashesGapsAndEndsNeitherOverflowNorRunAway) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2, dash, gap;
+    std::vector<Stroke> strokes;
+  };
+  const Case cases[] = {
+      {"huge gap: one stroke", 0, 0, 1000, 0, 1, kMax, {{0, 0, 1, 0}}},
+      {"huge gap downward", 0, 0, 0, 1000, 1, kMax, {{0, 0, 0, 1}}},
+      {"huge gap right to left", 1000, 0, 0, 0, 1, kMax, {{1000, 0, 999, 0}}},
+      {"huge dash: shorter than one dash", 0, 0, 1000, 0, kMax, 1, {}},
+      {"huge dash right to left", 32767, 0, -32767, 0, kMax, kMax, {}},
+      {"ends at the int limits",
+       kMin,
+       0,
+       kMax,
+       0,
+       1,
+       kMax,
+       {{kMin, 0, kMin + 1, 0}, {0, 0, 1, 0}}},
+      {"ends at the int limits upward",
+       0,
+       kMax,
+       0,
+       kMin,
+       kMax,
+       kMax,
+       {{0, kMax, 0, 0}}},
+  };
+  for (const auto& c : cases) {
+    RecordingCanvas canvas;
+    DashLine(canvas, c.x1, c.y1, c.x2, c.y2, c.dash, c.gap, 1, 0);
+    EXPECT_EQ(Strokes(canvas), c.strokes) << c.name;
+  }
 }
 
 TEST(PenLineTest, WidthZeroSwitchesTheLineOff) {

@@ -167,6 +167,54 @@ TEST(SysSettingsTest, WrittenAs71LinesAndReadBackUnchanged) {
   EXPECT_EQ(FormatSysSettings(again), text);
 }
 
+// What a file holds is clamped when it is read, so a stray number cannot
+// reach the drawing: the silt item within 0-50, widths within 0-50 device
+// pixels, dashes and gaps within 0-999, positions and margins within
+// ±420 mm. The parse itself keeps the number (see LinesParsedByKind).
+TEST(SysSettingsTest, ReadingClampsToSaneRanges) {
+  struct Case {
+    int line;
+    std::string text;
+    int SysSettings::*field;
+    int expected;
+  } cases[] = {
+      {21, "13", &SysSettings::silt_row, 13},
+      {21, "50", &SysSettings::silt_row, 50},
+      {21, "51", &SysSettings::silt_row, 50},
+      {21, "-1", &SysSettings::silt_row, 0},
+      {31, "2147483647", &SysSettings::frame_line_width, 50},
+      {31, "-5", &SysSettings::frame_line_width, 0},  // off, as before
+      {32, "51", &SysSettings::column_line_width, 50},
+      {33, "99999999999", &SysSettings::title_rule_width, 50},
+      {36, "50", &SysSettings::row_line_width, 50},
+      {36, "0", &SysSettings::row_line_width, 0},
+      {34, "1000", &SysSettings::title_rule_dash, 999},
+      {35, "2147483647", &SysSettings::title_rule_gap, 999},
+      {37, "-3", &SysSettings::row_line_dash, 0},
+      {38, "2147483647", &SysSettings::row_line_gap, 999},
+      {38, "999", &SysSettings::row_line_gap, 999},
+      {38, "-1", &SysSettings::row_line_gap, 0},  // solid, as before
+      {9, "99999999999", &SysSettings::title_position, 420},
+      {9, "-2147483648", &SysSettings::title_position, -420},
+      {57, "421", &SysSettings::top_margin, 420},
+      {57, "8", &SysSettings::top_margin, 8},
+      {58, "-421", &SysSettings::left_margin, -420},
+      {58, "-420", &SysSettings::left_margin, -420},
+  };
+  ScratchDir dir;
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = SysLines();
+    lines[c.line] = c.text;
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    WriteWholeFile(dir / "Sys.ndx", text);
+    SysSettings s;
+    ASSERT_TRUE(ReadSysSettings(dir / "Sys.ndx", s));
+    EXPECT_EQ(s.*c.field, c.expected)
+        << "line " << c.line << " [" << c.text << "]";
+  }
+}
+
 TEST(SysSettingsTest, RowLineColourText) {
   struct Case {
     std::string text;
@@ -217,6 +265,25 @@ TEST(FontSettingTest, SizesFacesAndDefaults) {
     EXPECT_EQ(f.face, c.face) << c.font;
     EXPECT_EQ(f.color, c.colour) << c.font;
     EXPECT_EQ(f.underline, c.further) << c.font;
+  }
+}
+
+TEST(FontSettingTest, ColourAndFurtherIntegerWithinTheirRanges) {
+  struct Case {
+    std::string colour, further;
+    ColorRef expected_colour;
+    int expected_further;
+  } cases[] = {
+      {"16777215", "1", 0xFFFFFF, 1},
+      {"16777216", "2147483647", 0, 2147483647},  // not a colour: black
+      {"-1", "-2147483648", 0, -2147483647 - 1},
+      {"99999999999", "99999999999", 0, 2147483647},
+      {"-99999999999", "-99999999999", 0, -2147483647 - 1},
+  };
+  for (const auto& c : cases) {
+    const FontSetting f = ParseFontSetting({"9", "F", c.colour, c.further}, 3);
+    EXPECT_EQ(f.color, c.expected_colour) << c.colour;
+    EXPECT_EQ(f.underline, c.expected_further) << c.further;
   }
 }
 

@@ -36,6 +36,39 @@ TEST(ComposeFooterTextTest, NumbersOrTextBetweenBeforeAndAfter) {
   }
 }
 
+// Page numbers are added without overflow and printed within
+// -99999999..99999999, however large the stored first page.
+TEST(ComposeFooterTextTest, PageNumbersStayWithinEightDigits) {
+  struct Case {
+    const char* first;
+    int page;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"9223372036854775807", 1, "99999999"},
+      {"9223372036854775807", 4, "99999999"},
+      {"99999999999999999999999", 2, "99999999"},  // past the long range
+      {"99999998", 2, "99999999"},
+      {"99999998", 3, "99999999"},
+      {"99999999", 1, "99999999"},
+      {"1", 2147483647, "99999999"},
+      {"-9223372036854775808", 1, "-99999999"},
+      {"-99999999", 3, "-99999997"},
+      {"-100000000", 2, "-99999999"},
+      {"-100000000", 1, "-99999999"},
+      {"0", 1, "0"},
+  };
+  for (const auto& c : cases) {
+    FooterTexts texts;
+    texts[FooterText::kBefore] = "(";
+    texts[FooterText::kFirstPage] = c.first;
+    texts[FooterText::kAfter] = ")";
+    EXPECT_EQ(ComposeFooterText(texts, c.page),
+              std::string("(") + c.expected + ")")
+        << c.first << " page " << c.page;
+  }
+}
+
 TEST(PlaceFooterTest, FromPaperTopOrBelowTheReferenceLine) {
   FooterTexts texts;
   texts[FooterText::kTop] = "280";

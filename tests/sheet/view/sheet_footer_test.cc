@@ -37,6 +37,14 @@ TEST(SheetFooterTest, ComposedFromTheHeader) {
   EXPECT_EQ(ComposeFooterText(data, 2), Sjis("(11頁"));
 }
 
+TEST(SheetFooterTest, HugeFirstPageInTheHeaderPrintsTheLargestNumber) {
+  SheetData data;
+  data.SetHeader(header::kFooterBefore, "-");
+  data.SetHeader(header::kFooterFirstPage, "9223372036854775807");
+  data.SetHeader(header::kFooterAfter, "-");
+  EXPECT_EQ(ComposeFooterText(data, 4), "-99999999-");
+}
+
 TEST(SheetFooterTest, FromPaperTopOrBelowTheBottomLine) {
   SheetData data;
   data.SetHeader(header::kFooterTop, "280");

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/draw/recording_canvas.h"
+#include "common/install/settings_files.h"
 #include "sheet/view/sheet_layout.h"
 #include "tests/support/test_support.h"
 
@@ -148,6 +149,54 @@ TEST(SheetRendererTest, GapZeroAndBlackRowLines) {
   EXPECT_EQ(lines[0].from.x, DevX(9.0));
   EXPECT_EQ(lines[0].to.x, DevX(180.0));
   EXPECT_EQ(lines[0].pen.color, 0u);
+}
+
+// Counts the lines drawn but keeps only the first few thousand, so a
+// runaway stroke loop fails the test instead of exhausting memory.
+class CountingCanvas : public RecordingCanvas {
+ public:
+  using RecordingCanvas::RecordingCanvas;
+  void Line(DevPoint from, DevPoint to, const Pen& pen) override {
+    if (++line_count < 5000) RecordingCanvas::Line(from, to, pen);
+  }
+  long long line_count = 0;
+};
+
+// A settings file with a gap of 2147483647 once overflowed the stroke loop
+// and drew a million strokes on every row line; with absurd widths every
+// rule became a block. Read through the real reader, the page stays small.
+TEST(SheetRendererTest, AbsurdLineSettingsFromTheFileDrawABoundedPage) {
+  std::vector<std::string> lines(71);
+  lines[0] = "300";
+  lines[31] = "2147483647";  // frame lines
+  lines[33] = "99999999";    // title rule width
+  lines[34] = "1";
+  lines[35] = "2147483647";
+  lines[36] = "1";  // row separators
+  lines[37] = "1";
+  lines[38] = "2147483647";
+  lines[57] = "5";
+  lines[58] = "5";
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  testing::ScratchDir dir;
+  testing::WriteWholeFile(dir / "Sys.ndx", text);
+  SysSettings sys;
+  ASSERT_TRUE(ReadSysSettings(dir / "Sys.ndx", sys));
+
+  CountingCanvas log(kDpi);
+  SheetData data;
+  RenderSheetPage(log, data, sys, Fonts(), 1, {});
+  EXPECT_LT(log.line_count, 1000);
+  // A one-unit stroke every 1 + 999 units along the row separator.
+  const auto row = LinesAt(log, DevY(sl::RowTop(3)));
+  ASSERT_EQ(row.size(), 2u);
+  EXPECT_EQ(row[0].from.x, DevX(9.0));
+  EXPECT_EQ(row[0].to.x, DevX(9.0) + 1);
+  EXPECT_EQ(row[1].from.x, DevX(9.0) + 1000);
+  int widest = 0;
+  for (const auto& l : log.lines) widest = std::max(widest, l.pen.width);
+  EXPECT_LE(widest, 50);
 }
 
 TEST(SheetRendererTest, PrePrintedFormHasLinesOnScreenOnly) {
