@@ -6,6 +6,7 @@
 // Dptn.mst, WdtvxJG.mst, WdtvxCC.mst, PtnvcJG.ndx), then its content. An
 // unknown name picks a master by its first byte.
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,13 @@ void CheckReadOnlyLists(const std::filesystem::path& in) {
   }
 }
 
+// Every row of the file, lines uncut.
+SoilNameMaster WholeSoilNameMaster(const std::filesystem::path& path) {
+  const auto lines = ReadMasterLines(path, std::string::npos);
+  return lines ? ParseSoilNameMaster(*lines, std::numeric_limits<int>::max())
+               : SoilNameMaster();
+}
+
 void CheckSoilNames(const std::filesystem::path& in,
                     const std::filesystem::path& out) {
   const SoilNameMaster read = ReadSoilNameMaster(in);
@@ -98,6 +106,13 @@ void CheckSoilNames(const std::filesystem::path& in,
               "soil names do not read back as written");
   fuzz::Check(again.trailer == read.trailer,
               "the soil-name trailer does not read back as written");
+  // What the register does not show (long lines, rows past its limit)
+  // must still be in the file it writes.
+  const SoilNameMaster whole_before = WholeSoilNameMaster(in);
+  const SoilNameMaster whole_after = WholeSoilNameMaster(out);
+  fuzz::Check(whole_after.records == whole_before.records &&
+                  whole_after.trailer == whole_before.trailer,
+              "saving the soil names lost rows the register did not show");
 }
 
 void CheckPatternColours(const std::filesystem::path& in,

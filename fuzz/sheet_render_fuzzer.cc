@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kFontFiles = 6;
 constexpr size_t kParts = 2 + kFontFiles;
-// A full page of a dense sample draws a few thousand calls; far more means
-// a setting turned a line into a flood of strokes.
+// A full page draws about a thousand calls, some thirty thousand with every
+// dash and gap one pixel; far more means a setting flooded a line with
+// strokes.
 constexpr int kMaxCallsPerPage = 100000;
 constexpr std::string_view kInstallRoot = "C:\\Velgrin\\Farn6";
 

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Builds the fuzzing harnesses with clang and runs them over their corpora.
 #
-#   tools/fuzz.sh [--runs N] [--jobs N] SECONDS [HARNESS...]
+#   tools/fuzz.sh [--runs N] [--jobs N] [--keep-going] SECONDS [HARNESS...]
 #   tools/fuzz.sh --regressions [HARNESS...]
 #
 # SECONDS: how long each harness runs; HARNESS: shw_file, sheet_render,
 # settings_files, master_files, text, install_location (default: all).
-# --runs N stops a harness after N inputs (CI); --jobs N runs N harnesses
-# at once. Seeds come from samples/, resources/install/ and fuzz/corpus/;
-# what a run adds stays in $FUZZ_BUILD_DIR/corpus, crashes go to
-# $FUZZ_BUILD_DIR/crashes/<harness>/. --regressions runs every input of
-# fuzz/regressions/ once and names those that still fail. Exit status 1
-# when any harness failed.
+# --runs N stops a harness after N inputs, from the seeds alone and a fixed
+# random seed (CI); --jobs N runs N harnesses at once; --keep-going goes on
+# after a crash and collects them all. Seeds come from samples/,
+# resources/install/ and fuzz/corpus/; what a run adds stays in
+# $FUZZ_BUILD_DIR/corpus, crashes go to $FUZZ_BUILD_DIR/crashes/<harness>/.
+# --regressions runs every input of fuzz/regressions/ once and names those
+# that still fail. Exit status 1 when any harness failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,11 +20,13 @@ all=(shw_file sheet_render settings_files master_files text install_location)
 runs=""
 jobs=1
 regressions=""
+keep_going=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --regressions) regressions=1; shift ;;
+    --keep-going) keep_going=1; shift ;;
     -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     *) break ;;
   esac
@@ -31,7 +34,7 @@ done
 seconds=0
 if [ -z "$regressions" ]; then
   if [ $# -lt 1 ]; then
-    echo "usage: tools/fuzz.sh [--runs N] [--jobs N] SECONDS [HARNESS...]" >&2
+    echo "usage: tools/fuzz.sh [--runs N] [--jobs N] [--keep-going] SECONDS [HARNESS...]" >&2
     echo "       tools/fuzz.sh --regressions [HARNESS...]" >&2
     exit 2
   fi
@@ -113,24 +116,32 @@ max_len() {
 run() {
   local h=$1
   local corpus="$build/corpus/$h" crashes="$build/crashes/$h"
+  local log="$build/$h.log"
+  # A fixed run starts from the seeds, so that it tries the same inputs.
+  [ -n "$runs" ] && rm -rf "$corpus"
   mkdir -p "$corpus" "$crashes"
   seed "$h" "$corpus"
   local options=(-max_len="$(max_len "$h")" -max_total_time="$seconds"
                  -timeout=10 -rss_limit_mb=2048 -dict="fuzz/dict/$h.dict"
                  -artifact_prefix="$crashes/" -print_final_stats=1)
-  [ -n "$runs" ] && options+=(-runs="$runs")
-  if "$build/fuzz/${h}_fuzzer" "${options[@]}" "$corpus" \
-      >"$build/$h.log" 2>&1; then
-    echo "$h: ok, $(grep -h 'stat::number_of_executed_units' "$build/$h.log" |
-      awk '{print $2}') runs, $(grep -h 'stat::average_exec_per_sec' \
-      "$build/$h.log" | awk '{print $2}')/s"
+  [ -n "$runs" ] && options+=(-runs="$runs" -seed=1)
+  [ -n "$keep_going" ] && options+=(-fork=1 -ignore_crashes=1
+                                    -ignore_timeouts=1 -ignore_ooms=1)
+  local before status=0 done
+  before=$(find "$crashes" -type f | wc -l)
+  "$build/fuzz/${h}_fuzzer" "${options[@]}" "$corpus" >"$log" 2>&1 || status=$?
+  # Runs and speed from the last progress line ("#N ... exec/s: M").
+  done=$(grep -E '^#[0-9]+.*exec/s:? [0-9]+' "$log" | tail -n 1 |
+    sed -E 's/^#([0-9]+).*exec\/s:? ([0-9]+).*/\1 runs, \2 runs\/s/')
+  if [ $status -eq 0 ] && [ "$(find "$crashes" -type f | wc -l)" -eq "$before" ]; then
+    echo "$h: ok, $done"
   else
-    echo "$h: FAILED (log $build/$h.log, input in $crashes/)"
-    grep -m3 -E 'fuzz check failed|runtime error|ERROR|SUMMARY' "$build/$h.log"
+    echo "$h: FAILED, $done (log $log, inputs in $crashes/)"
+    grep -m3 -E 'fuzz check failed|runtime error|ERROR|SUMMARY' "$log"
     return 1
   fi
 }
 
 export -f run seed max_len
-export build seconds runs part
+export build seconds runs part keep_going
 printf '%s\n' "${harnesses[@]}" | xargs -P "$jobs" -I{} bash -c 'run {}'
