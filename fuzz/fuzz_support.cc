@@ -1,7 +1,10 @@
 #include "fuzz/fuzz_support.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -24,18 +27,35 @@ void RemoveScratch() {
   if (!Scratch().empty()) std::filesystem::remove_all(Scratch(), ec);
 }
 
+// A crash ends the process without its exit handlers: the scratch folders
+// of processes that are gone are removed by the next one.
+void RemoveStaleScratch(const std::filesystem::path& parent) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(parent, ec)) {
+    const std::string name = entry.path().filename().string();
+    const long pid = std::strtol(name.c_str(), nullptr, 10);
+    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+      std::filesystem::remove_all(entry.path(), ec);
+    }
+  }
+}
+
 }  // namespace
 
 void Initialize() {
   RegisterStringTable(ShtStringTable());
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "farn6-fuzz-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    std::perror("mkdtemp");
+  const std::filesystem::path parent =
+      std::filesystem::temp_directory_path() / "farn6-fuzz";
+  std::error_code ec;
+  std::filesystem::create_directories(parent, ec);
+  RemoveStaleScratch(parent);
+  Scratch() = parent / std::to_string(::getpid());
+  std::filesystem::remove_all(Scratch(), ec);
+  if (!std::filesystem::create_directory(Scratch(), ec)) {
+    std::fprintf(stderr, "cannot make %s\n", Scratch().c_str());
     std::abort();
   }
-  Scratch() = pattern;
-  ::setenv("VELGRIN_ROOT", pattern.c_str(), 1);
+  ::setenv("VELGRIN_ROOT", Scratch().c_str(), 1);
   std::atexit(RemoveScratch);
 }
 
