@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "common/text/string_table.h"
@@ -69,6 +70,11 @@ std::filesystem::path WriteScratchFile(std::string_view name,
   out.close();
   Check(static_cast<bool>(out), "scratch file not written");
   return path;
+}
+
+std::string ReadScratchFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string_view AsText(const uint8_t* data, size_t size) {

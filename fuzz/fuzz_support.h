@@ -28,6 +28,9 @@ const std::filesystem::path& ScratchDir();
 std::filesystem::path WriteScratchFile(std::string_view name,
                                        std::string_view bytes);
 
+// The whole content of a file (empty when it cannot be read).
+std::string ReadScratchFile(const std::filesystem::path& path);
+
 std::string_view AsText(const uint8_t* data, size_t size);
 
 // The input cut at every separator; at least `min_parts` entries (missing

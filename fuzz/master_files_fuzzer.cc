@@ -63,12 +63,17 @@ void CheckClasses(const std::filesystem::path& in,
                   const std::filesystem::path& out) {
   const GroundClassList read = ReadGroundClasses(in);
   fuzz::Check(read.found, "B.mst not read");
-  for (const GroundClass& cls :
-       ReadGroundClasses(in, kClassLineForEntry).classes) {
+  for (const GroundClass& cls : read.classes) {
     SplitClassName(ClassForEntry(cls).name);
   }
-  if (!WriteGroundClasses(out, read.classes)) return;
-  fuzz::Check(ReadGroundClasses(out).classes == read.classes,
+  if (!WriteGroundClasses(out, read.classes, read.rest)) return;
+  // A class without a name is a blank row of the register: not saved.
+  std::vector<GroundClass> named;
+  for (const GroundClass& cls : read.classes) {
+    if (!cls.name.empty()) named.push_back(cls);
+  }
+  const GroundClassList back = ReadGroundClasses(out);
+  fuzz::Check(back.classes == named && back.rest == read.rest,
               "B.mst does not read back as written");
 }
 
@@ -84,6 +89,20 @@ SoilNameMaster WholeSoilNameMaster(const std::filesystem::path& path) {
   const auto lines = ReadMasterLines(path, std::string::npos);
   return lines ? ParseSoilNameMaster(*lines, std::numeric_limits<int>::max())
                : SoilNameMaster();
+}
+
+// Rows read back as they were, but for the first heading, which gains its
+// file tail (", ,1000,") when it had none.
+bool SameRows(const std::vector<SoilNameRecord>& before,
+              const std::vector<SoilNameRecord>& after) {
+  if (before.size() != after.size()) return false;
+  for (size_t i = 0; i < before.size(); ++i) {
+    SoilNameRecord expected = before[i];
+    if (expected.heading && expected.tail.empty())
+      expected.tail = after[i].tail;
+    if (!(after[i] == expected)) return false;
+  }
+  return true;
 }
 
 void CheckSoilNames(const std::filesystem::path& in,
@@ -102,15 +121,20 @@ void CheckSoilNames(const std::filesystem::path& in,
   }
   if (!WriteSoilNameMaster(out, read)) return;
   const SoilNameMaster again = ReadSoilNameMaster(out);
-  fuzz::Check(again.records == read.records,
+  fuzz::Check(SameRows(read.records, again.records),
               "soil names do not read back as written");
+  // A second save changes nothing more.
+  const std::string first = fuzz::ReadScratchFile(out);
+  fuzz::Check(
+      WriteSoilNameMaster(out, again) && fuzz::ReadScratchFile(out) == first,
+      "a second save of the soil names differs from the first");
   fuzz::Check(again.trailer == read.trailer,
               "the soil-name trailer does not read back as written");
   // What the register does not show (long lines, rows past its limit)
   // must still be in the file it writes.
   const SoilNameMaster whole_before = WholeSoilNameMaster(in);
   const SoilNameMaster whole_after = WholeSoilNameMaster(out);
-  fuzz::Check(whole_after.records == whole_before.records &&
+  fuzz::Check(SameRows(whole_before.records, whole_after.records) &&
                   whole_after.trailer == whole_before.trailer,
               "saving the soil names lost rows the register did not show");
 }
@@ -119,7 +143,7 @@ void CheckPatternColours(const std::filesystem::path& in,
                          const std::filesystem::path& out) {
   const PatternColourList read = ReadPatternColours(in);
   fuzz::Check(read.found, "PtnvcJG.ndx not read");
-  if (const auto lines = ReadMasterLines(in, kPatternColourLine)) {
+  if (const auto lines = ReadMasterLines(in, std::string::npos)) {
     PatternColourTable(*lines);
   }
   for (const PatternColourRow& row : read.rows) {

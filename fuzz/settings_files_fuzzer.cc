@@ -1,6 +1,6 @@
 // The settings files: any bytes read as Sys.ndx and as a font file without
 // harm; a settings file written from what was read reads back to the same
-// file; values the drawing takes from them stay in a drawable range.
+// file; what a program reads from a file stays in the drawable ranges.
 #include <string>
 #include <vector>
 
@@ -12,9 +12,6 @@ namespace farn6 {
 namespace {
 
 constexpr int kFontFiles = 6;
-// Line widths, dashes and gaps are device pixels; beyond the device range
-// no stroke can be drawn.
-constexpr int kMaxStroke = 32767;
 
 void CheckSys(std::string_view input) {
   const SysSettings read = ParseSysSettings(SplitLines(input));
@@ -23,19 +20,26 @@ void CheckSys(std::string_view input) {
       FormatSysSettings(ParseSysSettings(SplitLines(written))) == written,
       "Sys.ndx does not read back as written");
 
+  // Reading a file clamps what the drawing takes to its ranges.
+  SysSettings clamped = read;
+  ClampSysSettings(clamped);
   SysSettings from_file;
   fuzz::Check(
       ReadSysSettings(fuzz::WriteScratchFile("Sys.ndx", input), from_file),
       "Sys.ndx not read");
-  fuzz::Check(FormatSysSettings(from_file) == written,
+  fuzz::Check(FormatSysSettings(from_file) == FormatSysSettings(clamped),
               "Sys.ndx reads otherwise from a file");
 
-  for (const int value :
-       {read.frame_line_width, read.column_line_width, read.title_rule_width,
-        read.title_rule_dash, read.title_rule_gap, read.row_line_width,
-        read.row_line_dash, read.row_line_gap}) {
-    fuzz::Check(value >= 0 && value <= kMaxStroke,
-                "a line width, dash or gap out of range");
+  for (const int width :
+       {from_file.frame_line_width, from_file.column_line_width,
+        from_file.title_rule_width, from_file.row_line_width}) {
+    fuzz::Check(width >= 0 && width <= kMaxLineWidth,
+                "a line width out of range");
+  }
+  for (const int length : {from_file.title_rule_dash, from_file.title_rule_gap,
+                           from_file.row_line_dash, from_file.row_line_gap}) {
+    fuzz::Check(length >= 0 && length <= kMaxDashLength,
+                "a dash or gap out of range");
   }
 }
 
