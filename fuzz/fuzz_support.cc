@@ -102,3 +102,10 @@ void Check(bool ok, std::string_view what) {
 }
 
 }  // namespace farn6::fuzz
+
+// libFuzzer calls this once before the first input; every harness links it
+// with the helpers it uses.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  farn6::fuzz::Initialize();
+  return 0;
+}

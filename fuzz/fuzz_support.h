@@ -18,7 +18,8 @@ inline constexpr std::string_view kPartSeparator = "\n--part--\n";
 
 // Registers sht's string table and points VELGRIN_ROOT at a fresh scratch
 // folder of this process (removed at exit), so nothing a harness writes
-// can reach a real installation. Call once, from LLVMFuzzerInitialize.
+// can reach a real installation. Every harness calls it once at start
+// through LLVMFuzzerInitialize, defined with it.
 void Initialize();
 
 // The process's scratch folder (also $VELGRIN_ROOT).

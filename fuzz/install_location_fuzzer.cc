@@ -107,11 +107,6 @@ void CheckSetup(std::string_view entry, std::string_view stored) {
 }  // namespace
 }  // namespace farn6
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  farn6::fuzz::Initialize();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace farn6;
   const std::vector<std::string_view> parts =

@@ -160,11 +160,6 @@ void CheckPatternColours(const std::filesystem::path& in,
 }  // namespace
 }  // namespace farn6
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  farn6::fuzz::Initialize();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace farn6;
   const std::string_view input = fuzz::AsText(data, size);

@@ -126,11 +126,6 @@ void CheckRecords(std::string_view input) {
 }  // namespace
 }  // namespace farn6
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  farn6::fuzz::Initialize();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input = farn6::fuzz::AsText(data, size);
   farn6::CheckCodec(input);

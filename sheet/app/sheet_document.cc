@@ -82,9 +82,15 @@ Messages SheetDocument::New() {
   return LoadSettings(false);
 }
 
-DocumentResult SheetDocument::FinishLoad(const fs::path& loaded) {
+DocumentResult SheetDocument::Load(const fs::path& file, bool count_line_end) {
   DocumentResult result;
-  path = Absolute(loaded);
+  SheetReadResult read = ReadSheetFile(file, data, count_line_end);
+  if (!read.ok()) {
+    result.path = path;
+    result.messages = std::move(read.messages);
+    return result;
+  }
+  path = Absolute(file);
   modified = false;
   result.ok = true;
   result.path = path;
@@ -94,27 +100,14 @@ DocumentResult SheetDocument::FinishLoad(const fs::path& loaded) {
 
 DocumentResult SheetDocument::Open(const fs::path& chosen) {
   installation_.context.Locate();
-  SheetReadResult read = ReadSheetFile(chosen, data, /*count_line_end=*/true);
-  if (!read.ok()) {
-    DocumentResult result;
-    result.path = path;
-    result.messages = std::move(read.messages);
-    return result;
-  }
-  DocumentResult result = FinishLoad(chosen);
-  installation_.context.RememberFolder(kFolderMemory, path.parent_path());
+  DocumentResult result = Load(chosen, /*count_line_end=*/true);
+  if (result.ok)
+    installation_.context.RememberFolder(kFolderMemory, path.parent_path());
   return result;
 }
 
 DocumentResult SheetDocument::LoadFromFrameworkPath(const fs::path& loaded) {
-  SheetReadResult read = ReadSheetFile(loaded, data, /*count_line_end=*/false);
-  if (!read.ok()) {
-    DocumentResult result;
-    result.path = path;
-    result.messages = std::move(read.messages);
-    return result;
-  }
-  return FinishLoad(loaded);
+  return Load(loaded, /*count_line_end=*/false);
 }
 
 bool SheetDocument::SaveGoesToDocumentPath() const {

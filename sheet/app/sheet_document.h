@@ -63,7 +63,9 @@ class SheetDocument {
   DocumentResult SaveAs(const std::filesystem::path& path);
 
  private:
-  DocumentResult FinishLoad(const std::filesystem::path& path);
+  // Reads `file` into the tables; a refused file changes nothing. On
+  // success the file becomes the document and the settings are reloaded.
+  DocumentResult Load(const std::filesystem::path& file, bool count_line_end);
 
   SheetInstallation& installation_;
 };

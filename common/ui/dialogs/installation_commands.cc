@@ -20,39 +20,40 @@ void RunSetup(InstallationHost& host) {
 }
 
 void RunKeyBehaviour(InstallationHost& host,
-                     const InstallationCommandSpec& spec) {
+                     const InstallationCommands& commands) {
   KeyBehaviourDlg dialog(host.services(), host.enter_key_mode(),
                          host.scroll_to_last(), EnterMode::kStandard,
                          host.window());
   if (dialog.exec() != QDialog::Accepted) return;
   if (!host.StoreKeyBehaviour(dialog.enter_key_mode(), dialog.scroll_to_last()))
-    ShowMessages(host.services(), {Message::Numbered(spec.settings_not_saved)});
+    ShowMessages(host.services(),
+                 {Message::Numbered(commands.settings_not_saved)});
   host.Redraw();
 }
 
-void RunHelp(InstallationHost& host, const InstallationCommandSpec& spec) {
-  HelpDlg dialog(host.services(), spec.help_ids, host.help_file(),
+void RunHelp(InstallationHost& host, const InstallationCommands& commands) {
+  HelpDlg dialog(host.services(), commands.help_ids, host.help_file(),
                  host.window());
   dialog.Fill();
   dialog.exec();
 }
 
-void RunAbout(InstallationHost& host, const InstallationCommandSpec& spec) {
-  AboutDlg dialog(host.services(), spec.about_title, spec.about_version,
-                  spec.about_detail, host.window());
+void RunAbout(InstallationHost& host, const InstallationCommands& commands) {
+  AboutDlg dialog(host.services(), commands.about_title, commands.about_version,
+                  commands.about_detail, host.window());
   dialog.exec();
 }
 
 }  // namespace
 
 void RegisterInstallationCommands(CommandTable& table, InstallationHost& host,
-                                  const InstallationCommandSpec& spec) {
+                                  const InstallationCommands& commands) {
   auto* h = &host;
-  table.SetHandler(spec.setup, [h] { RunSetup(*h); });
-  table.SetHandler(spec.key_behaviour,
-                   [h, spec] { RunKeyBehaviour(*h, spec); });
-  table.SetHandler(spec.help, [h, spec] { RunHelp(*h, spec); });
-  table.SetHandler(spec.about, [h, spec] { RunAbout(*h, spec); });
+  table.SetHandler(commands.setup, [h] { RunSetup(*h); });
+  table.SetHandler(commands.key_behaviour,
+                   [h, commands] { RunKeyBehaviour(*h, commands); });
+  table.SetHandler(commands.help, [h, commands] { RunHelp(*h, commands); });
+  table.SetHandler(commands.about, [h, commands] { RunAbout(*h, commands); });
 }
 
 }  // namespace farn6

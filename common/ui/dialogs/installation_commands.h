@@ -42,7 +42,7 @@ class InstallationHost {
 };
 
 // The program's command ids and texts.
-struct InstallationCommandSpec {
+struct InstallationCommands {
   int setup = 0;
   int key_behaviour = 0;
   int help = 0;
@@ -56,7 +56,7 @@ struct InstallationCommandSpec {
 
 // Registers the handlers of the four commands; `host` must outlive `table`.
 void RegisterInstallationCommands(CommandTable& table, InstallationHost& host,
-                                  const InstallationCommandSpec& spec);
+                                  const InstallationCommands& commands);
 
 }  // namespace farn6
 

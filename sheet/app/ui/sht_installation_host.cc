@@ -45,20 +45,20 @@ std::filesystem::path ShtInstallationHost::help_file() {
   return installation_.InstallFile("Help.txt");
 }
 
-InstallationCommandSpec ShtInstallationCommands() {
-  InstallationCommandSpec spec;
-  spec.setup = sht_command::kSetup;
-  spec.key_behaviour = sht_command::kKeyBehaviour;
-  spec.help = framework_id::kHelp;
-  spec.about = framework_id::kAppAbout;
+InstallationCommands ShtInstallationCommands() {
+  InstallationCommands commands;
+  commands.setup = sht_command::kSetup;
+  commands.key_behaviour = sht_command::kKeyBehaviour;
+  commands.help = framework_id::kHelp;
+  commands.about = framework_id::kAppAbout;
   // The operating help: list 1015, "開いて印刷" 1067, a missing Help.txt
   // names its path.
-  spec.help_ids = {1015, 1067, common_string::kFileNotFound};
-  spec.settings_not_saved = sht_string::kSaveFailed;
-  spec.about_title = QString::fromUtf8(ShtMainWindow::kStartCaption);
-  spec.about_version = QString::fromUtf8("Version 6  R003");
-  spec.about_detail = QString::fromUtf8("土質試験結果一覧表の作成と印刷");
-  return spec;
+  commands.help_ids = {1015, 1067, common_string::kFileNotFound};
+  commands.settings_not_saved = sht_string::kSaveFailed;
+  commands.about_title = QString::fromUtf8(ShtMainWindow::kStartCaption);
+  commands.about_version = QString::fromUtf8("Version 6  R003");
+  commands.about_detail = QString::fromUtf8("土質試験結果一覧表の作成と印刷");
+  return commands;
 }
 
 }  // namespace farn6

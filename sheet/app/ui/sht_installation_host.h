@@ -39,7 +39,7 @@ class ShtInstallationHost : public InstallationHost {
 };
 
 // sht's ids and about texts of the installation commands.
-InstallationCommandSpec ShtInstallationCommands();
+InstallationCommands ShtInstallationCommands();
 
 }  // namespace farn6
 

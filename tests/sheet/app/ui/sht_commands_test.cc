@@ -12,10 +12,10 @@ namespace {
 // command added without one would show an empty status bar.
 TEST(ShtCommandsTest, EveryCommandHasItsPromptInTheTable) {
   const StringTable sht = StringTable::Parse(ShtStringTable());
-  for (const CommandSpec& spec : ShtCommandSpecs()) {
-    ASSERT_TRUE(sht.Has(spec.id)) << spec.menu_text << " " << spec.id;
-    EXPECT_FALSE(sht.Find(spec.id)->empty()) << spec.id;
-    EXPECT_EQ(spec.prompt, *sht.Find(spec.id)) << spec.id;
+  for (const CommandSpec& command : ShtCommandSpecs()) {
+    ASSERT_TRUE(sht.Has(command.id)) << command.menu_text << " " << command.id;
+    EXPECT_FALSE(sht.Find(command.id)->empty()) << command.id;
+    EXPECT_EQ(command.prompt, *sht.Find(command.id)) << command.id;
   }
 }
 
