@@ -1,0 +1,32 @@
+// The data menu's entry dialogs: each registers its own command here, so
+// the main window only hands over what the dialogs need.
+#ifndef FARN6_SHEET_ENTRY_UI_ENTRY_COMMANDS_H_
+#define FARN6_SHEET_ENTRY_UI_ENTRY_COMMANDS_H_
+
+class QWidget;
+
+namespace farn6 {
+
+class CommandTable;
+class SheetDocument;
+class SheetInstallation;
+class UiServices;
+
+// What the main window offers the entry dialogs.
+class EntryHost {
+ public:
+  virtual ~EntryHost() = default;
+  virtual SheetDocument& document() = 0;
+  virtual SheetInstallation& installation() = 0;
+  virtual UiServices& services() = 0;
+  virtual QWidget* window() = 0;
+  // The document changed: mark it and show the change.
+  virtual void SetModified() = 0;
+  virtual void Redraw() = 0;
+};
+
+void RegisterEntryCommands(CommandTable& table, EntryHost& host);
+
+}  // namespace farn6
+
+#endif  // FARN6_SHEET_ENTRY_UI_ENTRY_COMMANDS_H_
