@@ -17,6 +17,9 @@ namespace farn6 {
 namespace {
 // Below this the edit box could not show a character.
 constexpr int kNarrowestEdit = 5;
+// The dialogs give widths in pixels of a font whose digits are this wide;
+// a larger screen font widens every column alike.
+constexpr double kDesignDigitWidth = 6.0;
 }  // namespace
 
 // Shows the model's cells as they are: nothing is copied, so a repaint
@@ -105,8 +108,11 @@ RowListWidget::RowListWidget(RowListModel& model, QWidget* parent)
   columns->setStretchLastSection(false);
   // A width of 0 hides a column, as the dialogs ask.
   columns->setMinimumSectionSize(0);
+  const double scale = std::max(
+      1.0, fontMetrics().horizontalAdvance(QChar('0')) / kDesignDigitWidth);
   for (int c = 1; c <= model_.column_count(); ++c)
-    setColumnWidth(c - 1, model_.column(c).width);
+    setColumnWidth(c - 1,
+                   static_cast<int>(model_.column(c).width * scale + 0.5));
 
   editor_->hide();
   editor_->setFrame(false);

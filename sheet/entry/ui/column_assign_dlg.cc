@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "common/qt/qt_text.h"
@@ -42,12 +44,11 @@ std::unique_ptr<RowListModel> SampleModel(
   return model;
 }
 
-// A list as wide as its columns, so no column hides behind the frame.
+// A list as wide as its columns and scroll bar, so no column hides.
 void FitWidth(RowListWidget* list) {
-  int width = 0;
-  for (const RowListColumn& column : list->row_model().columns())
-    width += column.width;
-  list->setFixedWidth(width + 2 * list->frameWidth() + 20);
+  list->setFixedWidth(list->horizontalHeader()->length() +
+                      2 * list->frameWidth() +
+                      list->verticalScrollBar()->sizeHint().width());
 }
 
 QPushButton* Button(const char* utf8, int id) {
@@ -79,9 +80,11 @@ ColumnAssignDlg::ColumnAssignDlg(SheetData& data, UiServices& services,
   QPalette palette = label->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Window));
   label->setPalette(palette);
-  label->setFixedWidth(56);
-  panel->addWidget(new QLabel(QString::fromUtf8("頁．列")), 0, 0);
-  panel->addWidget(label, 0, 1);
+  label->setFixedWidth(64);
+  auto* label_row = new QHBoxLayout;
+  label_row->addWidget(new QLabel(QString::fromUtf8("頁．列")));
+  label_row->addWidget(label);
+  label_row->addStretch(1);
   panel->addWidget(new QLabel(QString::fromUtf8("連番")), 1, 0);
   for (int slot = 1; slot <= kColumnSlots; ++slot) {
     auto* field = WithId(new QLineEdit, kSlotFields[slot - 1]);
@@ -127,13 +130,13 @@ ColumnAssignDlg::ColumnAssignDlg(SheetData& data, UiServices& services,
   for (const char* line : {"頁毎、各6列に", "表示するデ-タ", "を指定します"})
     middle->addWidget(new QLabel(QString::fromUtf8(line)));
   middle->addSpacing(12);
+  middle->addLayout(label_row);
   middle->addLayout(panel);
   middle->addSpacing(8);
   middle->addLayout(buttons);
   middle->addStretch(1);
   auto* pointer =
       new QLabel(QString::fromUtf8("クリックで 「頁.列」データNo に適用 →"));
-  pointer->setWordWrap(true);
   middle->addWidget(pointer);
   middle->addStretch(1);
 

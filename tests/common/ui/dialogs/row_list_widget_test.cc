@@ -224,7 +224,9 @@ TEST(RowListWidgetTest, HeadersAndHighlightShowThroughTheView) {
   EXPECT_EQ(view->index(0, 2).data(Qt::BackgroundRole).value<QColor>(),
             QColor(144, 192, 255));
   EXPECT_FALSE(view->index(0, 1).data(Qt::BackgroundRole).isValid());
-  EXPECT_EQ(s.list->columnWidth(0), 60);
+  // Widths grow with a screen font larger than the dialogs were laid out
+  // for, never shrink.
+  EXPECT_GE(s.list->columnWidth(0), 60);
 }
 
 }  // namespace
