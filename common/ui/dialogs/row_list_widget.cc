@@ -140,8 +140,19 @@ RowListWidget::~RowListWidget() {
   edit_active_ = false;
 }
 
+void RowListWidget::SetColumnEditable(int column, bool editable) {
+  if (column < 1 || column > model_.column_count()) return;
+  fixed_columns_.resize(static_cast<size_t>(model_.column_count()) + 1);
+  fixed_columns_[static_cast<size_t>(column)] = !editable;
+}
+
 bool RowListWidget::StartEdit(CellPos cell) {
   if (!editable_ || !model_.Contains(cell)) return false;
+  if (static_cast<size_t>(cell.column) < fixed_columns_.size() &&
+      fixed_columns_[static_cast<size_t>(cell.column)]) {
+    SelectRow(cell.row);
+    return false;
+  }
   if (edit_active_) EndEdit();
   const QModelIndex index = items_->index(cell.row - 1, cell.column - 1);
   scrollTo(index);

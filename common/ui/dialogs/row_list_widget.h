@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/rowlist/row_list_model.h"
 
@@ -40,6 +41,8 @@ class RowListWidget : public QTableView {
   // A read-only list selects rows but never opens the edit box.
   void set_editable(bool editable) { editable_ = editable; }
   bool editable() const { return editable_; }
+  // A column whose cells never open the edit box (a label column).
+  void SetColumnEditable(int column, bool editable);
   // Replaces the model's Up/Down/Enter moves (a transposed list moves
   // sideways between samples).
   void set_move_rule(MoveRule rule) { move_rule_ = std::move(rule); }
@@ -96,6 +99,7 @@ class RowListWidget : public QTableView {
   QLineEdit* editor_;
   MoveRule move_rule_;
   bool editable_ = true;
+  std::vector<bool> fixed_columns_;  // by column from 1
   bool edit_active_ = false;
   CellPos current_;
 };

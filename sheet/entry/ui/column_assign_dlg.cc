@@ -67,6 +67,8 @@ ColumnAssignDlg::ColumnAssignDlg(SheetData& data, UiServices& services,
       editor_(data),
       samples_(SampleModel(editor_.samples())) {
   column_list_ = WithId(new RowListWidget(editor_.list(), this), kColumnList);
+  // The labels name the sheet's columns; only the slots are typed.
+  column_list_->SetColumnEditable(ColumnAssignEditor::kLabelColumn, false);
   FitWidth(column_list_);
   sample_list_ = WithId(new RowListWidget(*samples_, this), kSampleList);
   sample_list_->set_editable(false);

@@ -151,6 +151,9 @@ TEST(RowListWidgetTest, ANarrowOrOutsideCellSelectsInsteadOfEditing) {
   EXPECT_FALSE(s.list->StartEdit({3, 1}));
   EXPECT_FALSE(s.list->EditActive());
   EXPECT_EQ(s.list->SelectedRow(), 3);
+  s.list->SetColumnEditable(2, false);
+  EXPECT_FALSE(s.list->StartEdit({1, 2}));
+  EXPECT_EQ(s.list->SelectedRow(), 1);
   EXPECT_FALSE(s.list->StartEdit({4, 3}));
   EXPECT_FALSE(s.list->StartEdit({1, 0}));
   s.list->set_editable(false);

@@ -114,6 +114,7 @@ TEST(ColumnAssignDlgTest, RunsThroughItsControlsAndStoresOnOk) {
 
     // A cell edit; OK first ends it and keeps the dialog open.
     RowListWidget* list = d.column_list();
+    EXPECT_FALSE(list->StartEdit({9, 1}));  // the label is not typed
     ASSERT_TRUE(list->StartEdit({9, 2}));
     QTest::keyClicks(list->editor(), "5");
     d.Control<QPushButton>(1)->click();
