@@ -160,6 +160,13 @@ ColumnAssignDlg::ColumnAssignDlg(SheetData& data, UiServices& services,
     MarkChanged();
     ShowPanel();
   });
+  // Enter past the last slot goes on in the next row: the panel follows.
+  connect(column_list_, &RowListWidget::EditStarted, this,
+          [this](int row, int) {
+            if (row == editor_.chosen_row()) return;
+            editor_.ChooseRow(row);
+            ShowPanel();
+          });
   connect(column_list_, &RowListWidget::DoubleClickedOutsideRows, this, [this] {
     editor_.ClearPanel();
     ShowPanel();

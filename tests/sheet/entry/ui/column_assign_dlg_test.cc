@@ -122,6 +122,12 @@ TEST(ColumnAssignDlgTest, RunsThroughItsControlsAndStoresOnOk) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(Text(d, 1114), "2.3");
     EXPECT_EQ(Text(d, 1000), "5");
+    // Enter in the last slot goes on in the next row, and so does the panel.
+    ASSERT_TRUE(list->StartEdit({10, 5}));
+    QTest::keyClick(list->editor(), Qt::Key_Return);
+    EXPECT_EQ(list->current_cell(), (CellPos{11, 2}));
+    EXPECT_EQ(Text(d, 1114), "2.5");
+    QTest::keyClick(list->editor(), Qt::Key_Escape);
     d.Control<QPushButton>(1)->click();
     EXPECT_FALSE(d.isVisible());
   });
