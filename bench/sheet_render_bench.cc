@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -47,11 +48,15 @@ fs::path ScratchFolder() {
 
 void EnsureApplication() {
   static QGuiApplication* app = [] {
+    // One application for every benchmark; the widget ones need QApplication.
+    if (auto* made =
+            qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+      return made;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "farn6_bench";
     static char* argv[] = {name, nullptr};
-    return new QGuiApplication(argc, argv);
+    return static_cast<QGuiApplication*>(new QApplication(argc, argv));
   }();
   (void)app;
 }

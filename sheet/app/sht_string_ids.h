@@ -8,6 +8,7 @@ namespace farn6::sht_string {
 inline constexpr int kSaveFailed = 4005;        // without the path
 inline constexpr int kPathNotSaved = 4015;      // %1: the path
 inline constexpr int kDefaultsNotFound = 4019;  // %1: the defaults file
+inline constexpr int kChooseColumnRow = 4016;   // page.column row first
 
 // Entering samples.
 inline constexpr int kListFull = 902;
@@ -21,19 +22,13 @@ inline constexpr int kSameKeyListed = 3998;    // %1: the key's name
 inline constexpr int kNoMoreData = 4001;
 inline constexpr int kBadNumber = 4006;
 
-inline constexpr int kAll[] = {kSaveFailed,
-                               kPathNotSaved,
-                               kDefaultsNotFound,
-                               kListFull,
-                               kNoValidData,
-                               kOverwriteRefused,
-                               kOverwriteOutOfRange,
-                               kOverwriteNoSameKey,
-                               kDeleteColumnQuestion,
-                               kImportSameDepth,
-                               kSameKeyListed,
-                               kNoMoreData,
-                               kBadNumber};
+inline constexpr int kAll[] = {kSaveFailed,         kPathNotSaved,
+                               kDefaultsNotFound,   kChooseColumnRow,
+                               kListFull,           kNoValidData,
+                               kOverwriteRefused,   kOverwriteOutOfRange,
+                               kOverwriteNoSameKey, kDeleteColumnQuestion,
+                               kImportSameDepth,    kSameKeyListed,
+                               kNoMoreData,         kBadNumber};
 
 }  // namespace farn6::sht_string
 

@@ -36,7 +36,8 @@ inline bool InsideQtControl(const QWidget* w, const QWidget& top) {
   for (const QWidget* p = w->parentWidget(); p && p != &top;
        p = p->parentWidget())
     if (qobject_cast<const QComboBox*>(p) ||
-        qobject_cast<const QAbstractSpinBox*>(p))
+        qobject_cast<const QAbstractSpinBox*>(p) ||
+        qobject_cast<const QAbstractItemView*>(p))
       return true;
   return false;
 }
@@ -54,7 +55,7 @@ inline QStringList ActionsAndControlsWithoutId(const QWidget& top) {
   for (QWidget* w : top.findChildren<QWidget*>()) {
     if (w->objectName().startsWith("qt_")) continue;
     // Parts that Qt builds inside its own controls, such as the edit field
-    // and the pop-up list of a combo box.
+    // and the pop-up list of a combo box, and the edit box of a list cell.
     if (InsideQtControl(w, top) || qobject_cast<QScrollBar*>(w)) continue;
     if (auto* tool = qobject_cast<QToolButton*>(w);
         tool && tool->defaultAction())

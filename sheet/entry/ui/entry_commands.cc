@@ -1,13 +1,13 @@
 #include "sheet/entry/ui/entry_commands.h"
 
 #include "common/ui/command_table.h"
+#include "sheet/entry/ui/column_assign_dlg.h"
 
 namespace farn6 {
 
 void RegisterEntryCommands(CommandTable& table, EntryHost& host) {
   // Each entry dialog adds its registration here.
-  (void)table;
-  (void)host;
+  RegisterColumnAssignCommand(table, host);
 }
 
 }  // namespace farn6
