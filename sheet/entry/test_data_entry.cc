@@ -9,6 +9,7 @@
 
 #include "common/text/common_string_ids.h"
 #include "common/text/cp932.h"
+#include "common/text/cp932_chars.h"
 #include "common/text/records.h"
 #include "sheet/app/sht_string_ids.h"
 #include "sheet/entry/test_rows_order.h"
@@ -153,7 +154,13 @@ int PanelLabelId(int item) {
 std::vector<std::string> EntryItemNames(const TextTable& formats) {
   std::vector<std::string> names;
   for (int item = 1; item <= kLastWithField; ++item) {
-    names.push_back(formats.Get(item, format_field::kName));
+    // "@" only breaks the printed name; on one line it goes.
+    std::string name = formats.Get(item, format_field::kName);
+    for (size_t at = FindCp932(name, "@"); at != std::string::npos;
+         at = FindCp932(name, "@", at)) {
+      name.erase(at, 1);
+    }
+    names.push_back(std::move(name));
   }
   names[kDepth - 1] = Utf8ToCp932("深さ");
   names[kDepthBottom - 1] = Utf8ToCp932("深さ下");

@@ -37,6 +37,9 @@ class TestDataByDepthDlg : public IdDialog {
   void accept() override;
   void reject() override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Add();
   void Overwrite();

@@ -32,6 +32,7 @@ constexpr int kLoadingItem = 25, kShearConditionItem = 34;
 constexpr int kLabelWidth = 104;
 constexpr int kFieldWidth = 72;
 constexpr int kComboWidth = 120;
+constexpr int kClassComboWidth = 200;
 constexpr int kWideFieldWidth = 240;
 
 const char* const kLoadingItems[] = {"段階載荷", "－"};
@@ -111,6 +112,8 @@ TestDataPanel::TestDataPanel(const std::vector<std::string>& names,
       auto* grid = new QGridLayout;
       grid->setHorizontalSpacing(4);
       grid->setVerticalSpacing(2);
+      // Spare width goes to the right, so names stay beside their fields.
+      grid->setColumnStretch(2, 1);
       int row = 0;
       for (int item = group.first; item <= group.last; ++item, ++row) {
         auto* label = IdDialog::WithId(new QLineEdit, PanelLabelId(item));
@@ -202,6 +205,8 @@ QWidget* TestDataPanel::MakeField(int item,
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setFixedWidth(kComboWidth);
     if (item == kClassificationItem) {
+      // Class names are long: show their start.
+      combo->setFixedWidth(kClassComboWidth);
       for (const GroundClass& cls : classes) {
         combo->addItem(FromCp932(cls.name));
         class_symbols_.push_back(cls.symbol);
@@ -265,6 +270,7 @@ void TestDataPanel::SetTexts(const PanelTexts& texts) {
       const int index = combo->findText(text);
       combo->setCurrentIndex(index);
       combo->setEditText(text);
+      if (combo->lineEdit()) combo->lineEdit()->setCursorPosition(0);
     } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
       edit->setText(text);
     }

@@ -81,6 +81,9 @@ TEST(TestDataItemsTest,
      DepthListColumnsShowTemporaryNamesWithoutTouchingFormats) {
   SheetData sheet = SheetWith({});
   sheet.formats.Set(46, format_field::kName, "");
+  // "@" breaks a printed name; the "@" byte inside "ァ" (0x83 0x40) stays.
+  sheet.formats.Set(23, format_field::kName, Utf8ToCp932("地盤@分類"));
+  sheet.formats.Set(24, format_field::kName, Utf8ToCp932("記号ァ"));
   const TestDataEntry entry(EntryLayout::kByDepth, sheet);
   const RowListModel& list = entry.list();
   ASSERT_EQ(list.row_count(), 144);
@@ -90,6 +93,8 @@ TEST(TestDataItemsTest,
   EXPECT_EQ(list.column(3).header, Utf8ToCp932("試料番号"));
   EXPECT_EQ(list.column(4).header, "item4");
   EXPECT_EQ(list.column(48).header, "No.");
+  EXPECT_EQ(list.column(23).header, Utf8ToCp932("地盤分類"));
+  EXPECT_EQ(list.column(24).header, Utf8ToCp932("記号ァ"));
   EXPECT_EQ(sheet.formats.Get(1, format_field::kName), "item1");
   const std::vector<int> widths = {
       list.column(1).width,  list.column(6).width,  list.column(7).width,
