@@ -372,6 +372,19 @@ void TestDataEntry::ResetPanel() {
   current_ = 0;
 }
 
+void TestDataEntry::MoveToSample(int sample) {
+  StepDataNumber();
+  SetCurrentSample(sample);
+  if (current_ == 0) return;
+  for (int item = 1; item <= kCount; ++item) {
+    const std::string& text = Item(current_, item);
+    // An empty column keeps the stepped data number.
+    if (text.empty() || (item == kDataNumber && !SampleUsed(current_)))
+      continue;
+    panel_[static_cast<size_t>(item - 1)] = text;
+  }
+}
+
 std::optional<Message> TestDataEntry::Validate() const {
   const bool all_empty =
       std::all_of(panel_.begin(), panel_.begin() + kLastWithField,

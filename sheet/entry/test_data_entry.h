@@ -138,6 +138,9 @@ class TestDataEntry {
   void ChooseSample(int sample);
   // Down in the list outside editing: a fresh panel, no current sample.
   void ResetPanel();
+  // Column order, a key move into the next sample: the panel steps on as
+  // after an add, then shows what the sample already holds.
+  void MoveToSample(int sample);
 
   // 903 for an empty panel or depth, 4006 for a depth that is no number or
   // outside -1 ... 3000; nothing when valid.

@@ -108,6 +108,7 @@ TestDataByDepthDlg::TestDataByDepthDlg(SheetData& sheet,
     }
     list_->ScrollToRow(std::min(next, TestDataEntry::kSamples));
   }
+  SetAddEnabled(entry_.current_sample() == 0);
   resize(1320, 700);
 }
 
@@ -165,6 +166,9 @@ void TestDataByDepthDlg::Overwrite() {
 
 void TestDataByDepthDlg::Delete() {
   ReadPanel();
+  // The selected row, however it was reached (click or arrow keys).
+  if (const int row = list_->SelectedRow(); row > 0)
+    entry_.SetCurrentSample(row);
   AfterStep(entry_.Delete(), false);
 }
 

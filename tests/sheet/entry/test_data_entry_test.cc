@@ -558,6 +558,21 @@ TEST(TestDataByColumnTest, DeleteLeavesAnEmptyColumnAndOkStoresNoGap) {
   EXPECT_EQ(sheet.columns.Get(3, column_field::kFirstSample), "2");
 }
 
+TEST(TestDataByColumnTest, MovingToTheNextSampleStepsTheDataNumber) {
+  SheetData sheet = SheetWith({{"A", "1", "1"}, {"B", "1", "2"}}, true);
+  TestDataEntry entry(EntryLayout::kByColumn, sheet);
+  entry.ChooseSample(1);
+  entry.MoveToSample(2);  // a listed sample shows itself
+  EXPECT_EQ(entry.current_sample(), 2);
+  EXPECT_EQ(entry.panel()[kSampleNumber - 1], "B");
+  EXPECT_EQ(entry.data_number(), 2);
+  entry.MoveToSample(3);  // an empty one keeps depth and the next number
+  EXPECT_EQ(entry.current_sample(), 3);
+  EXPECT_EQ(entry.panel()[kDepth - 1], "1");
+  EXPECT_EQ(entry.panel()[kSampleNumber - 1], "B");
+  EXPECT_EQ(entry.data_number(), 3);
+}
+
 TEST(TestDataByColumnTest, OkRefusesATypedDepthThatIsNoNumber) {
   SheetData sheet = SheetWith({{"A", "1"}, {"B", "2"}});
   TestDataEntry entry(EntryLayout::kByColumn, sheet);
