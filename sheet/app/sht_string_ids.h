@@ -5,11 +5,14 @@
 
 namespace farn6::sht_string {
 
-inline constexpr int kSaveFailed = 4005;        // without the path
+inline constexpr int kTooManySamples = 4001;
+inline constexpr int kSaveFailed = 4005;  // without the path
+inline constexpr int kNotABoreLogFile = 4013;
 inline constexpr int kPathNotSaved = 4015;      // %1: the path
 inline constexpr int kDefaultsNotFound = 4019;  // %1: the defaults file
 
-inline constexpr int kAll[] = {kSaveFailed, kPathNotSaved, kDefaultsNotFound};
+inline constexpr int kAll[] = {kTooManySamples, kSaveFailed, kNotABoreLogFile,
+                               kPathNotSaved, kDefaultsNotFound};
 
 }  // namespace farn6::sht_string
 
