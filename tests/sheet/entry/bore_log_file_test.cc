@@ -201,8 +201,9 @@ TEST_F(BoreLogReadTest, RefusalsNameWhy) {
     EXPECT_FALSE(read.file.has_value()) << c.path;
     ASSERT_EQ(read.messages.size(), 1u) << c.path;
     EXPECT_EQ(read.messages[0].id, c.message) << c.path;
-    if (c.message == common_string::kFileNotFound)
+    if (c.message == common_string::kFileNotFound) {
       EXPECT_EQ(read.messages[0].argument, c.path.string());
+    }
   }
 }
 

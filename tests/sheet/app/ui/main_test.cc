@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "common/text/line_reader.h"
+#include "common/text/records.h"
 #include "sheet/entry/bore_log_file.h"
 #include "sheet/model/shw_file.h"
 #include "tests/support/test_support.h"
