@@ -39,35 +39,22 @@ Row& RowAt(std::vector<Row>& rows, int row) {
   return rows[row - 1];
 }
 
+// The heading lines the sheet uses; the others are skipped.
+constexpr struct {
+  int line;
+  std::string BoreLogHeading::*field;
+} kHeadingLines[] = {
+    {1, &BoreLogHeading::title},          {5, &BoreLogHeading::station},
+    {12, &BoreLogHeading::datum_kind},    {13, &BoreLogHeading::elevation},
+    {14, &BoreLogHeading::latitude},      {15, &BoreLogHeading::longitude},
+    {49, &BoreLogHeading::topsoil_split},
+};
+
 void TakeHeadingLine(int line_number, std::string_view line,
                      BoreLogHeading& heading) {
-  std::string* target = nullptr;
-  switch (line_number) {
-    case 1:
-      target = &heading.title;
-      break;
-    case 5:
-      target = &heading.station;
-      break;
-    case 12:
-      target = &heading.datum_kind;
-      break;
-    case 13:
-      target = &heading.elevation;
-      break;
-    case 14:
-      target = &heading.latitude;
-      break;
-    case 15:
-      target = &heading.longitude;
-      break;
-    case 49:
-      target = &heading.topsoil_split;
-      break;
-    default:
-      return;
+  for (const auto& taken : kHeadingLines) {
+    if (taken.line == line_number) (heading.*taken.field).assign(line);
   }
-  target->assign(line);
 }
 
 }  // namespace
