@@ -5,13 +5,16 @@
 
 namespace farn6::sht_string {
 
-inline constexpr int kSaveFailed = 4005;        // without the path
+inline constexpr int kTooManySamples = 4001;
+inline constexpr int kSaveFailed = 4005;  // without the path
+inline constexpr int kNotABoreLogFile = 4013;
 inline constexpr int kPathNotSaved = 4015;      // %1: the path
 inline constexpr int kDefaultsNotFound = 4019;  // %1: the defaults file
 inline constexpr int kChooseColumnRow = 4016;   // page.column row first
 
-inline constexpr int kAll[] = {kSaveFailed, kPathNotSaved, kDefaultsNotFound,
-                               kChooseColumnRow};
+inline constexpr int kAll[] = {kTooManySamples,   kSaveFailed,
+                               kNotABoreLogFile,  kPathNotSaved,
+                               kDefaultsNotFound, kChooseColumnRow};
 
 }  // namespace farn6::sht_string
 
