@@ -5,7 +5,8 @@
 #   tools/fuzz.sh --regressions [HARNESS...]
 #
 # SECONDS: how long each harness runs; HARNESS: shw_file, sheet_render,
-# settings_files, master_files, text, install_location (default: all).
+# settings_files, master_files, text, install_location, bore_log
+# (default: all).
 # --runs N stops a harness after N inputs, from the seeds alone and a fixed
 # random seed (CI); --jobs N runs N harnesses at once; --keep-going goes on
 # after a crash and collects them all. Seeds come from samples/,
@@ -16,7 +17,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all=(shw_file sheet_render settings_files master_files text install_location)
+all=(shw_file sheet_render settings_files master_files text install_location
+     bore_log)
 runs=""
 jobs=1
 regressions=""
@@ -27,7 +29,7 @@ while [ $# -gt 0 ]; do
     --jobs) jobs=$2; shift 2 ;;
     --regressions) regressions=1; shift ;;
     --keep-going) keep_going=1; shift ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     *) break ;;
   esac
 done
@@ -99,6 +101,8 @@ seed() {
       cp "$install/M.mst" "$install/Kjn.mst" "$install/Dptn.mst" \
         "$install/WdtvxCC.mst" "$dir/" ;;
     install_location) ;;
+    bore_log)
+      cp samples/*.qbw samples/*.jkw samples/*.skw "$dir/" ;;
   esac
   if [ -d "fuzz/corpus/$h" ]; then cp fuzz/corpus/"$h"/* "$dir/"; fi
 }
@@ -106,7 +110,7 @@ seed() {
 # Longest input each harness is given: the largest seed with room to grow.
 max_len() {
   case "$1" in
-    shw_file|sheet_render) echo 16384 ;;
+    shw_file|sheet_render|bore_log) echo 16384 ;;
     master_files) echo 8192 ;;
     settings_files|text) echo 4096 ;;
     install_location) echo 1024 ;;

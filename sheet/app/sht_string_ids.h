@@ -5,7 +5,9 @@
 
 namespace farn6::sht_string {
 
-inline constexpr int kSaveFailed = 4005;        // without the path
+inline constexpr int kTooManySamples = 4001;
+inline constexpr int kSaveFailed = 4005;  // without the path
+inline constexpr int kNotABoreLogFile = 4013;
 inline constexpr int kPathNotSaved = 4015;      // %1: the path
 inline constexpr int kDefaultsNotFound = 4019;  // %1: the defaults file
 inline constexpr int kChooseColumnRow = 4016;   // page.column row first
@@ -19,16 +21,16 @@ inline constexpr int kOverwriteNoSameKey = 907;  // %1: the key's name
 inline constexpr int kDeleteColumnQuestion = 1013;
 inline constexpr int kImportSameDepth = 3995;  // %1: depth and data number
 inline constexpr int kSameKeyListed = 3998;    // %1: the key's name
-inline constexpr int kNoMoreData = 4001;
 inline constexpr int kBadNumber = 4006;
 
-inline constexpr int kAll[] = {kSaveFailed,         kPathNotSaved,
+inline constexpr int kAll[] = {kTooManySamples,     kSaveFailed,
+                               kNotABoreLogFile,    kPathNotSaved,
                                kDefaultsNotFound,   kChooseColumnRow,
                                kListFull,           kNoValidData,
                                kOverwriteRefused,   kOverwriteOutOfRange,
                                kOverwriteNoSameKey, kDeleteColumnQuestion,
                                kImportSameDepth,    kSameKeyListed,
-                               kNoMoreData,         kBadNumber};
+                               kBadNumber};
 
 }  // namespace farn6::sht_string
 

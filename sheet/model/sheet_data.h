@@ -86,6 +86,9 @@ inline constexpr int kTitle1 = 1, kTitle2 = 2, kStation = 5, kEra = 6,
                      kFooterTop = 75, kFooterBelowLine = 76,
                      kFooterHorizontalMode = 77, kFooterLeft = 78,
                      kFooterCentre = 79;
+// Filled by the bore-log heading import.
+inline constexpr int kDatumKind = 12, kElevation = 13, kLatitude = 14,
+                     kLongitude = 15, kWaterLevel = 19, kTopsoilSplit = 64;
 }  // namespace header
 
 // $$F: one row a test item (row k formats field k of the test table).

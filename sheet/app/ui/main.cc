@@ -16,6 +16,7 @@
 #include "resources/sht_strings.h"
 #include "sheet/app/convert.h"
 #include "sheet/app/ui/sht_main_window.h"
+#include "sheet/entry/sheet_from_bore_log.h"
 #include "sheet/view/ui/export_command.h"
 
 #ifndef FARN6_VERSION
@@ -32,6 +33,11 @@ constexpr char kUsage[] =
     "(.shw or an old d*.jsf)\n"
     "  sht --convert IN OUT               read IN (current or version-2 data "
     "sheet), write OUT as .shw\n"
+    "  sht --import OUT.shw BORELOG       a new data sheet from a bore-log "
+    "file\n"
+    "                                     (.qbw, .jkw or .skw): heading, "
+    "layers,\n"
+    "                                     N-values and samples\n"
     "  sht --export OUT FILE.shw [--page N] [--dpi N] [--form 1|2]\n"
     "                                     OUT.pdf: every page in one PDF at "
     "true size;\n"
@@ -117,6 +123,26 @@ int Convert(const std::vector<std::string>& args) {
   return 0;
 }
 
+int Import(const std::vector<std::string>& args) {
+  if (args.size() != 2) {
+    std::fprintf(stderr, "sht: --import needs OUT and BORELOG\n%s", kUsage);
+    return 1;
+  }
+  // The new sheet takes its test formats from the installation folder,
+  // which is filled only once the input is accepted.
+  farn6::SheetInstallation installation;
+  installation.context.seed_content = SeedContent();
+  const farn6::SheetFromBoreLogResult result =
+      farn6::WriteSheetFromBoreLog(args[1], args[0], installation);
+  for (const std::string& warning : result.warnings)
+    std::fprintf(stderr, "sht: warning: %s\n", warning.c_str());
+  if (!result.ok) {
+    std::fprintf(stderr, "sht: %s\n", result.error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 int Export(int argc, char** argv, const std::vector<std::string>& args) {
   // Exporting shows no window: never depend on a display server.
   if (!HasEnv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -182,6 +208,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (option == "--convert") return Convert(rest);
+    if (option == "--import") return Import(rest);
     if (option == "--export") return Export(argc, argv, rest);
     if (option == "--seed") return Seed(/*quiet=*/false);
     if (option.rfind("--", 0) == 0) {

@@ -7,6 +7,9 @@
 #include <filesystem>
 
 #include "common/text/line_reader.h"
+#include "common/text/records.h"
+#include "sheet/entry/bore_log_file.h"
+#include "sheet/model/shw_file.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -59,8 +62,8 @@ TEST(ShtCommandLineTest, VersionAndHelp) {
   EXPECT_EQ(version.out, "sht 6.3\n");
   const ShtRun help = RunSht({"--help"}, dir);
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* option :
-       {"--convert IN OUT", "--export OUT", "--seed", "--version"})
+  for (const char* option : {"--convert IN OUT", "--import OUT.shw BORELOG",
+                             "--export OUT", "--seed", "--version"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   const ShtRun unknown = RunSht({"--frobnicate"}, dir);
   EXPECT_EQ(unknown.exit_code, 1);
@@ -202,6 +205,96 @@ TEST(ShtCommandLineTest, SeedStaysInsideTheDrives) {
                 entry.path().filename() == "config")
         << entry.path();
   }
+}
+
+QString Arg(const fs::path& path) {
+  return QString::fromStdString(path.string());
+}
+
+// Each sample bore log becomes a sheet that reads back with every sample
+// in its own column and the style of its kind.
+TEST(ShtCommandLineTest, ImportMakesASheetOfEachBoreLogKind) {
+  const struct {
+    const char* name;
+    const char* style;
+  } cases[] = {{"alluvial_boring.qbw", "1"},
+               {"reclaimed_boring.jkw", "1"},
+               {"terrace_boring.skw", "0"}};
+  for (const auto& c : cases) {
+    testing::ScratchDir dir;
+    const fs::path bore_log = testing::SourceDir() / "samples" / c.name;
+    const ShtRun run =
+        RunSht({"--import", Arg(dir / "out.shw"), Arg(bore_log)}, dir);
+    ASSERT_EQ(run.exit_code, 0) << c.name << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+    const BoreLogFile file = ParseBoreLogText(ReadWholeFile(bore_log));
+    SheetData sheet;
+    ASSERT_TRUE(ReadSheetFile(dir / "out.shw", sheet, true).ok()) << c.name;
+    EXPECT_EQ(sheet.Header(header::kBoringLogStyle), c.style) << c.name;
+    EXPECT_EQ(sheet.Header(header::kMultiData), "0");
+    EXPECT_EQ(sheet.Header(header::kTitle1), file.heading.title);
+    EXPECT_EQ(sheet.Header(header::kElevation), file.heading.elevation);
+    EXPECT_EQ(sheet.Header(header::kWaterLevel), "-" + file.water[0][0]);
+    EXPECT_EQ(sheet.LayerCount(), static_cast<int>(file.layers.size()));
+    EXPECT_EQ(sheet.nvalues.Get(1, 2), file.nvalues[0][1]);
+    // Test formats and company as a new sheet has them.
+    EXPECT_FALSE(sheet.formats.Get(1, format_field::kName).empty());
+    EXPECT_FALSE(sheet.Header(header::kCompany).empty());
+
+    const int samples = static_cast<int>(file.samples.size());
+    EXPECT_EQ(sheet.UsedColumnRows(), samples) << c.name;
+    for (const BoreLogSampleRow& sample : file.samples) {
+      int found = 0;
+      for (int row = 1; row <= samples; ++row) {
+        if (sheet.tests.Get(row, test_field::kSampleNumber) == sample[2] &&
+            sheet.tests.Get(row, test_field::kDepth) == sample[0] &&
+            sheet.tests.Get(row, test_field::kDepthBottom) == sample[1] &&
+            sheet.tests.Get(row, test_field::kDataNumber) == "1")
+          found = row;
+      }
+      EXPECT_NE(found, 0) << c.name << " " << sample[2];
+    }
+    for (int row = 2; row <= samples; ++row)
+      EXPECT_LT(ParseDouble(sheet.tests.Get(row - 1, test_field::kDepth)),
+                ParseDouble(sheet.tests.Get(row, test_field::kDepth)));
+  }
+}
+
+TEST(ShtCommandLineTest, RefusedImportWritesNothing) {
+  testing::ScratchDir dir;
+  const fs::path bore_log =
+      testing::SourceDir() / "samples" / "reclaimed_boring.jkw";
+  const fs::path own_copy = dir / "copy.jkw";
+  fs::copy_file(bore_log, own_copy);
+  testing::WriteWholeFile(dir / "notes.jkw", "notes\r\n$$_JKAPRA500\r\n");
+  fs::create_directories(dir / "folder.shw");
+  const fs::path out = dir / "out.shw";
+  const struct {
+    QStringList args;
+    QString said;
+  } cases[] = {
+      {{"--import"}, "--import needs"},
+      {{"--import", Arg(out)}, "--import needs"},
+      {{"--import", Arg(out), Arg(bore_log), "extra"}, "--import needs"},
+      {{"--import", Arg(out), Arg(dir / "none.qbw")},
+       "ファイルが見つかりません\n( " + Arg(dir / "none.qbw") + " )"},
+      {{"--import", Arg(out), Arg(dir / "notes.jkw")},
+       "柱状図データファイルではありません"},
+      {{"--import", Arg(out), "/dev/zero"}, "ファイルが見つかりません"},
+      {{"--import", Arg(dir / "no" / "out.shw"), Arg(bore_log)}, "OUT"},
+      {{"--import", Arg(dir / "folder.shw"), Arg(bore_log)}, "OUT"},
+      {{"--import", Arg(own_copy), Arg(own_copy)}, "OUT"},
+  };
+  for (const auto& c : cases) {
+    const ShtRun run = RunSht(c.args, dir);
+    EXPECT_EQ(run.exit_code, 1) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(dir / "no"));
+    EXPECT_FALSE(fs::exists(dir / "drives")) << c.args.join(' ').toStdString();
+  }
+  EXPECT_EQ(ReadWholeFile(own_copy), ReadWholeFile(bore_log));
 }
 
 }  // namespace
