@@ -206,11 +206,13 @@ bool RecomputesComposition(int item, int silt_item) {
   return silt_item == kStandardSilt && (item == 13 || item == 14);
 }
 
-std::vector<ImportedSample> ImportedSamplesOf(const TextTable& buffer) {
+std::vector<ImportedSample> ImportedSamplesOf(
+    const std::vector<BoreLogSampleRow>& rows) {
   std::vector<ImportedSample> samples;
-  for (int row = 1; row <= buffer.rows(); ++row) {
-    samples.push_back(
-        {buffer.Get(row, 1), buffer.Get(row, 2), buffer.Get(row, 3)});
+  for (const BoreLogSampleRow& row : rows) {
+    samples.push_back({row[bore_log_sample::kDepth - 1],
+                       row[bore_log_sample::kDepthBottom - 1],
+                       row[bore_log_sample::kNumber - 1]});
   }
   return samples;
 }
@@ -402,12 +404,17 @@ bool TestDataEntry::DepthNumeric(int sample) const {
   return IsNumeric(Item(sample, kDepth));
 }
 
+TestRowKey TestDataEntry::SampleKey(int sample) const {
+  // A sample stored without a data number is the first at its depth.
+  const std::string& number = Item(sample, kDataNumber);
+  return KeyOf(Item(sample, kDepth), number.empty() ? "1" : number);
+}
+
 int TestDataEntry::FindPanelKey() const {
   const TestRowKey key = KeyOf(panel_[kDepth - 1], panel_[kDataNumber - 1]);
   const int used = LastUsedSample();
   for (int sample = 1; sample <= used && DepthNumeric(sample); ++sample) {
-    if (SameKey(KeyOf(Item(sample, kDepth), Item(sample, kDataNumber)), key))
-      return sample;
+    if (SameKey(SampleKey(sample), key)) return sample;
   }
   return 0;
 }
@@ -418,8 +425,7 @@ bool TestDataEntry::ListedKey(std::string_view depth, int data_number,
   const int used = LastUsedSample();
   for (int sample = 1; sample <= used; ++sample) {
     if (!SampleUsed(sample)) continue;
-    const TestRowKey key =
-        KeyOf(Item(sample, kDepth), Item(sample, kDataNumber));
+    const TestRowKey key = SampleKey(sample);
     if (std::fabs(key.depth - value) < tolerance &&
         key.data_number == data_number)
       return true;
@@ -550,7 +556,7 @@ bool TestDataEntry::UpdateCurrentSample() {
   if (current_ == 0 || Validate()) return false;
   const std::string& depth = Item(current_, kDepth);
   const std::string& number = Item(current_, kDataNumber);
-  const bool same = SameKey(KeyOf(depth, number),
+  const bool same = SameKey(SampleKey(current_),
                             KeyOf(panel_[kDepth - 1], panel_[kDataNumber - 1]));
   if (!same && !depth.empty() && !number.empty()) return false;
   WritePanel(current_, true);
@@ -568,7 +574,7 @@ EntryStep TestDataEntry::ImportSamples(
     for (int n = 1; n <= numbers; ++n) {
       const int used = LastUsedSample();
       if (used >= kSamples) {
-        step.messages.push_back(Message::Numbered(sht_string::kNoMoreData));
+        step.messages.push_back(Message::Numbered(sht_string::kTooManySamples));
         return step;
       }
       if (ListedKey(sample.depth, n, tolerance)) {

@@ -15,6 +15,8 @@
 
 #include "common/rowlist/row_list_model.h"
 #include "common/text/message.h"
+#include "sheet/entry/bore_log_file.h"
+#include "sheet/entry/test_rows_order.h"
 #include "sheet/model/sheet_data.h"
 
 namespace farn6 {
@@ -80,7 +82,8 @@ bool RecomputesComposition(int item, int silt_item);
 struct ImportedSample {
   std::string depth, depth_bottom, sample_number;  // CP932
 };
-std::vector<ImportedSample> ImportedSamplesOf(const TextTable& buffer);
+std::vector<ImportedSample> ImportedSamplesOf(
+    const std::vector<BoreLogSampleRow>& rows);
 
 enum class ImportChoice { kAdd, kSkip, kStop };
 // Asked for a sample whose depth and data number are already listed;
@@ -174,6 +177,7 @@ class TestDataEntry {
 
  private:
   bool DepthNumeric(int sample) const;
+  TestRowKey SampleKey(int sample) const;
   // The first of samples 1 ... U (stopping at a depth that is no number)
   // with the panel's key; 0 when none.
   int FindPanelKey() const;

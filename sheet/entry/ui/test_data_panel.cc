@@ -20,6 +20,7 @@
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
 #include "sheet/app/sheet_installation.h"
+#include "sheet/entry/ui/bore_log_chooser.h"
 
 namespace farn6 {
 
@@ -83,6 +84,14 @@ TestDataDlgOptions TestDataOptionsOf(SheetInstallation& installation,
   }
   options.silt_item = installation.sys.silt_row;
   options.scroll_to_last = installation.sys.scroll_to_last != 0;
+  options.read_samples =
+      [&installation,
+       &services]() -> std::optional<std::vector<ImportedSample>> {
+    const std::optional<BoreLogFile> file = ChooseBoreLogFile(
+        services, installation.context, BoreLogImport::NValuesOrSamples());
+    if (!file) return std::nullopt;
+    return ImportedSamplesOf(file->samples);
+  };
   return options;
 }
 

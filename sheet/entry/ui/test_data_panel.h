@@ -40,7 +40,7 @@ struct TestDataDlgOptions {
 
 // The options from the installation: B.mst's classes as the panel keeps
 // them (a missing file is reported, 32790 with its path, and gives none),
-// the silt item and the scroll-to-last setting. No import source.
+// the silt item, the scroll-to-last setting and the bore-log chooser.
 TestDataDlgOptions TestDataOptionsOf(SheetInstallation& installation,
                                      UiServices& services);
 // Question 3995 as a Yes/No/Cancel box: add, skip, stop.

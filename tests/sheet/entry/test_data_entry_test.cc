@@ -163,6 +163,23 @@ TEST(TestDataEntryTest, AddRefusesInvalidPanelsAndListedKeys) {
   }
 }
 
+TEST(TestDataEntryTest, AStoredSampleWithoutDataNumberIsNumberOne) {
+  SheetData sheet = SheetWith({{"A", "1.00", ""}}, /*multi=*/true);
+  TestDataEntry entry(EntryLayout::kByDepth, sheet);
+  Type(entry, "1", 1, "A2");
+  EXPECT_EQ(FirstId(entry.Add()), sht_string::kSameKeyListed);
+  Type(entry, "1", 1, "A2");
+  ASSERT_TRUE(entry.Overwrite().done);
+  EXPECT_EQ(entry.Item(1, kSampleNumber), "A2");
+  int asked = 0;
+  entry.ImportSamples({{"1.00", "", "B"}}, [&](const Message&) {
+    ++asked;
+    return ImportChoice::kSkip;
+  });
+  EXPECT_EQ(asked, 1);  // number 1 is listed; 2 to 4 are not
+  EXPECT_EQ(entry.LastUsedSample(), 4);
+}
+
 TEST(TestDataEntryTest, MultiDataAddsStepTheDataNumber) {
   SheetData sheet = SheetWith({}, /*multi=*/true);
   TestDataEntry entry(EntryLayout::kByDepth, sheet);
@@ -359,11 +376,10 @@ TEST(TestDataEntryTest, ImportAsksAboutListedKeysAndStopsWhenFull) {
        1},
   };
   // The file ends its samples at the first depth that is no number.
-  const std::vector<ImportedSample> file = {{"1.0", "1.5", "T1"},
-                                            {"2.0", "2.5", "T2"},
-                                            {"3.0", "", "T3"},
-                                            {"", "", ""},
-                                            {"4.0", "", "T4"}};
+  const std::vector<ImportedSample> file = ImportedSamplesOf(
+      ParseBoreLogText("$$_JAKAP1\r\n$$E\r\n1.0,1.5,T1\r\n2.0,2.5,T2\r\n"
+                       "3.0,,T3\r\n,,\r\n4.0,,T4\r\n")
+          .samples);
   for (const Case& c : cases) {
     SheetData sheet = SheetWith({{"A", "1.00"}}, c.multi);
     TestDataEntry entry(EntryLayout::kByDepth, sheet);
@@ -395,7 +411,7 @@ TEST(TestDataEntryTest, ImportAsksAboutListedKeysAndStopsWhenFull) {
   TestDataEntry entry(EntryLayout::kByDepth, sheet);
   const EntryStep step = entry.ImportSamples(
       file, [](const Message&) { return ImportChoice::kAdd; });
-  EXPECT_EQ(FirstId(step), sht_string::kNoMoreData);
+  EXPECT_EQ(FirstId(step), sht_string::kTooManySamples);
   EXPECT_EQ(entry.Item(144, kSampleNumber), "T1");
   EXPECT_EQ(entry.Item(144, kDepthBottom), "1.5");
 }

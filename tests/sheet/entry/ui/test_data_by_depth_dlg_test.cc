@@ -121,15 +121,34 @@ TEST(TestDataByDepthDlgTest, OkRefusesATypedDepthAndCancelKeepsTheSheet) {
   SheetData& data = host.document().data;
   const std::string second_depth = data.tests.Get(2, test_field::kDepth);
   ASSERT_FALSE(second_depth.empty());
-  TestDataDlgOptions options =
-      TestDataOptionsOf(host.installation(), host.services());
-  options.read_samples = [] {
-    return std::vector<ImportedSample>{{"99.0", "99.5", "T-1"}};
-  };
-  TestDataByDepthDlg d(data, std::move(options), host.services(),
-                       EnterMode::kStandard);
+  TestDataByDepthDlg d(data,
+                       TestDataOptionsOf(host.installation(), host.services()),
+                       host.services(), EnterMode::kStandard);
   d.show();
   ScriptedUiServices& services = host.scripted();
+
+  // The import asks about samples already listed: the sheet's own bore
+  // log holds only those (skip one, then stop); another adds its new
+  // 4.00 m before the listed 5.00 m.
+  const int listed = d.entry().LastUsedSample();
+  const auto samples = testing::SourceDir() / "samples";
+  services.QueuePath(samples / "alluvial_boring.qbw");
+  services.QueueAnswer(Answer::kNo);
+  services.QueueAnswer(Answer::kCancel);
+  Click(d, TestDataByDepthDlg::kImport);
+  EXPECT_EQ(d.entry().LastUsedSample(), listed);
+  services.QueuePath(samples / "reclaimed_boring.jkw");
+  services.QueueAnswer(Answer::kCancel);
+  Click(d, TestDataByDepthDlg::kImport);
+  ASSERT_EQ(d.entry().LastUsedSample(), listed + 1);
+  EXPECT_EQ(d.entry().Item(listed + 1, entry_item::kDepth), "4.00");
+  EXPECT_EQ(d.entry().Item(listed + 1, entry_item::kSampleNumber), "T-1");
+  ASSERT_EQ(services.messages().size(), 3u);
+  EXPECT_EQ(Shown(services, 0),
+            FormatString(sht_string::kImportSameDepth, "2.00m No.1 "));
+  EXPECT_EQ(services.messages()[0].buttons, Buttons::kYesNoCancel);
+  EXPECT_EQ(Shown(services, 2),
+            FormatString(sht_string::kImportSameDepth, "5.00m No.1 "));
 
   // A cell edit skips the panel's checks; OK does not.
   RowListWidget* list = List(d);
@@ -138,22 +157,17 @@ TEST(TestDataByDepthDlgTest, OkRefusesATypedDepthAndCancelKeepsTheSheet) {
   list->EndEdit();
   Click(d, 1);
   EXPECT_TRUE(d.isVisible());
-  ASSERT_EQ(services.messages().size(), 1u);
-  EXPECT_NE(Shown(services, 0).find(LoadString(sht_string::kBadNumber)),
+  ASSERT_EQ(services.messages().size(), 4u);
+  EXPECT_NE(Shown(services, 3).find(LoadString(sht_string::kBadNumber)),
             std::string::npos);
-  EXPECT_NE(Shown(services, 0).find("abc"), std::string::npos);
+  EXPECT_NE(Shown(services, 3).find("abc"), std::string::npos);
   EXPECT_EQ(list->SelectedRow(), 2);
-
-  // The import appends the file's sample.
-  Click(d, TestDataByDepthDlg::kImport);
-  const int last = d.entry().LastUsedSample();
-  EXPECT_EQ(d.entry().Item(last, entry_item::kSampleNumber), "T-1");
 
   services.QueueAnswer(Answer::kYes);  // throw the changes away
   Click(d, 2);
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(data.tests.Get(2, test_field::kDepth), second_depth);
-  EXPECT_EQ(Shown(services, 1), LoadString(common_string::kCancelQuestion));
+  EXPECT_EQ(Shown(services, 4), LoadString(common_string::kCancelQuestion));
 }
 
 TEST(TestDataByDepthDlgTest, FitsALaptopScreenWithTheSampleSheet) {
