@@ -629,9 +629,19 @@ EntryFinish TestDataEntry::Finish(SheetData& sheet) const {
     }
     rows.push_back(std::move(row));
   }
-  const OrderedTestRows ordered = OrderTestRows(
-      rows, layout_ == EntryLayout::kByDepth ? TestRowsSource::kByDepth
-                                             : TestRowsSource::kByColumn);
+  // Ordered as number 1 when stored without a data number, so it sorts and
+  // is reported with the samples it shares its depth with; the texts are
+  // stored as they were.
+  std::vector<TestRow> keyed = rows;
+  for (TestRow& row : keyed) {
+    std::string& number = row[test_field::kDataNumber - 1];
+    if (number.empty() && !row[test_field::kDepth - 1].empty()) number = "1";
+  }
+  OrderedTestRows ordered = OrderTestRows(
+      keyed, layout_ == EntryLayout::kByDepth ? TestRowsSource::kByDepth
+                                              : TestRowsSource::kByColumn);
+  for (size_t i = 0; i < ordered.rows.size(); ++i)
+    ordered.rows[i] = rows[static_cast<size_t>(ordered.source[i])];
   StoreOrderedTestRows(ordered, origins_, sheet);
   if (layout_ == EntryLayout::kByColumn)
     sheet.SetHeader(header::kEntryDirection, std::to_string(direction_));

@@ -178,6 +178,18 @@ TEST(TestDataEntryTest, AStoredSampleWithoutDataNumberIsNumberOne) {
   });
   EXPECT_EQ(asked, 1);  // number 1 is listed; 2 to 4 are not
   EXPECT_EQ(entry.LastUsedSample(), 4);
+
+  // On OK it sorts among its depth as number 1 and keeps its text.
+  SheetData stored = SheetWith({{"B", "1.00", "2"}, {"A", "1.00", ""}}, true);
+  TestDataEntry again(EntryLayout::kByDepth, stored);
+  again.SetItem(3, kDepth, "1.00");
+  again.SetItem(3, kSampleNumber, "C");
+  again.SetItem(3, kDataNumber, "1");
+  const EntryFinish finish = again.Finish(stored);
+  ASSERT_TRUE(finish.ok);
+  EXPECT_EQ(StoredNumbers(stored), (std::vector<std::string>{"A", "C", "B"}));
+  EXPECT_EQ(stored.tests.Get(1, test_field::kDataNumber), "");
+  EXPECT_NE(finish.duplicates.find("1.00m"), std::string::npos);
 }
 
 TEST(TestDataEntryTest, MultiDataAddsStepTheDataNumber) {
