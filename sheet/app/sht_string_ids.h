@@ -10,7 +10,31 @@ inline constexpr int kPathNotSaved = 4015;      // %1: the path
 inline constexpr int kDefaultsNotFound = 4019;  // %1: the defaults file
 inline constexpr int kChooseColumnRow = 4016;   // page.column row first
 
-inline constexpr int kAll[] = {kSaveFailed, kPathNotSaved, kDefaultsNotFound,
+// Entering samples.
+inline constexpr int kListFull = 902;
+inline constexpr int kNoValidData = 903;
+inline constexpr int kOverwriteRefused = 904;
+inline constexpr int kOverwriteOutOfRange = 905;
+inline constexpr int kOverwriteNoSameKey = 907;  // %1: the key's name
+inline constexpr int kDeleteColumnQuestion = 1013;
+inline constexpr int kImportSameDepth = 3995;  // %1: depth and data number
+inline constexpr int kSameKeyListed = 3998;    // %1: the key's name
+inline constexpr int kNoMoreData = 4001;
+inline constexpr int kBadNumber = 4006;
+
+inline constexpr int kAll[] = {kSaveFailed,
+                               kPathNotSaved,
+                               kDefaultsNotFound,
+                               kListFull,
+                               kNoValidData,
+                               kOverwriteRefused,
+                               kOverwriteOutOfRange,
+                               kOverwriteNoSameKey,
+                               kDeleteColumnQuestion,
+                               kImportSameDepth,
+                               kSameKeyListed,
+                               kNoMoreData,
+                               kBadNumber,
                                kChooseColumnRow};
 
 }  // namespace farn6::sht_string
