@@ -22,20 +22,13 @@ inline constexpr int kSameKeyListed = 3998;    // %1: the key's name
 inline constexpr int kNoMoreData = 4001;
 inline constexpr int kBadNumber = 4006;
 
-inline constexpr int kAll[] = {kSaveFailed,
-                               kPathNotSaved,
-                               kDefaultsNotFound,
-                               kListFull,
-                               kNoValidData,
-                               kOverwriteRefused,
-                               kOverwriteOutOfRange,
-                               kOverwriteNoSameKey,
-                               kDeleteColumnQuestion,
-                               kImportSameDepth,
-                               kSameKeyListed,
-                               kNoMoreData,
-                               kBadNumber,
-                               kChooseColumnRow};
+inline constexpr int kAll[] = {kSaveFailed,         kPathNotSaved,
+                               kDefaultsNotFound,   kChooseColumnRow,
+                               kListFull,           kNoValidData,
+                               kOverwriteRefused,   kOverwriteOutOfRange,
+                               kOverwriteNoSameKey, kDeleteColumnQuestion,
+                               kImportSameDepth,    kSameKeyListed,
+                               kNoMoreData,         kBadNumber};
 
 }  // namespace farn6::sht_string
 

@@ -4,38 +4,15 @@
 #ifndef FARN6_SHEET_ENTRY_UI_TEST_DATA_BY_DEPTH_DLG_H_
 #define FARN6_SHEET_ENTRY_UI_TEST_DATA_BY_DEPTH_DLG_H_
 
-#include <functional>
-#include <optional>
-#include <vector>
-
 #include "common/ui/id_dialog.h"
 #include "sheet/entry/test_data_entry.h"
-#include "sheet/registry/master_files.h"
+#include "sheet/entry/ui/test_data_panel.h"
 
 namespace farn6 {
 
 class CommandTable;
 class EntryHost;
 class RowListWidget;
-class TestDataPanel;
-
-// Chooses and reads a bore-log file and returns its sample rows; nothing
-// when the user cancelled or the file was refused (it shows why).
-using SampleFileSource =
-    std::function<std::optional<std::vector<ImportedSample>>()>;
-
-// What both test-data dialogs are opened with besides the sheet.
-struct TestDataDlgOptions {
-  std::vector<GroundClass> classes;  // cut for entry (ClassForEntry)
-  int silt_item = 13;                // SiltRow
-  bool scroll_to_last = false;
-  SampleFileSource read_samples;  // the import button is off without it
-};
-
-// The classes of B.mst as the entry panel keeps them; a missing file is
-// reported (32790 with its path) and gives none.
-std::vector<GroundClass> ClassesForEntry(const std::filesystem::path& b_mst,
-                                         UiServices& services);
 
 class TestDataByDepthDlg : public IdDialog {
   Q_OBJECT

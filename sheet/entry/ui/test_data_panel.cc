@@ -15,7 +15,11 @@
 #include <QVBoxLayout>
 
 #include "common/qt/qt_text.h"
+#include "common/text/cp932.h"
 #include "common/ui/id_dialog.h"
+#include "common/ui/services.h"
+#include "common/ui/show_messages.h"
+#include "sheet/app/sheet_installation.h"
 
 namespace farn6 {
 
@@ -64,6 +68,36 @@ QPushButton* Button(const char* text, int id) {
 }
 
 }  // namespace
+
+TestDataDlgOptions TestDataOptionsOf(SheetInstallation& installation,
+                                     UiServices& services) {
+  TestDataDlgOptions options;
+  const std::filesystem::path& b_mst = installation.files.material_classes;
+  const GroundClassList list = ReadGroundClasses(b_mst);
+  if (list.found) {
+    for (const GroundClass& cls : list.classes)
+      options.classes.push_back(ClassForEntry(cls));
+  } else {
+    ShowMessage(services, MissingMasterMessage(b_mst), MessageIcon::kWarning);
+  }
+  options.silt_item = installation.sys.silt_row;
+  options.scroll_to_last = installation.sys.scroll_to_last != 0;
+  return options;
+}
+
+ImportQuestion AskThrough(UiServices& services) {
+  return [&services](const Message& question) {
+    switch (services.Message(Utf8ToCp932(MessageText(question)),
+                             Buttons::kYesNoCancel, MessageIcon::kQuestion)) {
+      case Answer::kYes:
+        return ImportChoice::kAdd;
+      case Answer::kNo:
+        return ImportChoice::kSkip;
+      default:
+        return ImportChoice::kStop;
+    }
+  };
+}
 
 TestDataPanel::TestDataPanel(const std::vector<std::string>& names,
                              const std::vector<GroundClass>& classes,

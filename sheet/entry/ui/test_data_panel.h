@@ -8,6 +8,8 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,30 @@ class QLineEdit;
 class QRadioButton;
 
 namespace farn6 {
+
+class SheetInstallation;
+class UiServices;
+
+// Chooses and reads a bore-log file and returns its sample rows; nothing
+// when the user cancelled or the file was refused (it shows why).
+using SampleFileSource =
+    std::function<std::optional<std::vector<ImportedSample>>()>;
+
+// What both test-data dialogs are opened with besides the sheet.
+struct TestDataDlgOptions {
+  std::vector<GroundClass> classes;  // cut for entry (ClassForEntry)
+  int silt_item = 13;                // SiltRow
+  bool scroll_to_last = false;
+  SampleFileSource read_samples;  // the import button is off without it
+};
+
+// The options from the installation: B.mst's classes as the panel keeps
+// them (a missing file is reported, 32790 with its path, and gives none),
+// the silt item and the scroll-to-last setting. No import source.
+TestDataDlgOptions TestDataOptionsOf(SheetInstallation& installation,
+                                     UiServices& services);
+// Question 3995 as a Yes/No/Cancel box: add, skip, stop.
+ImportQuestion AskThrough(UiServices& services);
 
 class TestDataPanel : public QWidget {
   Q_OBJECT
