@@ -360,6 +360,15 @@ void TestDataEntry::ChooseSample(int sample) {
   if (panel_[kDataNumber - 1].empty()) SetDataNumber(1);
 }
 
+void TestDataEntry::EnterSample(int sample) {
+  SetCurrentSample(sample);
+  if (current_ == 0) return;
+  StepDataNumber();
+  const std::string stepped = panel_[kDataNumber - 1];
+  LoadPanel(current_);
+  if (panel_[kDataNumber - 1].empty()) panel_[kDataNumber - 1] = stepped;
+}
+
 void TestDataEntry::ResetPanel() {
   ClearPanel();
   current_ = 0;

@@ -136,6 +136,10 @@ class TestDataEntry {
   void SetCurrentSample(int sample);
   // A click on a sample: it becomes current and is loaded whole.
   void ChooseSample(int sample);
+  // A key move while editing into another sample: the panel steps as
+  // after an add, then takes the sample's items (a blank data number keeps
+  // the stepped one).
+  void EnterSample(int sample);
   // Down in the list outside editing: a fresh panel, no current sample.
   void ResetPanel();
 

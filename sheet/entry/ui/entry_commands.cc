@@ -2,12 +2,14 @@
 
 #include "common/ui/command_table.h"
 #include "sheet/entry/ui/column_assign_dlg.h"
+#include "sheet/entry/ui/test_data_by_column_dlg.h"
 
 namespace farn6 {
 
 void RegisterEntryCommands(CommandTable& table, EntryHost& host) {
   // Each entry dialog adds its registration here.
   RegisterColumnAssignCommand(table, host);
+  RegisterTestDataByColumnCommand(table, host);
 }
 
 }  // namespace farn6
