@@ -238,6 +238,33 @@ TEST(TestDataByColumnDlgTest, KeysWhileEditingFollowTheEntryDirection) {
   });
 }
 
+TEST(TestDataByColumnDlgTest, KeyMoveIntoAnEmptiedColumnStepsTheDataNumber) {
+  FakeEntryHost host;
+  FillSamples(host.document().data, 3, true);
+  host.scripted().QueueAnswer(Answer::kYes);
+  RunCommand(host, [&](Dlg& d) {
+    ClickCell(d, d.entry().CellOf(2, kDepth));
+    Click(d, Dlg::kDelete);
+    ASSERT_EQ(d.entry().Item(2, kDataNumber), "");
+    RowListWidget* list = d.list();
+    ASSERT_TRUE(list->StartEdit(d.entry().CellOf(1, kDataNumber)));
+    EXPECT_EQ(d.entry().current_sample(), 1);
+    QTest::keyClick(list->editor(), Qt::Key_Down);
+    EXPECT_EQ(list->current_cell(), d.entry().CellOf(2, kDataNumber));
+    // As after an add: the number after sample 1's, the column's items.
+    EXPECT_EQ(Field(d, kDataNumber), "2");
+    EXPECT_TRUE(d.Control<QRadioButton>(1110)->isChecked());
+    EXPECT_EQ(Field(d, kDepth), "");
+    // A listed column brings its own number.
+    QTest::keyClick(list->editor(), Qt::Key_Down);
+    EXPECT_EQ(d.entry().current_sample(), 3);
+    EXPECT_EQ(Field(d, kDataNumber), "1");
+    EXPECT_EQ(Field(d, kDepth), "3.00");
+    QTest::keyClick(list->editor(), Qt::Key_Escape);
+    d.reject();
+  });
+}
+
 TEST(TestDataByColumnDlgTest, HeadersNamesAndDirectionFromTheHeading) {
   struct Case {
     const char* multi;
