@@ -2,6 +2,7 @@
 
 #include "common/ui/command_table.h"
 #include "sheet/entry/ui/column_assign_dlg.h"
+#include "sheet/entry/ui/test_data_by_column_dlg.h"
 #include "sheet/entry/ui/test_data_by_depth_dlg.h"
 
 namespace farn6 {
@@ -10,6 +11,7 @@ void RegisterEntryCommands(CommandTable& table, EntryHost& host) {
   // Each entry dialog adds its registration here.
   RegisterColumnAssignCommand(table, host);
   RegisterTestDataByDepthCommand(table, host);
+  RegisterTestDataByColumnCommand(table, host);
 }
 
 }  // namespace farn6
