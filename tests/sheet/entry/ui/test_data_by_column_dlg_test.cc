@@ -100,7 +100,7 @@ TEST(TestDataByColumnDlgTest, AddOverwriteDeleteThenOkStoresInDepthOrder) {
       EXPECT_NE(d.Control(id), nullptr) << id;
     EXPECT_TRUE(d.windowTitle().isEmpty());
     EXPECT_TRUE(d.Control<QRadioButton>(Dlg::kDownward)->isChecked());
-    EXPECT_FALSE(d.Control(Dlg::kImport)->isEnabled());  // no file source
+    EXPECT_TRUE(d.Control(Dlg::kImport)->isEnabled());  // the bore-log chooser
     EXPECT_EQ(d.entry().current_sample(), 1);
     EXPECT_TRUE(Highlighted(d, 1));
     EXPECT_FALSE(Highlighted(d, 2));
@@ -251,10 +251,11 @@ TEST(TestDataByColumnDlgTest, KeyMoveIntoAnEmptiedColumnStepsTheDataNumber) {
     EXPECT_EQ(d.entry().current_sample(), 1);
     QTest::keyClick(list->editor(), Qt::Key_Down);
     EXPECT_EQ(list->current_cell(), d.entry().CellOf(2, kDataNumber));
-    // As after an add: the number after sample 1's, the column's items.
+    // As after an add: the number after sample 1's, its depth kept for
+    // the next datum at that depth.
     EXPECT_EQ(Field(d, kDataNumber), "2");
     EXPECT_TRUE(d.Control<QRadioButton>(1110)->isChecked());
-    EXPECT_EQ(Field(d, kDepth), "");
+    EXPECT_EQ(Field(d, kDepth), "1.00");
     // A listed column brings its own number.
     QTest::keyClick(list->editor(), Qt::Key_Down);
     EXPECT_EQ(d.entry().current_sample(), 3);
