@@ -260,12 +260,9 @@ void RunColumnAssign(EntryHost& host) {
   SheetData& data = host.document().data;
   // The first assignment is stored whatever the dialog ends with.
   if (AssignColumnsIfEmpty(data)) host.SetModified();
-  ColumnAssignDlg dialog(
-      data, host.services(),
-      EnterModeFromSetting(host.installation().sys.enter_key_mode),
-      host.window());
-  if (dialog.exec() == QDialog::Accepted) host.SetModified();
-  host.Redraw();
+  ColumnAssignDlg dialog(data, host.services(), EntryEnterMode(host),
+                         host.window());
+  RunEntryDialog(host, dialog);
 }
 
 }  // namespace

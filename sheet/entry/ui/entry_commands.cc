@@ -1,6 +1,10 @@
 #include "sheet/entry/ui/entry_commands.h"
 
+#include <QDialog>
+
 #include "common/ui/command_table.h"
+#include "common/ui/id_dialog.h"
+#include "sheet/app/sheet_installation.h"
 #include "sheet/entry/ui/column_assign_dlg.h"
 #include "sheet/entry/ui/test_data_by_column_dlg.h"
 #include "sheet/entry/ui/test_data_by_depth_dlg.h"
@@ -12,6 +16,15 @@ void RegisterEntryCommands(CommandTable& table, EntryHost& host) {
   RegisterColumnAssignCommand(table, host);
   RegisterTestDataByDepthCommand(table, host);
   RegisterTestDataByColumnCommand(table, host);
+}
+
+EnterMode EntryEnterMode(EntryHost& host) {
+  return EnterModeFromSetting(host.installation().sys.enter_key_mode);
+}
+
+void RunEntryDialog(EntryHost& host, QDialog& dialog) {
+  if (dialog.exec() == QDialog::Accepted) host.SetModified();
+  host.Redraw();
 }
 
 }  // namespace farn6

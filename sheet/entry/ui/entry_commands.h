@@ -3,6 +3,7 @@
 #ifndef FARN6_SHEET_ENTRY_UI_ENTRY_COMMANDS_H_
 #define FARN6_SHEET_ENTRY_UI_ENTRY_COMMANDS_H_
 
+class QDialog;
 class QWidget;
 
 namespace farn6 {
@@ -11,6 +12,7 @@ class CommandTable;
 class SheetDocument;
 class SheetInstallation;
 class UiServices;
+enum class EnterMode;
 
 // What the main window offers the entry dialogs.
 class EntryHost {
@@ -26,6 +28,12 @@ class EntryHost {
 };
 
 void RegisterEntryCommands(CommandTable& table, EntryHost& host);
+
+// The Enter-key behaviour every entry dialog follows.
+EnterMode EntryEnterMode(EntryHost& host);
+// Runs an entry dialog: OK marks the document changed, and the sheet is
+// redrawn however it ends.
+void RunEntryDialog(EntryHost& host, QDialog& dialog);
 
 }  // namespace farn6
 

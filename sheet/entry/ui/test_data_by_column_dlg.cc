@@ -365,10 +365,8 @@ void RunTestDataByColumn(EntryHost& host) {
   TestDataByColumnDlg dialog(
       host.document().data,
       TestDataOptionsOf(host.installation(), host.services()), host.services(),
-      EnterModeFromSetting(host.installation().sys.enter_key_mode),
-      host.window());
-  if (dialog.exec() == QDialog::Accepted) host.SetModified();
-  host.Redraw();
+      EntryEnterMode(host), host.window());
+  RunEntryDialog(host, dialog);
 }
 
 }  // namespace

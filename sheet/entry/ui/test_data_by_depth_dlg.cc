@@ -261,14 +261,11 @@ void TestDataByDepthDlg::reject() {
 
 void RegisterTestDataByDepthCommand(CommandTable& table, EntryHost& host) {
   table.SetHandler(sht_command::kTestDataByDepth, [&host] {
-    SheetInstallation& installation = host.installation();
-    TestDataDlgOptions options =
-        TestDataOptionsOf(installation, host.services());
     TestDataByDepthDlg dialog(
-        host.document().data, std::move(options), host.services(),
-        EnterModeFromSetting(installation.sys.enter_key_mode), host.window());
-    if (dialog.exec() == QDialog::Accepted) host.SetModified();
-    host.Redraw();
+        host.document().data,
+        TestDataOptionsOf(host.installation(), host.services()),
+        host.services(), EntryEnterMode(host), host.window());
+    RunEntryDialog(host, dialog);
   });
 }
 
