@@ -166,6 +166,8 @@ HeaderDlg::HeaderDlg(SheetData& sheet, SheetInstallation& installation,
   auto* water = new QHBoxLayout;
   auto* level = Combo(kWaterLevel, {}, 200);
   level->lineEdit()->installEventFilter(this);
+  connect(level->lineEdit(), &QLineEdit::textEdited, this,
+          [this] { water_typed_ = true; });
   water->addWidget(level);
   water->addWidget(Label("m"));
   water->addSpacing(12);
@@ -290,6 +292,7 @@ bool HeaderDlg::eventFilter(QObject* watched, QEvent* event) {
   auto* level = Control<QComboBox>(kWaterLevel);
   if (event->type() == QEvent::FocusOut && level != nullptr &&
       watched == level->lineEdit()) {
+    water_typed_ = false;
     entry_.SetLine(header::kWaterLevel, ToCp932(level->currentText()));
     const QString shown = FromCp932(entry_.LeaveWaterLevel());
     if (shown != level->currentText()) level->setEditText(shown);
@@ -311,8 +314,11 @@ void HeaderDlg::ReadHeading() {
 
 void HeaderDlg::accept() {
   ReadControls();
-  // Enter on OK leaves the water level without losing the focus first.
-  entry_.LeaveWaterLevel();
+  // Enter in the water level ends the dialog without leaving the field;
+  // a level only shown as it was stored is left alone.
+  if (water_typed_) {
+    entry_.LeaveWaterLevel();
+  }
   stored_changes_ = entry_.Store(sheet_);
   IdDialog::accept();
 }

@@ -56,6 +56,8 @@ class HeaderDlg : public IdDialog {
   SheetInstallation& installation_;
   HeaderEntry entry_;
   bool stored_changes_ = false;
+  // The water level was typed and not left since.
+  bool water_typed_ = false;
 };
 
 // Command 32771: the dialog, then the view follows line 20 and redraws,

@@ -100,7 +100,7 @@ NValueDlg::NValueDlg(SheetData& sheet, std::vector<std::string> remarks,
   list_ = WithId(new RowListWidget(entry_.list(), this), kList);
   list_->setFixedWidth(list_->horizontalHeader()->length() +
                        2 * list_->frameWidth() +
-                       list_->verticalScrollBar()->sizeHint().width() + 40);
+                       list_->verticalScrollBar()->sizeHint().width());
 
   // N-value kind and depth increment.
   auto* kind = new QGroupBox(QString::fromUtf8("Ｎ値種別"));
@@ -124,8 +124,6 @@ NValueDlg::NValueDlg(SheetData& sheet, std::vector<std::string> remarks,
     connect(radio, &QRadioButton::clicked, this,
             [this, metres] { entry_.set_increment(metres); });
   }
-  Control<QRadioButton>(kStep1m)->setChecked(true);
-  entry_.set_increment(1.0);
 
   // The entry panel.
   auto* panel = new QGridLayout;
@@ -251,12 +249,18 @@ NValueDlg::NValueDlg(SheetData& sheet, std::vector<std::string> remarks,
     ShowPanel();
   });
 
+  Control<QRadioButton>(kStep1m)->setChecked(true);
+  entry_.set_increment(1.0);
   ShowKind();
   ShowPanel();
   const int current = entry_.current_row();
   if (current > 0) {
+    // Selecting scrolls to the row (when the list is shown); without the
+    // option the list opens at its top.
+    const bool scrolls = list_->hasAutoScroll();
+    list_->setAutoScroll(scroll_to_last);
     list_->SelectRow(current);
-    if (scroll_to_last) list_->ScrollToRow(current);
+    list_->setAutoScroll(scrolls);
   }
   SetAddEnabled(entry_.AddEnabled());
 }

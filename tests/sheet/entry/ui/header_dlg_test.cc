@@ -125,12 +125,14 @@ TEST(HeaderDlgTest, AWaterLevelWithoutSignIsBelowGround) {
     FakeEntryHost host;
     RunCommand(host, [&](HeaderDlg& d) {
       QLineEdit* level = d.Control<QComboBox>(1015)->lineEdit();
-      level->setText(QString::fromUtf8(c.typed));
+      level->clear();
+      QTest::keyClicks(level, QString::fromUtf8(c.typed));
       QFocusEvent out(QEvent::FocusOut);
       QApplication::sendEvent(level, &out);
       EXPECT_EQ(Text(d, 1015), QString::fromUtf8(c.shown)) << c.typed;
       // OK straight from the field (Enter) stores it the same way.
-      level->setText(QString::fromUtf8(c.typed));
+      level->clear();
+      QTest::keyClicks(level, QString::fromUtf8(c.typed));
       Click(d, 1);
     });
     EXPECT_EQ(host.document().data.Header(header::kWaterLevel), c.shown)

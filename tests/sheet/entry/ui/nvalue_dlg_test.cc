@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "common/qt/qt_text.h"
@@ -98,11 +99,11 @@ TEST(NValueDlgTest, RunsThroughItsControlsAndStoresInDepthOrder) {
     EXPECT_TRUE(d.Control<QLineEdit>(1004)->isEnabled());
     EXPECT_FALSE(d.Control<QLineEdit>(1001)->isEnabled());
     Click(d, 1016);  // 0.75 m
-    Type(d, 1000, "30");
+    Type(d, 1000, "99");
     Type(d, 1004, "50");
     Click(d, 1024);
     EXPECT_EQ(Cell(d, used + 2, 2), "50");
-    EXPECT_EQ(d.Control<QLineEdit>(1000)->text(), "30.75");
+    EXPECT_EQ(d.Control<QLineEdit>(1000)->text(), "99.75");
 
     // Overwrite a listed row through the panel, delete another.
     Type(d, 1000, "1.15");
@@ -122,7 +123,7 @@ TEST(NValueDlgTest, RunsThroughItsControlsAndStoresInDepthOrder) {
   EXPECT_EQ(nvalues.Get(2, 1), "1.15");
   EXPECT_EQ(nvalues.Get(2, 2), "99");
   EXPECT_EQ(nvalues.Get(3, 1), "3.15");  // 2.15 was deleted
-  EXPECT_EQ(nvalues.Get(used + 1, 1), "30.00");
+  EXPECT_EQ(nvalues.Get(used + 1, 1), "99.00");
   EXPECT_EQ(nvalues.Get(used + 2, 1), "");
   EXPECT_TRUE(host.modified());
   EXPECT_EQ(host.redraws(), 1);
@@ -206,6 +207,18 @@ TEST(NValueDlgTest, ADepthTypedIntoTheListThatIsNoNumberKeepsTheDialogOpen) {
   while (IsNumeric(host.document().data.nvalues.Get(rows + 1, 1))) ++rows;
   while (IsNumeric(before.Get(before_rows + 1, 1))) ++before_rows;
   EXPECT_EQ(rows, before_rows);
+}
+
+TEST(NValueDlgTest, OpensScrolledToTheNewRowOnlyWithTheOption) {
+  for (int option : {0, 1}) {
+    FakeEntryHost host;
+    host.LoadSample("alluvial_jacic.shw");
+    host.installation().sys.scroll_to_last = option;
+    RunCommand(host, [&](NValueDlg& d) {
+      EXPECT_EQ(d.list()->verticalScrollBar()->value() > 0, option == 1);
+      Click(d, 2);
+    });
+  }
 }
 
 TEST(NValueDlgTest, OkWithoutEditsKeepsEveryShippedSheet) {
