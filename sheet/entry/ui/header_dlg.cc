@@ -165,7 +165,8 @@ HeaderDlg::HeaderDlg(SheetData& sheet, SheetInstallation& installation,
   survey->addWidget(Label("孔内水位 GL."), row, 0);
   auto* water = new QHBoxLayout;
   auto* level = Combo(kWaterLevel, {}, 200);
-  level->lineEdit()->installEventFilter(this);
+  // The combo holds the focus for its edit field: it sees the field left.
+  level->installEventFilter(this);
   connect(level->lineEdit(), &QLineEdit::textEdited, this,
           [this] { water_typed_ = true; });
   water->addWidget(level);
@@ -291,7 +292,7 @@ void HeaderDlg::ReadControls() {
 bool HeaderDlg::eventFilter(QObject* watched, QEvent* event) {
   auto* level = Control<QComboBox>(kWaterLevel);
   if (event->type() == QEvent::FocusOut && level != nullptr &&
-      watched == level->lineEdit()) {
+      watched == level) {
     water_typed_ = false;
     entry_.SetLine(header::kWaterLevel, ToCp932(level->currentText()));
     const QString shown = FromCp932(entry_.LeaveWaterLevel());

@@ -147,7 +147,8 @@ NValueDlg::NValueDlg(SheetData& sheet, std::vector<std::string> remarks,
   remark->setInsertPolicy(QComboBox::NoInsert);
   for (const std::string& item : remarks) remark->addItem(FromCp932(item));
   remark->setEditText({});
-  remark->lineEdit()->installEventFilter(this);
+  // The combo holds the focus for its edit field: it sees the field left.
+  remark->installEventFilter(this);
   panel->addWidget(remark, 4, 1, 1, 3);
   auto* graph = new QGroupBox(QString::fromUtf8("グラフ折れ線"));
   auto* graph_layout = new QHBoxLayout(graph);
@@ -349,7 +350,7 @@ bool NValueDlg::eventFilter(QObject* watched, QEvent* event) {
     for (int id : kPanelEdits) {
       if (watched == Control<QLineEdit>(id)) FieldLeft(id);
     }
-    if (watched == Control<QComboBox>(kRemark)->lineEdit()) FieldLeft(kRemark);
+    if (watched == Control<QComboBox>(kRemark)) FieldLeft(kRemark);
   }
   return IdDialog::eventFilter(watched, event);
 }

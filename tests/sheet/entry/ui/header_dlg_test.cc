@@ -124,11 +124,15 @@ TEST(HeaderDlgTest, AWaterLevelWithoutSignIsBelowGround) {
   for (const auto& c : cases) {
     FakeEntryHost host;
     RunCommand(host, [&](HeaderDlg& d) {
-      QLineEdit* level = d.Control<QComboBox>(1015)->lineEdit();
+      auto* combo = d.Control<QComboBox>(1015);
+      QLineEdit* level = combo->lineEdit();
+      d.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+      combo->setFocus();
       level->clear();
       QTest::keyClicks(level, QString::fromUtf8(c.typed));
-      QFocusEvent out(QEvent::FocusOut);
-      QApplication::sendEvent(level, &out);
+      EXPECT_EQ(Text(d, 1015), QString::fromUtf8(c.typed));
+      d.Control<QLineEdit>(1029)->setFocus();  // the field is left
       EXPECT_EQ(Text(d, 1015), QString::fromUtf8(c.shown)) << c.typed;
       // OK straight from the field (Enter) stores it the same way.
       level->clear();

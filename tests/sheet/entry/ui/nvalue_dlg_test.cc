@@ -209,6 +209,44 @@ TEST(NValueDlgTest, ADepthTypedIntoTheListThatIsNoNumberKeepsTheDialogOpen) {
   EXPECT_EQ(rows, before_rows);
 }
 
+void ClickRow(RowListWidget* list, int row) {
+  const QModelIndex index = list->model()->index(row - 1, 0);
+  list->scrollTo(index);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualRect(index).center());
+}
+
+TEST(NValueDlgTest, LeavingAFieldUpdatesTheClickedRow) {
+  FakeEntryHost host;
+  host.LoadSample("alluvial_jacic.shw");
+  RunCommand(host, [&](NValueDlg& d) {
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ClickRow(d.list(), 2);
+    EXPECT_EQ(d.Control<QLineEdit>(1000)->text(), "2.15");
+    EXPECT_FALSE(d.Control<QPushButton>(1024)->isEnabled());  // overwrite
+    auto* remark = d.Control<QComboBox>(1015);
+    remark->setFocus();
+    remark->lineEdit()->insert(QString::fromUtf8("孔底"));
+    EXPECT_EQ(Cell(d, 2, 6), "");  // typing alone changes the field
+    d.Control<QLineEdit>(1001)->setFocus();
+    EXPECT_EQ(Cell(d, 2, 6), Sjis("孔底"));
+    // A stage typed and left: the row gets the counted N value.
+    QTest::keyClicks(d.Control<QLineEdit>(1001), "0");
+    d.Control<QLineEdit>(1002)->setFocus();
+    EXPECT_EQ(Cell(d, 2, 3), "10");
+    EXPECT_EQ(Cell(d, 2, 2), "12");
+    // The list's depth is not changed from the panel.
+    d.Control<QLineEdit>(1000)->setFocus();
+    d.Control<QLineEdit>(1000)->setText("2.5");
+    d.Control<QLineEdit>(1001)->setFocus();
+    EXPECT_EQ(Cell(d, 2, 1), "2.15");
+    host.scripted().QueueAnswer(Answer::kYes);
+    Click(d, 2);
+  });
+  EXPECT_FALSE(host.modified());
+}
+
 TEST(NValueDlgTest, OpensScrolledToTheNewRowOnlyWithTheOption) {
   for (int option : {0, 1}) {
     FakeEntryHost host;
