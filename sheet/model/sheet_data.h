@@ -89,6 +89,9 @@ inline constexpr int kTitle1 = 1, kTitle2 = 2, kStation = 5, kEra = 6,
 // Filled by the bore-log heading import.
 inline constexpr int kDatumKind = 12, kElevation = 13, kLatitude = 14,
                      kLongitude = 15, kWaterLevel = 19, kTopsoilSplit = 64;
+// The rest of what the header dialog shows.
+inline constexpr int kWaterCondition = 18, kChartNote1 = 24, kChartNote2 = 25,
+                     kChartNote3 = 26, kMemo = 33;
 }  // namespace header
 
 // $$F: one row a test item (row k formats field k of the test table).
@@ -129,6 +132,11 @@ inline constexpr int kSeparator = 11;
 // $$C: one row an N-value test.
 namespace nvalue_field {
 inline constexpr int kDepth = 1;  // numeric when the row is present
+inline constexpr int kNValue = 2;
+// Blows in the first, second and third 10 cm of the drive.
+inline constexpr int kStage1 = 3, kStage2 = 4, kStage3 = 5;
+inline constexpr int kGraphBreak = 6;  // "1": not joined to the depth before
+inline constexpr int kRemark = 7;
 }  // namespace nvalue_field
 
 // $$O: one row a sheet column; the sample rows shown in it.

@@ -6,6 +6,8 @@
 #include "common/ui/id_dialog.h"
 #include "sheet/app/sheet_installation.h"
 #include "sheet/entry/ui/column_assign_dlg.h"
+#include "sheet/entry/ui/header_dlg.h"
+#include "sheet/entry/ui/nvalue_dlg.h"
 #include "sheet/entry/ui/test_data_by_column_dlg.h"
 #include "sheet/entry/ui/test_data_by_depth_dlg.h"
 
@@ -16,6 +18,8 @@ void RegisterEntryCommands(CommandTable& table, EntryHost& host) {
   RegisterColumnAssignCommand(table, host);
   RegisterTestDataByDepthCommand(table, host);
   RegisterTestDataByColumnCommand(table, host);
+  RegisterHeaderCommand(table, host);
+  RegisterNValueCommand(table, host);
 }
 
 EnterMode EntryEnterMode(EntryHost& host) {
