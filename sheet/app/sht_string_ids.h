@@ -16,6 +16,21 @@ inline constexpr int kAll[] = {kTooManySamples,   kSaveFailed,
                                kNotABoreLogFile,  kPathNotSaved,
                                kDefaultsNotFound, kChooseColumnRow};
 
+// The entry lists keyed by depth and the soil-name dialogs.
+inline constexpr int kListFull = 902;
+inline constexpr int kNoPanelData = 903;
+inline constexpr int kNothingToOverwrite = 904;
+inline constexpr int kOverwriteRowOutside = 905;
+inline constexpr int kNoSameKeyToOverwrite = 907;  // %1: the key's name
+inline constexpr int kSameKeyExists = 3998;        // %1: the key's name
+inline constexpr int kValueOutOfRange = 4006;
+inline constexpr int kNotForAlternation = 4011;
+
+inline constexpr int kDepthKeyedIds[] = {
+    kListFull,           kNoPanelData,          kNothingToOverwrite,
+    kOverwriteRowOutside, kNoSameKeyToOverwrite, kSameKeyExists,
+    kValueOutOfRange,    kNotForAlternation};
+
 }  // namespace farn6::sht_string
 
 #endif  // FARN6_SHEET_APP_SHT_STRING_IDS_H_

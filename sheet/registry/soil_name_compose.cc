@@ -107,10 +107,11 @@ std::vector<SoilPickItem> JacicPickItems(const JacicSoilNameList& table,
   std::vector<SoilPickItem> items;
   for (const JacicEntry& entry : table.entries) {
     if (!InList(entry, list)) continue;
-    items.push_back({std::string(Cp932Prefix(entry.name, kItemName)),
-                     std::string(Cp932Prefix(entry.symbol, kItemSymbol)),
-                     entry.code, entry.marks,
-                     FormatPatternNumber(PatternNumber{entry.code, entry.marks})});
+    items.push_back(
+        {std::string(Cp932Prefix(entry.name, kItemName)),
+         std::string(Cp932Prefix(entry.symbol, kItemSymbol)), entry.code,
+         entry.marks,
+         FormatPatternNumber(PatternNumber{entry.code, entry.marks})});
   }
   return items;
 }

@@ -20,8 +20,8 @@ namespace farn6 {
 enum class JacicPickList {
   kWholeNames = 1041,  // group 1, codes 10000 and above (盛土, 岩, 互層 …)
   kMixtures = 1044,    // group 2 (… 混り)
-  kQualities = 1046,   // group 3 (… 質)
-  kSoils = 1023,       // group 1, codes 100 to 9999 (礫, 砂, 粘土 …)
+  kQualities = 1046,  // group 3 (… 質)
+  kSoils = 1023,      // group 1, codes 100 to 9999 (礫, 砂, 粘土 …)
 };
 
 // One item of a pick list: the name cut to 32 bytes, the symbol to 8, the
@@ -56,8 +56,8 @@ struct AlternationPicks {
 };
 
 enum class PickOutcome {
-  kComposed,   // the target holds the new name
-  kRefused,    // "互層には使用できません" (4011); the name's fields cleared
+  kComposed,  // the target holds the new name
+  kRefused,  // "互層には使用できません" (4011); the name's fields cleared
   kCleared,    // the name did not take the pick: fields cleared, the
                // dialog resets its check boxes
   kUnchanged,  // nothing composed (an alternation already complete)
