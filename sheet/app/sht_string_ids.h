@@ -5,6 +5,10 @@
 
 namespace farn6::sht_string {
 
+// The soil-name dialogs.
+inline constexpr int kNotForAlternation = 4011;  // an alternation's name
+inline constexpr int kSoilNameIds[] = {kNotForAlternation};
+
 inline constexpr int kTooManySamples = 4001;
 inline constexpr int kSaveFailed = 4005;  // without the path
 inline constexpr int kNotABoreLogFile = 4013;
@@ -12,24 +16,25 @@ inline constexpr int kPathNotSaved = 4015;      // %1: the path
 inline constexpr int kDefaultsNotFound = 4019;  // %1: the defaults file
 inline constexpr int kChooseColumnRow = 4016;   // page.column row first
 
-inline constexpr int kAll[] = {kTooManySamples,   kSaveFailed,
-                               kNotABoreLogFile,  kPathNotSaved,
-                               kDefaultsNotFound, kChooseColumnRow};
-
-// The entry lists keyed by depth and the soil-name dialogs.
+// Entering samples.
 inline constexpr int kListFull = 902;
-inline constexpr int kNoPanelData = 903;
-inline constexpr int kNothingToOverwrite = 904;
-inline constexpr int kOverwriteRowOutside = 905;
-inline constexpr int kNoSameKeyToOverwrite = 907;  // %1: the key's name
-inline constexpr int kSameKeyExists = 3998;        // %1: the key's name
-inline constexpr int kValueOutOfRange = 4006;
-inline constexpr int kNotForAlternation = 4011;
+inline constexpr int kNoValidData = 903;
+inline constexpr int kOverwriteRefused = 904;
+inline constexpr int kOverwriteOutOfRange = 905;
+inline constexpr int kOverwriteNoSameKey = 907;  // %1: the key's name
+inline constexpr int kDeleteColumnQuestion = 1013;
+inline constexpr int kImportSameDepth = 3995;  // %1: depth and data number
+inline constexpr int kSameKeyListed = 3998;    // %1: the key's name
+inline constexpr int kBadNumber = 4006;
 
-inline constexpr int kDepthKeyedIds[] = {
-    kListFull,           kNoPanelData,          kNothingToOverwrite,
-    kOverwriteRowOutside, kNoSameKeyToOverwrite, kSameKeyExists,
-    kValueOutOfRange,    kNotForAlternation};
+inline constexpr int kAll[] = {kTooManySamples,     kSaveFailed,
+                               kNotABoreLogFile,    kPathNotSaved,
+                               kDefaultsNotFound,   kChooseColumnRow,
+                               kListFull,           kNoValidData,
+                               kOverwriteRefused,   kOverwriteOutOfRange,
+                               kOverwriteNoSameKey, kDeleteColumnQuestion,
+                               kImportSameDepth,    kSameKeyListed,
+                               kBadNumber};
 
 }  // namespace farn6::sht_string
 

@@ -47,9 +47,9 @@ std::optional<Message> DepthKeyedRows::Check(
     const std::vector<std::string>& cells) const {
   const size_t at = static_cast<size_t>(depth_column_ - 1);
   const std::string depth = at < cells.size() ? cells[at] : std::string();
-  if (!IsDepthText(depth)) return Message::Numbered(sht_string::kNoPanelData);
+  if (!IsDepthText(depth)) return Message::Numbered(sht_string::kNoValidData);
   if (!InRange(ParseDouble(depth)))
-    return Message::Numbered(sht_string::kValueOutOfRange);
+    return Message::Numbered(sht_string::kBadNumber);
   return std::nullopt;
 }
 
@@ -70,7 +70,7 @@ DepthKeyedRows::Result DepthKeyedRows::Add(std::vector<std::string> cells) {
   std::string& depth = cells[static_cast<size_t>(depth_column_ - 1)];
   depth = FormatDepth(depth);
   if (FindDepth(ParseDouble(depth)) > 0)
-    return {{Message::Numbered(sht_string::kSameKeyExists, kDepthName)}, 0};
+    return {{Message::Numbered(sht_string::kSameKeyListed, kDepthName)}, 0};
   list_.SetRow(last + 1, cells);
   return {{}, last + 1};
 }
@@ -79,15 +79,15 @@ DepthKeyedRows::Result DepthKeyedRows::Overwrite(
     int current_row, std::vector<std::string> cells) {
   if (auto refused = Check(cells)) return {{*refused}, 0};
   if (current_row < 0 || current_row > list_.row_count())
-    return {{Message::Numbered(sht_string::kOverwriteRowOutside)}, 0};
+    return {{Message::Numbered(sht_string::kOverwriteOutOfRange)}, 0};
   if (list_.LastUsedRow() == 0)
-    return {{Message::Numbered(sht_string::kNothingToOverwrite)}, 0};
+    return {{Message::Numbered(sht_string::kOverwriteRefused)}, 0};
   std::string& depth = cells[static_cast<size_t>(depth_column_ - 1)];
   depth = FormatDepth(depth);
   // The row of that depth is the one meant, even when another is current.
   const int row = FindDepth(ParseDouble(depth));
   if (row == 0)
-    return {{Message::Numbered(sht_string::kNoSameKeyToOverwrite, kDepthName)},
+    return {{Message::Numbered(sht_string::kOverwriteNoSameKey, kDepthName)},
             0};
   list_.SetRow(row, cells);
   return {{}, row};
@@ -114,7 +114,7 @@ std::optional<Message> DepthKeyedRows::CheckListDepths() const {
     const std::string& depth = list_.Cell(row, depth_column_);
     if (depth.empty() || (IsDepthText(depth) && InRange(ParseDouble(depth))))
       continue;
-    return Message::Numbered(sht_string::kValueOutOfRange)
+    return Message::Numbered(sht_string::kBadNumber)
         .WithDetail(std::to_string(row) + "行目の深度: " + Cp932ToUtf8(depth));
   }
   return std::nullopt;

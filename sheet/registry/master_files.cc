@@ -18,10 +18,9 @@ namespace {
 
 // CP932 bytes of the markers the layouts are built on.
 constexpr std::string_view kEndMarker = "[\x8f\x49\x97\xb9";  // [終了
-constexpr size_t kSimpleSoilNameLine = 79;
-constexpr std::string_view kGroupMarker = "[\x91\xe6";  // [第
-constexpr std::string_view kOpenBracket = "\x81\x79";   // 【
-constexpr std::string_view kCloseBracket = "\x81\x7a";  // 】
+constexpr std::string_view kGroupMarker = "[\x91\xe6";        // [第
+constexpr std::string_view kOpenBracket = "\x81\x79";         // 【
+constexpr std::string_view kCloseBracket = "\x81\x7a";        // 】
 
 constexpr std::string_view kCrLf = "\r\n";
 
@@ -316,7 +315,7 @@ bool WriteSoilNameMaster(const std::filesystem::path& path,
 
 SimpleSoilNameList ReadSimpleSoilNames(const std::filesystem::path& path) {
   SimpleSoilNameList list;
-  const auto lines = ReadMasterLines(path, kSimpleSoilNameLine);
+  const auto lines = ReadLines(path);
   if (!lines) return list;
   list.found = true;
   for (const std::string& line : *lines) {

@@ -27,12 +27,12 @@ TEST(DepthKeyedRowsTest, CheckRefusesMissingAndOutOfRangeDepths) {
     std::vector<std::string> cells;
     int id;
   } cases[] = {
-      {{"", "", ""}, sht_string::kNoPanelData},
-      {{"x", "", "y"}, sht_string::kNoPanelData},
-      {{"x", "abc", ""}, sht_string::kNoPanelData},
-      {{"x", "1O.5", ""}, sht_string::kNoPanelData},
-      {{"", "-1.01", ""}, sht_string::kValueOutOfRange},
-      {{"", "3000.5", ""}, sht_string::kValueOutOfRange},
+      {{"", "", ""}, sht_string::kNoValidData},
+      {{"x", "", "y"}, sht_string::kNoValidData},
+      {{"x", "abc", ""}, sht_string::kNoValidData},
+      {{"x", "1O.5", ""}, sht_string::kNoValidData},
+      {{"", "-1.01", ""}, sht_string::kBadNumber},
+      {{"", "3000.5", ""}, sht_string::kBadNumber},
       {{"", "-1", ""}, 0},
       {{"", "3000", ""}, 0},
       {{"", " 2.5", ""}, 0},
@@ -47,7 +47,7 @@ TEST(DepthKeyedRowsTest, AddWritesAfterTheLastRowAndRefusesSameDepthOrFull) {
   RowListModel list = List(3, {{"a", "1.00", "x"}, {"b", "2.00", "y"}});
   DepthKeyedRows rows(list, 2);
   const DepthKeyedRows::Result same = rows.Add({"c", "2.000000001", ""});
-  EXPECT_EQ(IdOf(same.messages), sht_string::kSameKeyExists);
+  EXPECT_EQ(IdOf(same.messages), sht_string::kSameKeyListed);
   EXPECT_EQ(same.messages.front().argument, "深度");
   EXPECT_FALSE(list.modified());
   const DepthKeyedRows::Result added = rows.Add({"c", "1.5", "z"});
@@ -66,12 +66,12 @@ TEST(DepthKeyedRowsTest, OverwriteFindsTheRowOfTheSameDepth) {
   EXPECT_EQ(list.Row(2), (std::vector<std::string>{"B", "2.00", "Y"}));
   EXPECT_EQ(list.Row(1)[0], "a");
   EXPECT_EQ(IdOf(rows.Overwrite(1, {"", "3", ""}).messages),
-            sht_string::kNoSameKeyToOverwrite);
+            sht_string::kOverwriteNoSameKey);
   EXPECT_EQ(IdOf(rows.Overwrite(5, {"", "1", ""}).messages),
-            sht_string::kOverwriteRowOutside);
+            sht_string::kOverwriteOutOfRange);
   RowListModel empty = List(4, {});
   EXPECT_EQ(IdOf(DepthKeyedRows(empty, 2).Overwrite(0, {"", "1", ""}).messages),
-            sht_string::kNothingToOverwrite);
+            sht_string::kOverwriteRefused);
 }
 
 TEST(DepthKeyedRowsTest, AutoUpdateOnlyIntoAnEmptyOrSameDepthRow) {
@@ -97,7 +97,7 @@ TEST(DepthKeyedRowsTest, ListDepthsTypedIntoCellsAreChecked) {
     const auto refused = DepthKeyedRows(list, 2).CheckListDepths();
     ASSERT_EQ(refused.has_value(), c.refused) << c.depth;
     if (!refused) continue;
-    EXPECT_EQ(refused->id, sht_string::kValueOutOfRange);
+    EXPECT_EQ(refused->id, sht_string::kBadNumber);
     EXPECT_NE(refused->detail.find("2行目"), std::string::npos)
         << refused->detail;
   }

@@ -121,7 +121,7 @@ TEST(LayerEntryTest, AddAndOverwriteReturnThePanelToItsDefaults) {
   EXPECT_EQ(editor.current_row(), 0);
 
   p.depth = "7.50";
-  EXPECT_EQ(editor.Add().front().id, sht_string::kSameKeyExists);
+  EXPECT_EQ(editor.Add().front().id, sht_string::kSameKeyListed);
   p.name = Sjis("砂");
   ASSERT_TRUE(editor.Overwrite().empty());
   EXPECT_EQ(editor.list().Cell(3, col::kName), Sjis("砂"));
@@ -217,7 +217,7 @@ TEST(LayerEntryTest, EditedCellsKeepMarksInStepAndBadDepthsStopOk) {
   list.SetCell(3, col::kDepth, "1O.5");
   const auto refused = editor.CheckBeforeStore();
   ASSERT_TRUE(refused);
-  EXPECT_EQ(refused->id, sht_string::kValueOutOfRange);
+  EXPECT_EQ(refused->id, sht_string::kBadNumber);
   EXPECT_NE(refused->detail.find("3行目"), std::string::npos);
   // Emptied by hand, the row loses its marks and is no longer used.
   for (int c = 1; c <= col::kCount; ++c) list.SetCell(3, c, "");

@@ -324,12 +324,20 @@ TEST(SoilNameSimpleDlgTest, ImportTakesOnlyTheFilesOfVersionsFiveToSeven) {
         const auto& asked = host.scripted().file_questions();
         ASSERT_EQ(asked.size(), 2u);
         EXPECT_EQ(asked[1].desc.default_suffix, "jkw");
+        // The label names what the filter offers.
         EXPECT_EQ(asked[1].desc.filter, kVersion5To7BoreLogsFilter);
+        EXPECT_EQ(asked[1].desc.filter.rfind("JACIC版v5-7、シンプル版v5-7 "
+                                             "(*.jkw *.skw);;",
+                                             0),
+                  0u);
         EXPECT_TRUE(d.editor().list().modified());
         EXPECT_EQ(d.editor().list().Cell(2, col::kName), Sjis("ローム"));
         d.Control<QPushButton>(1)->click();
       });
   EXPECT_TRUE(host.modified());
+  EXPECT_NE(testing::ReadWholeFile(host.installation().InstallFile("FileW.ndx"))
+                .find("samples"),
+            std::string::npos);
 }
 
 TEST(SoilNameSimpleDlgTest, MissingMasterIsNamedAndTheListStaysEmpty) {
