@@ -130,6 +130,9 @@ SoilNameDlg::SoilNameDlg(int resource_id, const QString& caption,
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addLayout(MakeOkCancelRow());
+  // Tall enough for the pick lists to show a dozen names, within a
+  // 1366 x 768 screen.
+  resize(sizeHint().width(), 620);
 
   connect(list_, &RowListWidget::RowClicked, this, [this](int row) {
     editor_.LoadRow(row);

@@ -268,6 +268,74 @@ TEST(PickJacicNameTest, NameEndingsRespectCharacterBoundaries) {
   }
 }
 
+// The names of the shipped JACIC sample, composed from the shipped master,
+// carry the numbers and symbols the sample stores.
+TEST(PickJacicNameTest, ShippedMasterComposesTheSampleLayers) {
+  const auto lines = ReadMasterLines(
+      testing::SourceDir() / "resources" / "install" / "WdtvxJG.mst", 89);
+  ASSERT_TRUE(lines);
+  const JacicSoilNameList table =
+      ParseJacicSoilNames(*lines, JacicNumbering::kBitmap);
+  auto item = [&](JacicPickList list, const char* utf8) {
+    for (const SoilPickItem& i : JacicPickItems(table, list))
+      if (i.name == Sjis(utf8)) return i;
+    ADD_FAILURE() << utf8;
+    return SoilPickItem{};
+  };
+  constexpr auto kMix = JacicPickList::kMixtures;
+  constexpr auto kQual = JacicPickList::kQualities;
+  constexpr auto kSoil = JacicPickList::kSoils;
+  const struct {
+    bool alternation;
+    std::vector<Step> steps;
+    const char* name;
+    const char* pattern;
+    const char* symbol;
+  } cases[] = {
+      {false,
+       {{kMix, "砂混り"}, {kSoil, "シルト"}},
+       "砂混りシルト",
+       "503.2",
+       "M-S"},
+      {false,
+       {{kQual, "有機質"}, {kSoil, "粘土"}},
+       "有機質粘土",
+       "640.2",
+       "CO"},
+      {false,
+       {{kQual, "シルト質"}, {kSoil, "砂"}},
+       "シルト質砂",
+       "220.1",
+       "SM"},
+      {false,
+       {{kMix, "貝殻混り"}, {kSoil, "砂"}},
+       "貝殻混り砂",
+       "208.1",
+       "S-Sh"},
+      {false, {{kMix, "礫混り"}, {kSoil, "砂"}}, "礫混り砂", "201.1", "S-G"},
+      {true,
+       {{kSoil, "砂"}, {kSoil, "シルト"}},
+       "砂・シルト互層",
+       "90205.3",
+       "S/M"},
+      {true,
+       {{kSoil, "シルト"}, {kSoil, "粘土"}},
+       "シルト・粘土互層",
+       "90506.2",
+       "M/C"},
+  };
+  for (const auto& c : cases) {
+    SoilNameTarget target;
+    target.alternation = c.alternation;
+    AlternationPicks picks;
+    for (const Step& step : c.steps)
+      PickJacicName(step.list, item(step.list, step.item), target, picks);
+    EXPECT_EQ(Utf8(target.name), c.name);
+    EXPECT_EQ(target.pattern, c.pattern) << c.name;
+    EXPECT_EQ(target.symbol, c.symbol) << c.name;
+  }
+}
+
 TEST(PatternCodeTest, ReadsTheIntegerPart) {
   EXPECT_EQ(PatternCode("90205.3"), 90205);
   EXPECT_EQ(PatternCode(""), 0);

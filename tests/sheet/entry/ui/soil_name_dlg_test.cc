@@ -226,17 +226,29 @@ TEST(SoilNameJacicDlgTest, ImportReplacesTheListAndCancelKeepsTheSheet) {
   host.LoadSample("alluvial_jacic.shw");
   SheetData& data = host.document().data;
   const std::string before = data.layers.Get(2, layer_field::kName);
-  host.scripted().QueuePath(testing::SourceDir() / "samples" /
-                            "reclaimed_boring.jkw");
+  // Every kind is taken; each import replaces the whole list.
+  const struct {
+    const char* file;
+    int rows;
+  } imports[] = {{"terrace_boring.skw", 8},
+                 {"alluvial_boring.qbw", 9},
+                 {"reclaimed_boring.jkw", 4}};
+  for (const auto& i : imports)
+    host.scripted().QueuePath(testing::SourceDir() / "samples" / i.file);
   host.scripted().QueueAnswer(Answer::kYes);  // cancel after the change
   RunCommand<SoilNameJacicDlg>(
       host, sht_command::kJacicSoilNames, [&](SoilNameJacicDlg& d) {
         EXPECT_TRUE(host.scripted().messages().empty());  // JACIC sheet
-        Click(d, 1118);
-        ASSERT_EQ(host.scripted().file_questions().size(), 1u);
+        for (const auto& i : imports) {
+          Click(d, 1118);
+          EXPECT_EQ(d.editor().list().LastUsedRow(), i.rows) << i.file;
+        }
+        EXPECT_TRUE(host.scripted().messages().empty());
+        ASSERT_EQ(host.scripted().file_questions().size(), 3u);
         EXPECT_EQ(host.scripted().file_questions()[0].desc.default_suffix,
                   "qbw");
-        EXPECT_EQ(d.editor().list().LastUsedRow(), 4);
+        EXPECT_EQ(host.scripted().file_questions()[0].desc.filter,
+                  kAllBoreLogsFilter);
         EXPECT_EQ(d.editor().list().Cell(1, col::kName), Sjis("埋土"));
         d.Control<QPushButton>(2)->click();
         EXPECT_FALSE(d.isVisible());
