@@ -108,14 +108,16 @@ bool DepthKeyedRows::AutoUpdate(int current_row,
   return true;
 }
 
-std::optional<Message> DepthKeyedRows::CheckListDepths() const {
+std::optional<DepthKeyedRows::BadDepth> DepthKeyedRows::CheckListDepths()
+    const {
   const int last = list_.LastUsedRow();
   for (int row = 1; row <= last; ++row) {
     const std::string& depth = list_.Cell(row, depth_column_);
     if (depth.empty() || (IsDepthText(depth) && InRange(ParseDouble(depth))))
       continue;
-    return Message::Numbered(sht_string::kBadNumber)
-        .WithDetail(std::to_string(row) + "行目の深度: " + Cp932ToUtf8(depth));
+    return BadDepth{row, Message::Numbered(sht_string::kBadNumber)
+                             .WithDetail(std::to_string(row) +
+                                         "行目の深度: " + Cp932ToUtf8(depth))};
   }
   return std::nullopt;
 }

@@ -52,7 +52,11 @@ class DepthKeyedRows {
 
   // A depth typed into a list cell skips the panel's check: 4006 naming the
   // first used row whose depth cell holds text that is no depth in range.
-  std::optional<Message> CheckListDepths() const;
+  struct BadDepth {
+    int row = 0;
+    Message message;
+  };
+  std::optional<BadDepth> CheckListDepths() const;
 
   // The rows with a depth in depth order (equal depths in list order) and
   // the report of equal depths (UTF-8, empty when none): six lines at most,

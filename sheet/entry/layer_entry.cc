@@ -335,7 +335,7 @@ void LayerEditor::ImportLayers(const BoreLogFile& file) {
   ClearPanel();
 }
 
-std::optional<Message> LayerEditor::CheckBeforeStore() const {
+std::optional<DepthKeyedRows::BadDepth> LayerEditor::CheckBeforeStore() const {
   return rows_.CheckListDepths();
 }
 

@@ -116,6 +116,8 @@ class LayerEditor {
   // after its "表示" box was clicked.
   bool SeparatorEnabled() const;
   void AuxiliaryShowClicked() { separator_forced_ = true; }
+  // Leaving the auxiliary name: the separator follows the name again.
+  void AuxiliaryNameLeft() { separator_forced_ = false; }
 
   // A list cell was edited: its row's underline marks follow the bits.
   void CellEdited(int row);
@@ -126,7 +128,7 @@ class LayerEditor {
   // OK: a depth typed into a list cell that is no depth stops it (4006
   // naming the row); otherwise the rows are written into LayerTable in depth
   // order and the report of equal depths comes back.
-  std::optional<Message> CheckBeforeStore() const;
+  std::optional<DepthKeyedRows::BadDepth> CheckBeforeStore() const;
   Messages Store(TextTable& layers) const;
 
  private:

@@ -236,7 +236,10 @@ void SoilNameDlg::BuildPanel(QGridLayout* grid) {
   QLineEdit* aux = edited(Field(kAuxiliaryName, 150));
   name->installEventFilter(this);
   aux->installEventFilter(this);
-  connect(aux, &QLineEdit::editingFinished, this, [this] { ShowPanel(); });
+  connect(aux, &QLineEdit::editingFinished, this, [this] {
+    editor_.AuxiliaryNameLeft();
+    ShowPanel();
+  });
   QLineEdit* pattern = edited(Field(kPattern, 70));
   QLineEdit* aux_pattern = edited(Field(kAuxiliaryPattern, 70));
 
@@ -412,7 +415,10 @@ void SoilNameDlg::accept() {
     return;
   }
   if (const auto refused = editor_.CheckBeforeStore()) {
-    ShowMessages(services(), {*refused});
+    ShowMessages(services(), {refused->message});
+    // The row to mend, in sight.
+    list_->ScrollToRow(refused->row);
+    list_->SelectRow(refused->row);
     return;
   }
   const Messages duplicates = editor_.Store(data_.layers);

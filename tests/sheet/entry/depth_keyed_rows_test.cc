@@ -97,9 +97,10 @@ TEST(DepthKeyedRowsTest, ListDepthsTypedIntoCellsAreChecked) {
     const auto refused = DepthKeyedRows(list, 2).CheckListDepths();
     ASSERT_EQ(refused.has_value(), c.refused) << c.depth;
     if (!refused) continue;
-    EXPECT_EQ(refused->id, sht_string::kBadNumber);
-    EXPECT_NE(refused->detail.find("2行目"), std::string::npos)
-        << refused->detail;
+    EXPECT_EQ(refused->row, 2);
+    EXPECT_EQ(refused->message.id, sht_string::kBadNumber);
+    EXPECT_NE(refused->message.detail.find("2行目"), std::string::npos)
+        << refused->message.detail;
   }
 }
 

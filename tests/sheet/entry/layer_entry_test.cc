@@ -95,6 +95,8 @@ TEST(LayerEntryTest, LoadingARowTicksAlternationAndPicksTheSeparator) {
   EXPECT_FALSE(editor.SeparatorEnabled());      // no auxiliary name
   editor.AuxiliaryShowClicked();
   EXPECT_TRUE(editor.SeparatorEnabled());
+  editor.AuxiliaryNameLeft();  // still empty
+  EXPECT_FALSE(editor.SeparatorEnabled());
   editor.LoadRow(1);
   EXPECT_EQ(editor.panel().separator, "(");
   EXPECT_EQ(editor.panel().attributes, 503);
@@ -217,8 +219,9 @@ TEST(LayerEntryTest, EditedCellsKeepMarksInStepAndBadDepthsStopOk) {
   list.SetCell(3, col::kDepth, "1O.5");
   const auto refused = editor.CheckBeforeStore();
   ASSERT_TRUE(refused);
-  EXPECT_EQ(refused->id, sht_string::kBadNumber);
-  EXPECT_NE(refused->detail.find("3行目"), std::string::npos);
+  EXPECT_EQ(refused->row, 3);
+  EXPECT_EQ(refused->message.id, sht_string::kBadNumber);
+  EXPECT_NE(refused->message.detail.find("3行目"), std::string::npos);
   // Emptied by hand, the row loses its marks and is no longer used.
   for (int c = 1; c <= col::kCount; ++c) list.SetCell(3, c, "");
   list.SetCell(3, col::kDepthLine, "_");

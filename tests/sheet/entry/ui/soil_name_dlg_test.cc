@@ -200,6 +200,7 @@ TEST(SoilNameJacicDlgTest, ComposesNamesThroughItsControlsAndStoresOnOk) {
         ASSERT_EQ(host.scripted().messages().size(), 3u);
         EXPECT_NE(host.scripted().messages()[2].text.find("3行目"),
                   std::string::npos);
+        EXPECT_EQ(list->SelectedRow(), 3);
         ASSERT_TRUE(list->StartEdit({3, col::kDepth}));
         list->editor()->setText("9.80");
         d.Control<QPushButton>(1)->click();  // ends the edit only
