@@ -17,9 +17,14 @@ constexpr const char* kDepthName = "深度";
 constexpr int kMaxDuplicateLines = 6;
 constexpr size_t kDuplicateReportLimit = 299;
 
-bool SameDepth(double a, double b) { return std::fabs(a - b) < kSameDepth; }
+bool SameDepth(double a, double b) {
+  return std::fabs(a - b) < DepthKeyedRows::kSameDepth;
+}
 
-bool InRange(double depth) { return depth >= kMinDepth && depth <= kMaxDepth; }
+bool InRange(double depth) {
+  return depth >= DepthKeyedRows::kMinDepth &&
+         depth <= DepthKeyedRows::kMaxDepth;
+}
 
 // The whole text is one number ("1O.5" would read as 1 elsewhere).
 bool IsDepthText(std::string_view text) {

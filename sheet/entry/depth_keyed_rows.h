@@ -16,16 +16,16 @@
 
 namespace farn6 {
 
-// Depths closer than this are the same depth.
-inline constexpr double kSameDepth = 1e-6;
-// The depths a panel or a list cell may hold, m.
-inline constexpr double kMinDepth = -1, kMaxDepth = 3000;
-
 // "%.2f" of the depth text's value.
 std::string FormatDepth(std::string_view depth);
 
 class DepthKeyedRows {
  public:
+  // Depths closer than this are the same depth.
+  static constexpr double kSameDepth = 1e-6;
+  // The depths a panel or a list cell may hold, m.
+  static constexpr double kMinDepth = -1, kMaxDepth = 3000;
+
   // `depth_column` from 1.
   DepthKeyedRows(RowListModel& list, int depth_column);
 
