@@ -14,6 +14,12 @@ size_t FindCp932(std::string_view text, std::string_view needle, size_t from) {
   return std::string_view::npos;
 }
 
+bool Cp932EndsWith(std::string_view text, std::string_view suffix) {
+  if (suffix.size() > text.size()) return false;
+  const size_t start = text.size() - suffix.size();
+  return FindCp932(text, suffix, start) == start;
+}
+
 std::string_view Cp932Prefix(std::string_view text, size_t max_bytes) {
   if (text.size() <= max_bytes) return text;
   size_t end = 0;

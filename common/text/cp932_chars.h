@@ -13,6 +13,10 @@ namespace farn6 {
 size_t FindCp932(std::string_view text, std::string_view needle,
                  size_t from = 0);
 
+// True when `text` ends in the whole character(s) `suffix`: a trail byte
+// that merely equals the end of `suffix` does not count.
+bool Cp932EndsWith(std::string_view text, std::string_view suffix);
+
 // The longest start of `text` of at most `max_bytes` that ends on a
 // character boundary.
 std::string_view Cp932Prefix(std::string_view text, size_t max_bytes);

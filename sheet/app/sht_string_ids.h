@@ -5,6 +5,10 @@
 
 namespace farn6::sht_string {
 
+// The soil-name dialogs.
+inline constexpr int kNotForAlternation = 4011;  // an alternation's name
+inline constexpr int kSoilNameIds[] = {kNotForAlternation};
+
 inline constexpr int kTooManySamples = 4001;
 inline constexpr int kSaveFailed = 4005;  // without the path
 inline constexpr int kNotABoreLogFile = 4013;

@@ -8,6 +8,8 @@
 #include "sheet/entry/ui/column_assign_dlg.h"
 #include "sheet/entry/ui/header_dlg.h"
 #include "sheet/entry/ui/nvalue_dlg.h"
+#include "sheet/entry/ui/soil_name_jacic_dlg.h"
+#include "sheet/entry/ui/soil_name_simple_dlg.h"
 #include "sheet/entry/ui/test_data_by_column_dlg.h"
 #include "sheet/entry/ui/test_data_by_depth_dlg.h"
 
@@ -20,6 +22,8 @@ void RegisterEntryCommands(CommandTable& table, EntryHost& host) {
   RegisterTestDataByColumnCommand(table, host);
   RegisterHeaderCommand(table, host);
   RegisterNValueCommand(table, host);
+  RegisterJacicSoilNameCommand(table, host);
+  RegisterSimpleSoilNameCommand(table, host);
 }
 
 EnterMode EntryEnterMode(EntryHost& host) {

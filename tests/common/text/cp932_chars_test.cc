@@ -34,6 +34,25 @@ TEST(FindCp932Test, MatchesOnlyAtCharacterBoundaries) {
   EXPECT_EQ(FindCp932("a\x81", "\x81"), 1u);
 }
 
+// "ｎｿ" ends in the bytes of "質" (8E BF) but not in the character.
+TEST(Cp932EndsWithTest, ComparesWholeCharacters) {
+  const struct {
+    std::string text;
+    std::string suffix;
+    bool expected;
+  } cases[] = {
+      {Sjis("シルト質"), Sjis("質"), true},
+      {Sjis("ｎ") + "\xbf", Sjis("質"), false},
+      {Sjis("砂混り"), Sjis("り"), true},
+      {"\x88\x82\xe8", Sjis("り"), false},
+      {Sjis("り"), Sjis("り"), true},
+      {"", Sjis("り"), false},
+      {"ab", "", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Cp932EndsWith(c.text, c.suffix), c.expected) << c.text;
+}
+
 TEST(Cp932PrefixTest, NeverKeepsHalfACharacter) {
   const std::string text = Sjis("a土砂");  // 1 + 2 + 2 bytes
   struct Case {

@@ -52,6 +52,7 @@ TEST(StringTableTest, EveryIdAProgramReadsIsInItsTable) {
     EXPECT_TRUE(grf.Has(id)) << "grf.txt lacks " << id;
   }
   for (int id : sht_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
+  for (int id : sht_string::kSoilNameIds) EXPECT_TRUE(sht.Has(id)) << id;
   // Both programs read data sheets.
   EXPECT_TRUE(sht.Has(kNotASheetFileString));
   EXPECT_TRUE(grf.Has(kNotASheetFileString));
