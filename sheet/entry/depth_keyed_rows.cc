@@ -69,22 +69,17 @@ std::optional<Message> DepthKeyedRows::Check(
 }
 
 int DepthKeyedRows::RowOfDepth(double depth, double tolerance) const {
-  const int last = list_.LastUsedRow();
-  for (int row = 1; row <= last; ++row) {
-    const std::optional<double> listed =
-        DepthValue(list_.Cell(row, depth_column_));
-    if (listed && std::fabs(*listed - depth) < tolerance) return row;
-  }
-  return 0;
+  return FindDepth(depth, tolerance, false);
 }
 
-int DepthKeyedRows::RowOfDepthBeforeText(double depth) const {
+int DepthKeyedRows::FindDepth(double depth, double tolerance,
+                              bool stop_at_text) const {
   const int last = list_.LastUsedRow();
   for (int row = 1; row <= last; ++row) {
     const std::optional<double> listed =
         DepthValue(list_.Cell(row, depth_column_));
-    if (!listed) break;
-    if (SameDepth(*listed, depth)) return row;
+    if (!listed && stop_at_text) break;
+    if (listed && std::fabs(*listed - depth) < tolerance) return row;
   }
   return 0;
 }
@@ -97,7 +92,7 @@ DepthKeyedRows::Result DepthKeyedRows::Add(std::vector<std::string> cells,
     return {{Message::Numbered(sht_string::kListFull)}, 0};
   std::string& depth = cells[static_cast<size_t>(depth_column_ - 1)];
   depth = FormatDepth(depth);
-  if (const int same = RowOfDepthBeforeText(ParseDouble(depth));
+  if (const int same = FindDepth(ParseDouble(depth), kSameDepth, true);
       same > 0 && same != target)
     return {{Message::Numbered(sht_string::kSameKeyListed, kDepthName)}, 0};
   list_.SetRow(target, cells);

@@ -82,9 +82,9 @@ class DepthKeyedRows {
   int RowOfDepth(double depth, double tolerance = kSameDepth) const;
 
  private:
-  // As RowOfDepth, but the search ends at the first used row whose depth is
-  // no number: add looks no further.
-  int RowOfDepthBeforeText(double depth) const;
+  // As RowOfDepth; with `stop_at_text` the search ends at the first used
+  // row whose depth is no number, as add looks no further.
+  int FindDepth(double depth, double tolerance, bool stop_at_text) const;
 
   RowListModel& list_;
   int depth_column_;
