@@ -117,7 +117,7 @@ class NValueEntry {
   NValueStep Delete(int selected);
   // A panel field changed or was left: a valid panel goes into the current
   // row when that row has no depth yet or the panel's depth. True when the
-  // row was written.
+  // row changed.
   bool UpdateCurrentRow();
 
   // Appends the N-value rows of a bore-log file while their depth is a
