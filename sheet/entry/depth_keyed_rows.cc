@@ -26,22 +26,31 @@ bool InRange(double depth) {
          depth <= DepthKeyedRows::kMaxDepth;
 }
 
-// The whole text is one number ("1O.5" would read as 1 elsewhere).
-bool IsDepthText(std::string_view text) {
-  const size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return false;
-  const size_t end = text.find_last_not_of(' ') + 1;
-  const std::string number(text.substr(begin, end - begin));
-  char* stop = nullptr;
-  std::strtod(number.c_str(), &stop);
-  return stop == number.c_str() + number.size();
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 }  // namespace
 
+std::optional<double> DepthValue(std::string_view text) {
+  const size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string_view::npos || !IsNumeric(text)) return std::nullopt;
+  const size_t end = text.find_last_not_of(" \t") + 1;
+  const std::string number(text.substr(begin, end - begin));
+  char* stop = nullptr;
+  const double value = std::strtod(number.c_str(), &stop);
+  if (stop != number.c_str() + number.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
 std::string FormatDepth(std::string_view depth) {
+  return FormatDepth(ParseDouble(depth));
+}
+
+std::string FormatDepth(double depth) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.2f", ParseDouble(depth));
+  std::snprintf(text, sizeof text, "%.2f", depth);
   return text;
 }
 
@@ -52,32 +61,42 @@ std::optional<Message> DepthKeyedRows::Check(
     const std::vector<std::string>& cells) const {
   const size_t at = static_cast<size_t>(depth_column_ - 1);
   const std::string depth = at < cells.size() ? cells[at] : std::string();
-  if (!IsDepthText(depth)) return Message::Numbered(sht_string::kNoValidData);
-  if (!InRange(ParseDouble(depth)))
+  if (IsBlank(depth)) return Message::Numbered(sht_string::kNoValidData);
+  const std::optional<double> value = DepthValue(depth);
+  if (!value || !InRange(*value))
     return Message::Numbered(sht_string::kBadNumber);
   return std::nullopt;
 }
 
-int DepthKeyedRows::FindDepth(double depth) const {
-  for (int row = 1; row <= list_.row_count(); ++row) {
-    const std::string& cell = list_.Cell(row, depth_column_);
-    if (!IsNumeric(cell)) break;
-    if (SameDepth(ParseDouble(cell), depth)) return row;
+int DepthKeyedRows::RowOfDepth(double depth, double tolerance) const {
+  return FindDepth(depth, tolerance, false);
+}
+
+int DepthKeyedRows::FindDepth(double depth, double tolerance,
+                              bool stop_at_text) const {
+  const int last = list_.LastUsedRow();
+  for (int row = 1; row <= last; ++row) {
+    const std::optional<double> listed =
+        DepthValue(list_.Cell(row, depth_column_));
+    if (!listed && stop_at_text) break;
+    if (listed && std::fabs(*listed - depth) < tolerance) return row;
   }
   return 0;
 }
 
-DepthKeyedRows::Result DepthKeyedRows::Add(std::vector<std::string> cells) {
+DepthKeyedRows::Result DepthKeyedRows::Add(std::vector<std::string> cells,
+                                           int into_row) {
   if (auto refused = Check(cells)) return {{*refused}, 0};
-  const int last = list_.LastUsedRow();
-  if (last >= list_.row_count())
+  const int target = into_row > 0 ? into_row : list_.LastUsedRow() + 1;
+  if (target > list_.row_count())
     return {{Message::Numbered(sht_string::kListFull)}, 0};
   std::string& depth = cells[static_cast<size_t>(depth_column_ - 1)];
   depth = FormatDepth(depth);
-  if (FindDepth(ParseDouble(depth)) > 0)
+  if (const int same = FindDepth(ParseDouble(depth), kSameDepth, true);
+      same > 0 && same != target)
     return {{Message::Numbered(sht_string::kSameKeyListed, kDepthName)}, 0};
-  list_.SetRow(last + 1, cells);
-  return {{}, last + 1};
+  list_.SetRow(target, cells);
+  return {{}, target};
 }
 
 DepthKeyedRows::Result DepthKeyedRows::Overwrite(
@@ -90,7 +109,7 @@ DepthKeyedRows::Result DepthKeyedRows::Overwrite(
   std::string& depth = cells[static_cast<size_t>(depth_column_ - 1)];
   depth = FormatDepth(depth);
   // The row of that depth is the one meant, even when another is current.
-  const int row = FindDepth(ParseDouble(depth));
+  const int row = RowOfDepth(ParseDouble(depth));
   if (row == 0)
     return {{Message::Numbered(sht_string::kOverwriteNoSameKey, kDepthName)},
             0};
@@ -104,9 +123,10 @@ bool DepthKeyedRows::AutoUpdate(int current_row,
   if (Check(cells)) return false;
   std::string& depth = cells[static_cast<size_t>(depth_column_ - 1)];
   const std::string& stored = list_.Cell(current_row, depth_column_);
-  if (!stored.empty() && !(IsNumeric(stored) &&
-                           SameDepth(ParseDouble(stored), ParseDouble(depth))))
-    return false;
+  if (!stored.empty()) {
+    const std::optional<double> value = DepthValue(stored);
+    if (!value || !SameDepth(*value, ParseDouble(depth))) return false;
+  }
   depth = FormatDepth(depth);
   if (list_.Row(current_row) == cells) return false;
   list_.SetRow(current_row, cells);
@@ -118,7 +138,9 @@ std::optional<DepthKeyedRows::BadDepth> DepthKeyedRows::CheckListDepths()
   const int last = list_.LastUsedRow();
   for (int row = 1; row <= last; ++row) {
     const std::string& depth = list_.Cell(row, depth_column_);
-    if (depth.empty() || (IsDepthText(depth) && InRange(ParseDouble(depth))))
+    if (depth.empty()) continue;
+    if (const std::optional<double> value = DepthValue(depth);
+        value && InRange(*value))
       continue;
     return BadDepth{row, Message::Numbered(sht_string::kBadNumber)
                              .WithDetail(std::to_string(row) +
@@ -150,7 +172,8 @@ DepthKeyedRows::Ordered DepthKeyedRows::InDepthOrder() const {
     if (depth <= 0 || line_count >= kMaxDuplicateLines ||
         lines.size() > kDuplicateReportLimit)
       continue;
-    lines += " " + list_.Cell(out.rows[i], depth_column_) + " m \n";
+    lines +=
+        " " + Cp932ToUtf8(list_.Cell(out.rows[i], depth_column_)) + " m \n";
     ++line_count;
   }
   if (line_count > 0) out.duplicates = "同じ深度があります\n" + lines;

@@ -16,8 +16,13 @@
 
 namespace farn6 {
 
-// "%.2f" of the depth text's value.
+// "%.2f" of the depth text's value, or of a depth.
 std::string FormatDepth(std::string_view depth);
+std::string FormatDepth(double depth);
+
+// The value of a depth text: one number, blanks around it allowed; nothing
+// for "1.5m" or "1O.5" (which would read as 1 elsewhere).
+std::optional<double> DepthValue(std::string_view text);
 
 class DepthKeyedRows {
  public:
@@ -29,8 +34,9 @@ class DepthKeyedRows {
   // `depth_column` from 1.
   DepthKeyedRows(RowListModel& list, int depth_column);
 
-  // A panel row: 903 when every cell or the depth is empty or the depth is
-  // no number, 4006 when it lies outside -1 ... 3000.
+  // A panel row: 903 when the depth is empty (so also when every cell is),
+  // 4006 when it is no number or lies outside -1 ... 3000 (as a depth typed
+  // into a list cell).
   std::optional<Message> Check(const std::vector<std::string>& cells) const;
 
   // Outcome of add and overwrite: the row written (0 when refused).
@@ -40,8 +46,12 @@ class DepthKeyedRows {
   };
   // Checks, then writes `cells` (depth as "%.2f") after the last used row:
   // 902 when the list is full, 3998 with "深度" when the depth is there.
-  Result Add(std::vector<std::string> cells);
-  // Overwrites the used row of the same depth (the current row or another):
+  // `into_row`, when given, is the empty row made current on opening: the
+  // automatic update may already have put this very panel there, so add
+  // completes that row rather than refusing its depth.
+  Result Add(std::vector<std::string> cells, int into_row = 0);
+  // Overwrites the used row of the same depth (the current row or another,
+  // rows whose depth is no number passed over):
   // 905 for a current row outside the list, 904 for an empty list, 907
   // with "深度" when no row has that depth.
   Result Overwrite(int current_row, std::vector<std::string> cells);
@@ -67,10 +77,14 @@ class DepthKeyedRows {
   };
   Ordered InDepthOrder() const;
 
+  // The first used row whose depth lies within `tolerance` of `depth`, rows
+  // whose depth is no number passed over; 0 when none.
+  int RowOfDepth(double depth, double tolerance = kSameDepth) const;
+
  private:
-  // The used row (up to the first row without a numeric depth) whose depth
-  // equals `depth`; 0 when none.
-  int FindDepth(double depth) const;
+  // As RowOfDepth; with `stop_at_text` the search ends at the first used
+  // row whose depth is no number, as add looks no further.
+  int FindDepth(double depth, double tolerance, bool stop_at_text) const;
 
   RowListModel& list_;
   int depth_column_;

@@ -15,6 +15,7 @@
 #include "common/rowlist/row_list_model.h"
 #include "common/text/message.h"
 #include "sheet/entry/bore_log_file.h"
+#include "sheet/entry/depth_keyed_rows.h"
 #include "sheet/model/sheet_data.h"
 
 namespace farn6 {
@@ -69,6 +70,9 @@ class NValueEntry {
   static constexpr int kRows = SheetData::kNValues;
 
   explicit NValueEntry(const TextTable& nvalues);
+  // The depth rules hold a reference to the list.
+  NValueEntry(const NValueEntry&) = delete;
+  NValueEntry& operator=(const NValueEntry&) = delete;
 
   RowListModel& list() { return list_; }
   const RowListModel& list() const { return list_; }
@@ -113,7 +117,7 @@ class NValueEntry {
   NValueStep Delete(int selected);
   // A panel field changed or was left: a valid panel goes into the current
   // row when that row has no depth yet or the panel's depth. True when the
-  // row was written.
+  // row changed.
   bool UpdateCurrentRow();
 
   // Appends the N-value rows of a bore-log file while their depth is a
@@ -130,13 +134,12 @@ class NValueEntry {
   NValueFinish Finish(TextTable& nvalues) const;
 
  private:
-  void WritePanel(int row, const NValuePanel& panel, std::string depth);
-  // The first used row (before a depth that is no number) within
-  // `tolerance` of `depth`; 0 when none.
-  int FindDepth(double depth, double tolerance, bool stop_at_text) const;
+  // The panel as a list row.
+  static std::vector<std::string> Cells(const NValuePanel& panel);
   NValueFocus FocusAfterAdd() const;
 
   RowListModel list_;
+  DepthKeyedRows rows_;
   NValueKind kind_ = NValueKind::k30cm;
   double increment_ = 1.0;
   NValuePanel panel_;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "common/text/common_string_ids.h"
@@ -12,6 +11,7 @@
 #include "common/text/cp932_chars.h"
 #include "common/text/records.h"
 #include "sheet/app/sht_string_ids.h"
+#include "sheet/entry/depth_keyed_rows.h"
 #include "sheet/entry/test_rows_order.h"
 
 namespace farn6 {
@@ -54,28 +54,6 @@ constexpr double kImportSameDepthByDepth = 1e-4;
 constexpr std::string_view kKeyName = "深度・データNo.";
 
 const std::string kEmpty;
-
-std::string Format2(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
-
-// The value of a depth typed as a whole number ("1.5", " -1"); nothing for
-// "abc", "1.5m" or an empty text.
-std::optional<double> DepthNumber(std::string_view text) {
-  if (!IsNumeric(text)) return std::nullopt;
-  const std::string copy(text);
-  const char* begin = copy.c_str();
-  char* end = nullptr;
-  const double value = std::strtod(begin, &end);
-  if (end == begin) return std::nullopt;
-  for (const char* p = end; *p; ++p) {
-    if (*p != ' ' && *p != '\t') return std::nullopt;
-  }
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 bool DepthInRange(double depth) {
   return depth >= kMinDepth && depth <= kMaxDepth;
@@ -394,7 +372,7 @@ std::optional<Message> TestDataEntry::Validate() const {
   const std::string& depth = panel_[kDepth - 1];
   if (all_empty || depth.empty())
     return Message::Numbered(sht_string::kNoValidData);
-  const std::optional<double> value = DepthNumber(depth);
+  const std::optional<double> value = DepthValue(depth);
   if (!value || !DepthInRange(*value))
     return Message::Numbered(sht_string::kBadNumber);
   return std::nullopt;
@@ -436,7 +414,7 @@ bool TestDataEntry::ListedKey(std::string_view depth, int data_number,
 void TestDataEntry::WritePanel(int sample, bool format_depth) {
   for (int item = 1; item <= kCount; ++item) {
     std::string text = panel_[static_cast<size_t>(item - 1)];
-    if (item == kDepth && format_depth) text = Format2(ParseDouble(text));
+    if (item == kDepth && format_depth) text = FormatDepth(text);
     SetItem(sample, item, text);
   }
 }
@@ -469,7 +447,7 @@ EntryStep TestDataEntry::Add() {
     step.messages.push_back(Message::Numbered(sht_string::kListFull));
     return step;
   }
-  panel_[kDepth - 1] = Format2(ParseDouble(panel_[kDepth - 1]));
+  panel_[kDepth - 1] = FormatDepth(panel_[kDepth - 1]);
   if (FindPanelKey() > 0) {
     step.messages.push_back(
         Message::Numbered(sht_string::kSameKeyListed, std::string(kKeyName)));
@@ -610,7 +588,7 @@ EntryFinish TestDataEntry::Finish(SheetData& sheet) const {
     const std::string& depth = Item(sample, kDepth);
     // A depth typed into a cell never met the panel's check.
     if (SampleUsed(sample) && !depth.empty()) {
-      const std::optional<double> value = DepthNumber(depth);
+      const std::optional<double> value = DepthValue(depth);
       if (!value || !DepthInRange(*value)) {
         const std::string where = layout_ == EntryLayout::kByDepth
                                       ? std::to_string(sample) + " 行目"

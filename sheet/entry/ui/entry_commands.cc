@@ -30,8 +30,12 @@ EnterMode EntryEnterMode(EntryHost& host) {
   return EnterModeFromSetting(host.installation().sys.enter_key_mode);
 }
 
-void RunEntryDialog(EntryHost& host, QDialog& dialog) {
-  if (dialog.exec() == QDialog::Accepted) host.SetModified();
+void RunEntryDialog(EntryHost& host, QDialog& dialog,
+                    const std::function<void()>& on_ok) {
+  if (dialog.exec() == QDialog::Accepted) {
+    if (on_ok) on_ok();
+    host.SetModified();
+  }
   host.Redraw();
 }
 

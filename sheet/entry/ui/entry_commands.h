@@ -3,6 +3,8 @@
 #ifndef FARN6_SHEET_ENTRY_UI_ENTRY_COMMANDS_H_
 #define FARN6_SHEET_ENTRY_UI_ENTRY_COMMANDS_H_
 
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -31,9 +33,10 @@ void RegisterEntryCommands(CommandTable& table, EntryHost& host);
 
 // The Enter-key behaviour every entry dialog follows.
 EnterMode EntryEnterMode(EntryHost& host);
-// Runs an entry dialog: OK marks the document changed, and the sheet is
-// redrawn however it ends.
-void RunEntryDialog(EntryHost& host, QDialog& dialog);
+// Runs an entry dialog: OK runs `on_ok` (what the command itself stores)
+// and marks the document changed, and the sheet is redrawn however it ends.
+void RunEntryDialog(EntryHost& host, QDialog& dialog,
+                    const std::function<void()>& on_ok = nullptr);
 
 }  // namespace farn6
 

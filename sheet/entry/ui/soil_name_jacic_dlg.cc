@@ -72,15 +72,11 @@ void RunJacicSoilNames(EntryHost& host) {
   SoilNameJacicDlg dialog(
       data, host.installation(),
       static_cast<int>(ParseLong(data.Header(header::kTopsoilSplit))),
-      host.services(),
-      EnterModeFromSetting(host.installation().sys.enter_key_mode),
-      host.window());
-  if (dialog.exec() == QDialog::Accepted) {
+      host.services(), EntryEnterMode(host), host.window());
+  RunEntryDialog(host, dialog, [&] {
     data.SetHeader(header::kTopsoilSplit,
                    std::to_string(dialog.topsoil_split()));
-    host.SetModified();
-  }
-  host.Redraw();
+  });
 }
 
 }  // namespace

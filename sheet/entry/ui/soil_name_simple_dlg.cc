@@ -60,11 +60,10 @@ void RunSimpleSoilNames(EntryHost& host) {
     ShowMessages(host.services(),
                  {MissingMasterMessage(installation.files.simple_soil)});
   }
-  SoilNameSimpleDlg dialog(
-      document.data, installation, std::move(names.names), host.services(),
-      EnterModeFromSetting(installation.sys.enter_key_mode), host.window());
-  if (dialog.exec() == QDialog::Accepted) host.SetModified();
-  host.Redraw();
+  SoilNameSimpleDlg dialog(document.data, installation, std::move(names.names),
+                           host.services(), EntryEnterMode(host),
+                           host.window());
+  RunEntryDialog(host, dialog);
 }
 
 }  // namespace

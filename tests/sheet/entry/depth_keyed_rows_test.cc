@@ -29,8 +29,10 @@ TEST(DepthKeyedRowsTest, CheckRefusesMissingAndOutOfRangeDepths) {
   } cases[] = {
       {{"", "", ""}, sht_string::kNoValidData},
       {{"x", "", "y"}, sht_string::kNoValidData},
-      {{"x", "abc", ""}, sht_string::kNoValidData},
-      {{"x", "1O.5", ""}, sht_string::kNoValidData},
+      {{"x", " ", ""}, sht_string::kNoValidData},
+      // Refused as the same text typed into a list cell is.
+      {{"x", "abc", ""}, sht_string::kBadNumber},
+      {{"x", "1O.5", ""}, sht_string::kBadNumber},
       {{"", "-1.01", ""}, sht_string::kBadNumber},
       {{"", "3000.5", ""}, sht_string::kBadNumber},
       {{"", "-1", ""}, 0},
@@ -55,6 +57,34 @@ TEST(DepthKeyedRowsTest, AddWritesAfterTheLastRowAndRefusesSameDepthOrFull) {
   EXPECT_EQ(added.row, 3);
   EXPECT_EQ(list.Row(3), (std::vector<std::string>{"c", "1.50", "z"}));
   EXPECT_EQ(IdOf(rows.Add({"d", "9", ""}).messages), sht_string::kListFull);
+}
+
+TEST(DepthKeyedRowsTest, AddCompletesTheRowChosenOnOpening) {
+  RowListModel list = List(3, {{"a", "1.00", "x"}});
+  DepthKeyedRows rows(list, 2);
+  // Leaving the panel's fields already put it into the chosen row 2.
+  ASSERT_TRUE(rows.AutoUpdate(2, {"b", "2", ""}));
+  EXPECT_EQ(IdOf(rows.Add({"b", "2", "z"}).messages),
+            sht_string::kSameKeyListed);
+  const DepthKeyedRows::Result done = rows.Add({"b", "2", "z"}, 2);
+  EXPECT_TRUE(done.messages.empty());
+  EXPECT_EQ(done.row, 2);
+  EXPECT_EQ(list.Row(2), (std::vector<std::string>{"b", "2.00", "z"}));
+  EXPECT_EQ(list.LastUsedRow(), 2);
+  // Another row's depth is still refused there.
+  EXPECT_EQ(IdOf(rows.Add({"c", "1", ""}, 3).messages),
+            sht_string::kSameKeyListed);
+}
+
+TEST(DepthKeyedRowsTest, AddLooksUpToATextDepthOverwriteBeyondIt) {
+  RowListModel list = List(4, {{"a", "abc", ""}, {"b", "2.00", "y"}});
+  DepthKeyedRows rows(list, 2);
+  const DepthKeyedRows::Result written = rows.Overwrite(0, {"B", "2", "Y"});
+  EXPECT_EQ(written.row, 2);
+  EXPECT_EQ(list.Cell(2, 1), "B");
+  EXPECT_EQ(rows.Add({"c", "2", ""}).row, 3);  // reported on OK instead
+  EXPECT_EQ(rows.RowOfDepth(2.00005, 0.0001), 2);
+  EXPECT_EQ(rows.RowOfDepth(2.00005), 0);
 }
 
 TEST(DepthKeyedRowsTest, OverwriteFindsTheRowOfTheSameDepth) {

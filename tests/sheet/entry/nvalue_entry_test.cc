@@ -337,7 +337,7 @@ TEST(NValueEntryTest, FinishRefusesADepthTypedIntoTheListAndNamesTheRow) {
     EXPECT_EQ(finish.refused_row, 2);
     ASSERT_EQ(finish.messages.size(), 1u);
     EXPECT_EQ(finish.messages[0].id, sht_string::kBadNumber);
-    EXPECT_EQ(finish.messages[0].detail, std::string("2 行目 深度: ") + typed);
+    EXPECT_EQ(finish.messages[0].detail, std::string("2行目の深度: ") + typed);
     EXPECT_EQ(Row(table, 1),
               (std::vector<std::string>{"9.00", "old", "", "", "", "", ""}));
   }

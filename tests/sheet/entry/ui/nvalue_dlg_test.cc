@@ -187,7 +187,7 @@ TEST(NValueDlgTest, ADepthTypedIntoTheListThatIsNoNumberKeepsTheDialogOpen) {
     Click(d, 1);
     ASSERT_EQ(host.scripted().messages().size(), 1u);
     EXPECT_EQ(host.scripted().messages()[0].text,
-              "数値が異常です\n3 行目 深度: abc");
+              "数値が異常です\n3行目の深度: abc");
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(list->SelectedRow(), 3);
     EXPECT_EQ(d.Control<QLineEdit>(1000)->text(), "abc");
