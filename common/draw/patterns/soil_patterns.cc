@@ -681,15 +681,20 @@ void Type4900(const Figure& g) {
          });
 }
 
-// Chert: hard blocky courses, their joints slanting rather than upright.
+// Chert: hard, blocky and jointed; coarse courses broken by slanting
+// joints, with a fine parting line inside each block.
 void Type5100(const Figure& g) {
-  const double W = g.W, lean = W / 30;
-  Courses(g, W / 40, [&](int64_t n, double top, double bottom) {
-    const double first = g.xp + (n % 2 == 0 ? W / 6 : W / 3);
-    for (int k = 0; k < 3; ++k) {
-      const double x = first + k * W / 3;
-      const double foot = x - lean * (bottom - top) / (W / 40);
-      if (foot >= g.x1 && x < g.right) g.Line(x, top, foot, bottom);
+  const double W = g.W, height = W / 10;
+  Courses(g, height, [&](int64_t n, double top, double bottom) {
+    const double first = g.xp + (n % 2 == 0 ? W / 5 : W / 2 + W / 10);
+    const double lean = W / 12 * (bottom - top) / height;
+    for (int k = 0; k < 2; ++k) {
+      const double x = first + k * W / 2;
+      if (x - lean >= g.x1 && x < g.right) g.Line(x, top, x - lean, bottom);
+    }
+    const double mid = (top + bottom) / 2;
+    if (bottom - top >= height / 2) {
+      Dashes(g, mid, g.xp + (n % 2 == 0 ? 0.3 * W : 0.15 * W), 0, 1, W / 4);
     }
   });
 }
