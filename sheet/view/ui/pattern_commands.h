@@ -10,13 +10,8 @@
 
 #include "common/draw/patterns/pattern_legend.h"
 #include "common/ui/print/page_source.h"
-#include "sheet/registry/master_files.h"
 
 namespace farn6 {
-
-// The colour table's rows as legend entries: headings without their
-// brackets, patterns with a number; other rows are left out.
-std::vector<LegendEntry> LegendEntriesFrom(const PatternColourList& list);
 
 // The legend's A4 pages.
 class PatternLegendPageSource : public PageSource {
