@@ -85,19 +85,27 @@ class Figure {
   // True when a horizontal step is worth walking.
   bool StepsX(double step) const { return step >= unit_x_ && step > 0; }
 
+  static double Visible(double r, double unit) {
+    return r > 0 && r < unit ? unit : r;
+  }
   void Line(double ax, double ay, double bx, double by, int extra = 0) const {
     p_.PenLineMm(ax, ay, bx, by, PenStyle::kSolid, width_ + extra, color_);
   }
+  // Round marks smaller than a device unit would vanish on a coarse device
+  // (the gravel and sand dots at screen resolution): they keep one unit.
   void Circle(double x, double y, double r) const {
-    p_.CircleMm(x, y, r, PenStyle::kSolid, width_, color_);
+    p_.CircleMm(x, y, Visible(r, unit_y_), PenStyle::kSolid, width_, color_);
   }
   void Ellipse(double x, double y, double rx, double ry) const {
-    p_.EllipseMm(x, y, rx, ry, PenStyle::kSolid, width_, color_);
+    p_.EllipseMm(x, y, Visible(rx, unit_x_), Visible(ry, unit_y_),
+                 PenStyle::kSolid, width_, color_);
   }
   void UpperHalf(double x, double y, double r) const {
+    r = Visible(r, unit_y_);
     p_.ArcMm(x, y, r, x + r, y, x - r, y, PenStyle::kSolid, width_, color_);
   }
   void LowerHalf(double x, double y, double r) const {
+    r = Visible(r, unit_y_);
     p_.ArcMm(x, y, r, x - r, y, x + r, y, PenStyle::kSolid, width_, color_);
   }
   void Diamond(double x, double y, double c, double d) const {

@@ -188,6 +188,19 @@ TEST(SoilPatternsTest, TypeOneAtHalfFillStaysInTheLeftHalf) {
   }
 }
 
+// On a screen the gravel and sand dots are under a pixel; they stay visible.
+TEST(SoilPatternsTest, RoundMarksKeepOneDeviceUnit) {
+  for (long type : {1L, 2L, 100L, 200L, 3300L, 6800L, 8200L}) {
+    Drawn d;
+    Draw(d, type, {10, 10, 18.2, 30}, 1.0, 0, 96);
+    ASSERT_FALSE(d.canvas.shapes.empty()) << type;
+    for (const auto& s : d.canvas.shapes) {
+      EXPECT_GE(s.bounds.right - s.bounds.left, 2) << type;
+      EXPECT_GE(s.bounds.bottom - s.bounds.top, 2) << type;
+    }
+  }
+}
+
 // The slanted types start their first row lower with the variant set.
 TEST(SoilPatternsTest, VariantMovesTheFirstSlantedRowDown) {
   const Rect r{0, 0, 12, 40};
