@@ -86,7 +86,9 @@ class Figure {
   bool StepsX(double step) const { return step >= unit_x_ && step > 0; }
 
   static double Visible(double r, double unit) {
-    return r > 0 && r < unit ? unit : r;
+    // A hair over one unit: truncation must not take it back to zero.
+    const double one = unit * 1.000001;
+    return r > 0 && r < one ? one : r;
   }
   void Line(double ax, double ay, double bx, double by, int extra = 0) const {
     p_.PenLineMm(ax, ay, bx, by, PenStyle::kSolid, width_ + extra, color_);
