@@ -188,9 +188,10 @@ TEST(SoilPatternsTest, TypeOneAtHalfFillStaysInTheLeftHalf) {
   }
 }
 
-// On a screen the gravel and sand dots are under a pixel; they stay visible.
+// On a screen the small circles and ellipses are under a pixel; they stay
+// visible. (The W/40 lattices have rows under a pixel apart there and stop.)
 TEST(SoilPatternsTest, RoundMarksKeepOneDeviceUnit) {
-  for (long type : {1L, 2L, 100L, 200L, 3300L, 6800L, 8200L}) {
+  for (long type : {1L, 2L, 8L, 6800L, 8200L}) {
     Drawn d;
     Draw(d, type, {10, 10, 18.2, 30}, 1.0, 0, 96);
     ASSERT_FALSE(d.canvas.shapes.empty()) << type;
