@@ -14,6 +14,9 @@ namespace {
 constexpr double kMinExtentMm = 0.001;
 // Dashes may start this far left of the left edge (rounding of x1′).
 constexpr double kDashSlackMm = 0.001;
+// Device units per mm at or below which nothing can be drawn (the
+// mapping's own limit for its inverse).
+constexpr double kMinScale = 0.0001;
 // Slanted rows hold this many marks at most.
 constexpr int kMarksPerRow = 6;
 // Rows of the slanted and column figures start this share of W apart.
@@ -1219,6 +1222,12 @@ int DrawPattern(const MmPainter& painter, long type, double x1, double y1,
   // NaN fails both tests and draws nothing too.
   if (!(x2 - x1 >= kMinExtentMm) || !(y2 - y1 >= kMinExtentMm)) return 1;
   if (pen_width <= 0) return 1;
+  // A mapping without scale puts every mark on one point.
+  const MmMapping& m = painter.mapping();
+  if (!(std::fabs(m.scale_x()) > kMinScale) ||
+      !(std::fabs(m.scale_y()) > kMinScale)) {
+    return 1;
+  }
   const Figure figure(painter, x1, y1, x2, y2, std::isnan(fill) ? 0 : fill,
                       pen_width, color, variant);
   // The overlays cover the whole cell; the rest only the filled share.

@@ -338,6 +338,7 @@ TEST(SoilPatternsTest, PathologicalRectanglesTerminateBounded) {
       {{0, 0, 0.01, 5000}, 600},  {{0, 0, 1, 5000}, 600},
       {{0, -1e9, 8.2, 1e9}, 600}, {{-1e7, -1e7, 1e7, 1e7}, 600},
       {{0, 0, 8.2, 20}, 1},       {{0, 0, 0.002, 0.002}, 2540},
+      {{0, -1e9, 8.2, 1e9}, 0},  // a mapping without scale
   };
   for (long type : DrawnPatternTypes()) {
     for (const auto& c : cases) {
