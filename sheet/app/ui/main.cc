@@ -18,6 +18,7 @@
 #include "sheet/app/ui/sht_main_window.h"
 #include "sheet/entry/sheet_from_bore_log.h"
 #include "sheet/view/ui/export_command.h"
+#include "sheet/view/ui/pattern_commands.h"
 
 #ifndef FARN6_VERSION
 #define FARN6_VERSION "6.3"
@@ -43,6 +44,16 @@ constexpr char kUsage[] =
     "true size;\n"
     "                                     OUT.png / OUT.svg: one file per page "
     "(OUT-1.png, ...)\n"
+    "  sht --pattern TYPE OUT [--size WxH] [--fill F] [--variant V] [--dpi "
+    "N]\n"
+    "                                     the figure of soil pattern TYPE at "
+    "true size\n"
+    "                                     in a W x H mm rectangle (default "
+    "8.2x20)\n"
+    "  sht --legend OUT [--dpi N]         the legend of every soil pattern in "
+    "PtnvcJG.ndx\n"
+    "                                     on A4 pages (OUT.pdf, .png or "
+    ".svg)\n"
     "  sht --seed                         fill the installation folder with "
     "the default content\n"
     "  sht --version | --help\n";
@@ -154,6 +165,18 @@ int Export(int argc, char** argv, const std::vector<std::string>& args) {
   return farn6::RunExportCommand(args, [] { Seed(/*quiet=*/true); });
 }
 
+// The soil patterns drawn without a window, like an export.
+int Patterns(int argc, char** argv, const std::string& option,
+             const std::vector<std::string>& args) {
+  if (!HasEnv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qt_default_handler = qInstallMessageHandler(QuietMessageHandler);
+  QGuiApplication app(argc, argv);
+  UseDecimalPoint();
+  const auto seed = [] { Seed(/*quiet=*/true); };
+  return option == "--legend" ? farn6::RunLegendCommand(args, seed)
+                              : farn6::RunPatternCommand(args, seed);
+}
+
 int RunWindow(int argc, char** argv) {
   if (!HasDisplay()) {
     std::fprintf(stderr,
@@ -210,6 +233,9 @@ int main(int argc, char** argv) {
     if (option == "--convert") return Convert(rest);
     if (option == "--import") return Import(rest);
     if (option == "--export") return Export(argc, argv, rest);
+    if (option == "--pattern" || option == "--legend") {
+      return Patterns(argc, argv, option, rest);
+    }
     if (option == "--seed") return Seed(/*quiet=*/false);
     if (option.rfind("--", 0) == 0) {
       std::fprintf(stderr, "sht: unknown option %s\n%s", option.c_str(),

@@ -2,6 +2,7 @@
 // window without a display.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
@@ -62,8 +63,9 @@ TEST(ShtCommandLineTest, VersionAndHelp) {
   EXPECT_EQ(version.out, "sht 6.3\n");
   const ShtRun help = RunSht({"--help"}, dir);
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* option : {"--convert IN OUT", "--import OUT.shw BORELOG",
-                             "--export OUT", "--seed", "--version"})
+  for (const char* option :
+       {"--convert IN OUT", "--import OUT.shw BORELOG", "--export OUT",
+        "--pattern TYPE OUT", "--legend OUT", "--seed", "--version"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   const ShtRun unknown = RunSht({"--frobnicate"}, dir);
   EXPECT_EQ(unknown.exit_code, 1);
@@ -295,6 +297,120 @@ TEST(ShtCommandLineTest, RefusedImportWritesNothing) {
     EXPECT_FALSE(fs::exists(dir / "drives")) << c.args.join(' ').toStdString();
   }
   EXPECT_EQ(ReadWholeFile(own_copy), ReadWholeFile(bore_log));
+}
+
+QString Path(const testing::ScratchDir& dir, const char* name) {
+  return QString::fromStdString((dir / name).string());
+}
+
+// One figure at true size in its colour from the installation's table.
+TEST(ShtCommandLineTest, PatternDrawsOneFigureAtTrueSize) {
+  testing::ScratchDir dir;
+  const struct {
+    QStringList args;
+    const char* out;
+    int width, height;  // pixels of a PNG; 0 for other kinds
+  } cases[] = {
+      {{"--pattern", "1100", Path(dir, "ash.png")}, "ash.png", 48, 118},
+      {{"--pattern", "600", Path(dir, "clay.png"), "--size", "20x10", "--dpi",
+        "254", "--fill=0.5"},
+       "clay.png",
+       200,
+       100},
+      {{"--pattern", "6900", Path(dir, "shell.svg"), "--variant", "-1"},
+       "shell.svg",
+       0,
+       0},
+      {{"--pattern", "10000", Path(dir, "fill.pdf")}, "fill.pdf", 0, 0},
+  };
+  for (const auto& c : cases) {
+    const ShtRun run = RunSht(c.args, dir);
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    ASSERT_TRUE(fs::exists(dir / c.out)) << c.out;
+    if (c.width == 0) continue;
+    const QImage image(Path(dir, c.out));
+    EXPECT_EQ(image.width(), c.width) << c.out;
+    EXPECT_EQ(image.height(), c.height) << c.out;
+  }
+  // Volcanic ash in its magenta (0xa000a0), nothing else but white.
+  const QImage ash(Path(dir, "ash.png"));
+  int coloured = 0;
+  for (int y = 0; y < ash.height(); ++y) {
+    for (int x = 0; x < ash.width(); ++x) {
+      const QColor c = ash.pixelColor(x, y);
+      if (c == Qt::white) continue;
+      ++coloured;
+      EXPECT_EQ(c.green(), 0) << x << "," << y;
+      EXPECT_EQ(c.red(), c.blue()) << x << "," << y;
+    }
+  }
+  EXPECT_GT(coloured, 100);
+  // Half the clay's width stays white.
+  const QImage clay(Path(dir, "clay.png"));
+  for (int y = 0; y < clay.height(); ++y) {
+    for (int x = 102; x < clay.width(); ++x) {
+      ASSERT_EQ(clay.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    }
+  }
+}
+
+TEST(ShtCommandLineTest, LegendPrintsEveryPatternOnA4Pages) {
+  testing::ScratchDir dir;
+  const ShtRun png = RunSht({"--legend", Path(dir, "legend.png")}, dir);
+  ASSERT_EQ(png.exit_code, 0) << png.err.toStdString();
+  int pages = 0;
+  while (fs::exists(dir / ("legend-" + std::to_string(pages + 1) + ".png"))) {
+    const QImage page(
+        Path(dir, ("legend-" + std::to_string(++pages) + ".png").c_str()));
+    EXPECT_EQ(page.width(), 1240);  // A4 at 150 dpi
+    EXPECT_EQ(page.height(), 1754);
+  }
+  EXPECT_GE(pages, 2);
+  const ShtRun pdf = RunSht({"--legend", Path(dir, "legend.pdf")}, dir);
+  ASSERT_EQ(pdf.exit_code, 0) << pdf.err.toStdString();
+  EXPECT_EQ(ReadWholeFile(dir / "legend.pdf").substr(0, 5), "%PDF-");
+}
+
+TEST(ShtCommandLineTest, RefusedPatternOrLegendWritesNothing) {
+  testing::ScratchDir dir;
+  const QString png = Path(dir, "out.png");
+  const struct {
+    QStringList args;
+    const char* says;
+  } cases[] = {
+      {{"--pattern", "9", png}, "unknown pattern type 9"},
+      {{"--pattern", "abc", png}, "unknown pattern type abc"},
+      {{"--pattern", "-100", png}, "unknown pattern type -100"},
+      {{"--pattern", "100"}, "needed"},
+      {{"--pattern", "100", Path(dir, "out.doc")}, ".pdf, .png or .svg"},
+      {{"--pattern", "100", png, "--size", "0x5"}, "--size"},
+      {{"--pattern", "100", png, "--size", "8"}, "--size"},
+      {{"--pattern", "100", png, "--size", "8x2000"}, "--size"},
+      {{"--pattern", "100", png, "--fill", "1.5"}, "--fill"},
+      {{"--pattern", "100", png, "--fill", "nan"}, "--fill"},
+      {{"--pattern", "100", png, "--variant", "x"}, "--variant"},
+      {{"--pattern", "100", png, "--dpi", "5"}, "--dpi"},
+      {{"--pattern", "100", png, "--dpi"}, "needs a value"},
+      {{"--pattern", "100", png, "--colour", "1"}, "unknown option --colour"},
+      {{"--legend"}, "one output file"},
+      {{"--legend", png, Path(dir, "two.png")}, "one output file"},
+      {{"--legend", Path(dir, "out.txt")}, ".pdf, .png or .svg"},
+      {{"--legend", png, "--dpi", "0"}, "--dpi"},
+      {{"--legend", png, "--size", "8x20"}, "unknown option --size"},
+  };
+  for (const auto& c : cases) {
+    const ShtRun run = RunSht(c.args, dir);
+    const std::string at = c.args.join(' ').toStdString();
+    EXPECT_EQ(run.exit_code, 1) << at;
+    EXPECT_TRUE(run.err.contains(c.says))
+        << at << ": " << run.err.toStdString();
+    EXPECT_FALSE(fs::exists(dir / "drives")) << at;
+    EXPECT_TRUE(fs::is_empty(dir.path())) << at;
+  }
+  const ShtRun help = RunSht({"--pattern", "--help"}, dir);
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_TRUE(help.out.contains("--size WxH"));
 }
 
 }  // namespace
