@@ -5,6 +5,8 @@
 
 namespace farn6::register_string {
 
+inline constexpr int kNothingAdded = 803;
+inline constexpr int kAddedCount = 804;  // %1: the count, %2: the names
 inline constexpr int kDeleteRowQuestion = 1109;
 inline constexpr int kListFull = 4001;
 inline constexpr int kSameName = 4003;
@@ -18,9 +20,10 @@ inline constexpr int kNoData = 4028;
 inline constexpr int kUnfitInput = 32791;
 
 inline constexpr int kAll[] = {
-    kDeleteRowQuestion,  kListFull,  kSameName,     kChooseRow,
-    kNotSaved,           kBadNumber, kPathNotSaved, kCannotChoose,
-    kForceEmptyQuestion, kNoData,    kUnfitInput};
+    kNothingAdded, kAddedCount,   kDeleteRowQuestion,  kListFull,
+    kSameName,     kChooseRow,    kNotSaved,           kBadNumber,
+    kPathNotSaved, kCannotChoose, kForceEmptyQuestion, kNoData,
+    kUnfitInput};
 
 }  // namespace farn6::register_string
 
