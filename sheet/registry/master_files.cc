@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "common/install/safe_file.h"
+#include "common/text/ascii.h"
 #include "common/text/common_string_ids.h"
 #include "common/text/cp932_chars.h"
 #include "common/text/csv_codec.h"
@@ -76,6 +77,20 @@ std::optional<std::vector<std::string>> ReadMasterLines(
     line.resize(Cp932Prefix(line, max_bytes).size());
   }
   return lines;
+}
+
+std::optional<std::filesystem::path> PreviousVersionPath(
+    const std::filesystem::path& path) {
+  std::vector<std::filesystem::path> parts(path.begin(), path.end());
+  for (size_t i = parts.size(); i-- > 0;) {
+    if (i + 1 < parts.size() && AsciiLower(parts[i].string()) == "farn6") {
+      parts[i] = "Farn5";
+      std::filesystem::path previous;
+      for (const auto& part : parts) previous /= part;
+      return previous;
+    }
+  }
+  return std::nullopt;
 }
 
 Message MissingMasterMessage(const std::filesystem::path& path) {

@@ -45,6 +45,11 @@ std::optional<std::vector<std::string>> ReadMasterLines(
 // "ファイルが見つかりません\n( %1 )" (string 32790) with the path.
 Message MissingMasterMessage(const std::filesystem::path& path);
 
+// The same master of the previous version: `path` with its last folder
+// named "Farn6" (any case) replaced by "Farn5"; nullopt when it has none.
+std::optional<std::filesystem::path> PreviousVersionPath(
+    const std::filesystem::path& path);
+
 // Readers below report `found` false for a file that cannot be opened and
 // then hold no rows; callers decide whether that is shown (string 32790).
 
