@@ -9,6 +9,7 @@
 #include "resources/sht_strings.h"
 #include "sheet/app/sht_string_ids.h"
 #include "sheet/model/shw_file.h"
+#include "sheet/registry/register_string_ids.h"
 
 namespace farn6 {
 namespace {
@@ -53,6 +54,7 @@ TEST(StringTableTest, EveryIdAProgramReadsIsInItsTable) {
   }
   for (int id : sht_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
   for (int id : sht_string::kSoilNameIds) EXPECT_TRUE(sht.Has(id)) << id;
+  for (int id : register_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
   // Both programs read data sheets.
   EXPECT_TRUE(sht.Has(kNotASheetFileString));
   EXPECT_TRUE(grf.Has(kNotASheetFileString));
