@@ -10,6 +10,7 @@
 
 #include "common/draw/bmp_file.h"
 #include "common/draw/patterns/soil_patterns.h"
+#include "common/install/install_location.h"
 #include "common/text/cp932.h"
 #include "common/text/records.h"
 #include "sheet/registry/master_files.h"
@@ -167,6 +168,18 @@ TEST(PatternBitmapsTest, EverySimpleNumberResolves) {
   }
   EXPECT_GT(bitmaps, 30);
   EXPECT_GT(overlays, 3);
+}
+
+TEST(PatternBitmapsTest, FirstRunSeedsTheBitmapFolders) {
+  ScratchDir root;
+  ASSERT_TRUE(SeedInstallFolder(root.path(), Install()).ok());
+  const std::set<std::string> shipped = BitmapFiles(Install());
+  EXPECT_EQ(BitmapFiles(root.path()), shipped);
+  for (const std::string& name : shipped) {
+    EXPECT_TRUE(ReadWholeFile(root.path() / name) ==
+                ReadWholeFile(Install() / name))
+        << name;
+  }
 }
 
 TEST(PatternBitmapsTest, MissingMastersAreNamed) {
