@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 
+#include "common/draw/item_picture.h"
 #include "common/text/records.h"
 #include "sheet/registry/master_files.h"
 
@@ -127,6 +128,19 @@ std::vector<PatternBitmapFile> PatternBitmapFiles(
   }
 
   std::vector<PatternBitmapFile> files;
+  const NameList items = ReadItemBitmapList(install / "Dptn.mst");
+  if (!items.found) missing.push_back((install / "Dptn.mst").string());
+  std::set<std::string> pictures;
+  for (const std::string& line : items.names) {
+    const auto entry = SplitItemBitmapEntry(line);
+    if (!entry || entry->bitmap.empty()) continue;
+    if (!ItemPictureCanDraw(entry->name)) {
+      missing.push_back(line);
+    } else if (pictures.insert(entry->bitmap).second) {
+      files.push_back(
+          {fs::path("Dbptn") / (entry->bitmap + ".bmp"), {}, entry->name});
+    }
+  }
   for (const bool black : {false, true}) {
     const std::map<long, ColorRef> none;
     const auto& palette = black ? none : colours;
@@ -134,7 +148,8 @@ std::vector<PatternBitmapFile> PatternBitmapFiles(
     for (long t : figures) {
       // Bitmaps know no variant: the plain figure.
       files.push_back({fs::path("Jbptn" + suffix) / FileName('J', t),
-                       Coloured({{t, 0, 0, 0, 1}}, palette)});
+                       Coloured({{t, 0, 0, 0, 1}}, palette),
+                       {}});
     }
     for (long n : simple) {
       std::vector<PatternLayer> layers;
@@ -142,10 +157,16 @@ std::vector<PatternBitmapFile> PatternBitmapFiles(
         for (const PatternLayer& l : JacicCodeLayers(code)) layers.push_back(l);
       }
       files.push_back({fs::path("Cbptn" + suffix) / FileName('C', n),
-                       Coloured(layers, palette)});
+                       Coloured(layers, palette),
+                       {}});
     }
   }
   return files;
+}
+
+RgbImage DrawBitmapFile(const PatternBitmapFile& file) {
+  return file.picture.empty() ? DrawPatternBitmap(file.layers)
+                              : DrawItemPicture(file.picture);
 }
 
 bool WritePatternBitmaps(const fs::path& install, const fs::path& out,
@@ -161,8 +182,7 @@ bool WritePatternBitmaps(const fs::path& install, const fs::path& out,
     const fs::path path = out / f.name;
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    if (!WriteBmpFile(path, DrawPatternBitmap(f.layers),
-                      PatternBitmapPixelsPerMetre())) {
+    if (!WriteBmpFile(path, DrawBitmapFile(f), PatternBitmapPixelsPerMetre())) {
       error = "cannot write " + path.string();
       return false;
     }

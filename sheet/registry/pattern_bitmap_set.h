@@ -3,6 +3,8 @@
 // bitmap number of WdtvxJG.mst breaks down into, Cbptn holds C<n>.bmp for
 // every simple-style number of WdtvxCC.mst that is not an overlay, both in
 // the colours of PtnvcJG.ndx; Jbptn01 and Cbptn01 hold the same in black.
+// Dbptn holds the item-name pictures Dptn.mst names ("ρt【rho_t】" gives
+// rho_t.bmp showing ρt).
 #ifndef FARN6_SHEET_REGISTRY_PATTERN_BITMAP_SET_H_
 #define FARN6_SHEET_REGISTRY_PATTERN_BITMAP_SET_H_
 
@@ -33,10 +35,15 @@ std::vector<long> SimpleNumberCodes(long number);
 struct PatternBitmapFile {
   std::filesystem::path name;  // folder and file, e.g. "Jbptn01/J2100.bmp"
   std::vector<PatternLayer> layers;
+  std::string picture;  // an item-name picture's text (CP932), else empty
 };
 
+// The image of one file.
+RgbImage DrawBitmapFile(const PatternBitmapFile& file);
+
 // Every file, in folder and number order; `missing` gets the simple-style
-// numbers that have no drawing and the masters that cannot be read.
+// numbers and item names that have no drawing and the masters that cannot
+// be read.
 std::vector<PatternBitmapFile> PatternBitmapFiles(
     const std::filesystem::path& install, std::vector<std::string>& missing);
 

@@ -26,7 +26,8 @@ using testing::ScratchDir;
 
 fs::path Install() { return testing::SourceDir() / "resources" / "install"; }
 
-const char* const kFolders[] = {"Jbptn", "Jbptn01", "Cbptn", "Cbptn01"};
+const char* const kFolders[] = {"Jbptn", "Jbptn01", "Cbptn", "Cbptn01",
+                                "Dbptn"};
 
 // Relative paths of the .bmp files under the bitmap folders of `root`.
 std::set<std::string> BitmapFiles(const fs::path& root) {
@@ -65,6 +66,7 @@ TEST(PatternBitmapsTest, ShippedBitmapsAreWholePeriodsInTheirColours) {
   const auto files = PatternBitmapFiles(Install(), missing);
   EXPECT_TRUE(missing.empty()) << missing.front();
   for (const PatternBitmapFile& f : files) {
+    if (!f.picture.empty()) continue;  // item pictures are no patterns
     const std::string name = f.name.generic_string();
     SCOPED_TRACE(name);
     int64_t seam = -1;
@@ -170,6 +172,19 @@ TEST(PatternBitmapsTest, EverySimpleNumberResolves) {
   EXPECT_GT(overlays, 3);
 }
 
+TEST(PatternBitmapsTest, EveryItemPictureIsShipped) {
+  const NameList items = ReadItemBitmapList(Install() / "Dptn.mst");
+  ASSERT_TRUE(items.found);
+  int pictures = 0;
+  for (const std::string& line : items.names) {
+    const auto entry = SplitItemBitmapEntry(line);
+    ASSERT_TRUE(entry) << Cp932ToUtf8(line);
+    EXPECT_TRUE(Shipped("Dbptn", entry->bitmap + ".bmp")) << Cp932ToUtf8(line);
+    ++pictures;
+  }
+  EXPECT_GT(pictures, 30);
+}
+
 TEST(PatternBitmapsTest, FirstRunSeedsTheBitmapFolders) {
   ScratchDir root;
   ASSERT_TRUE(SeedInstallFolder(root.path(), Install()).ok());
@@ -186,7 +201,7 @@ TEST(PatternBitmapsTest, MissingMastersAreNamed) {
   ScratchDir empty;
   std::vector<std::string> missing;
   EXPECT_TRUE(PatternBitmapFiles(empty.path(), missing).empty());
-  EXPECT_EQ(missing.size(), 3u);
+  EXPECT_EQ(missing.size(), 4u);
   std::string error;
   EXPECT_FALSE(WritePatternBitmaps(empty.path(), empty / "out", error));
   EXPECT_NE(error.find("PtnvcJG.ndx"), std::string::npos);
