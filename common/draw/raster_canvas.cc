@@ -11,6 +11,11 @@ namespace {
 // Drawing paths longer than this many steps are cut (a corrupt call must not
 // run on); far beyond any image this canvas paints.
 constexpr int64_t kMaxSteps = 1 << 22;
+// Beyond these diameters the integer tests of an ellipse would leave 64
+// bits: larger outlines are not drawn (far beyond any image this canvas
+// paints), larger filled ellipses get their outline only.
+constexpr int64_t kMaxOutlineDiameter = 1 << 15;
+constexpr int64_t kMaxFillDiameter = 1 << 14;
 
 bool Visible(const Pen& pen) {
   return pen.width > 0 && pen.style != PenStyle::kNull;
@@ -75,7 +80,7 @@ void RasterCanvas::EllipsePoints(const DevRect& b, const Pen& pen, Keep keep) {
   const int64_t top = std::min(b.top, b.bottom),
                 bottom = std::max(b.top, b.bottom);
   const int64_t a = right - left, bb = bottom - top;  // diameters
-  if (a > kMaxSteps || bb > kMaxSteps) return;
+  if (a > kMaxOutlineDiameter || bb > kMaxOutlineDiameter) return;
   const int64_t cx2 = left + right, cy2 = top + bottom;  // doubled centre
   auto quad = [&](int64_t px2, int64_t py2) {
     // (px2, py2): doubled offsets from the centre, both >= 0.
@@ -116,25 +121,26 @@ void RasterCanvas::EllipsePoints(const DevRect& b, const Pen& pen, Keep keep) {
 
 void RasterCanvas::Ellipse(const DevRect& bounds, const Pen& pen,
                            const Brush& brush) {
-  if (brush.kind == Brush::Kind::kSolid) {
-    const Pen fill{PenStyle::kSolid, 1, brush.color};
-    for (int y = std::min(bounds.top, bounds.bottom);
-         y <= std::max(bounds.top, bounds.bottom); ++y) {
-      int64_t l = INT64_MAX, r = INT64_MIN;
-      const int64_t cx2 = int64_t{bounds.left} + bounds.right;
-      const int64_t cy2 = int64_t{bounds.top} + bounds.bottom;
-      const int64_t a = std::llabs(int64_t{bounds.right} - bounds.left);
-      const int64_t bb = std::llabs(int64_t{bounds.bottom} - bounds.top);
-      if (a == 0 || bb == 0) break;
-      for (int x = std::min(bounds.left, bounds.right);
-           x <= std::max(bounds.left, bounds.right); ++x) {
-        const int64_t px = 2 * x - cx2, py = 2 * y - cy2;
+  const int64_t a = std::llabs(int64_t{bounds.right} - bounds.left);
+  const int64_t bb = std::llabs(int64_t{bounds.bottom} - bounds.top);
+  // Diameters within kMaxFillDiameter keep the inside test in 64 bits.
+  if (brush.kind == Brush::Kind::kSolid && a > 0 && bb > 0 &&
+      a <= kMaxFillDiameter && bb <= kMaxFillDiameter) {
+    const int64_t cx2 = int64_t{bounds.left} + bounds.right;
+    const int64_t cy2 = int64_t{bounds.top} + bounds.bottom;
+    const int top = std::max(std::min(bounds.top, bounds.bottom), 0);
+    const int bottom =
+        std::min(std::max(bounds.top, bounds.bottom), image_.height - 1);
+    const int left = std::max(std::min(bounds.left, bounds.right), 0);
+    const int right =
+        std::min(std::max(bounds.left, bounds.right), image_.width - 1);
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        const int64_t px = 2 * int64_t{x} - cx2, py = 2 * int64_t{y} - cy2;
         if (px * px * bb * bb + py * py * a * a <= a * a * bb * bb) {
-          l = std::min<int64_t>(l, x);
-          r = std::max<int64_t>(r, x);
+          Plot(x, y, brush.color);
         }
       }
-      if (l <= r) Line({int(l), y}, {int(r), y}, fill);
     }
   }
   if (!Visible(pen)) return;

@@ -140,6 +140,15 @@ TEST(RasterCanvasTest, SolidShapesFillTheirInside) {
   EXPECT_TRUE(p.count({3, 3}));
   EXPECT_FALSE(p.count({7, 3}));
   EXPECT_FALSE(p.count({3, 6}));
+  // A filled ellipse: its centre inked, the corners of its bounds not;
+  // one far beyond the image costs nothing and inks only what is inside.
+  RasterCanvas disc(10, 10, 254);
+  disc.Ellipse({1, 1, 9, 9}, Pen{PenStyle::kNull, 1, 0}, Brush::Solid(kInk));
+  EXPECT_TRUE(Inked(disc).count({5, 5}));
+  EXPECT_FALSE(Inked(disc).count({1, 1}));
+  RasterCanvas huge(10, 10, 254);
+  huge.Ellipse({-32767, -32767, 32767, 32767}, kPen, Brush::Solid(kInk));
+  EXPECT_EQ(Inked(huge).size(), 0u);
   RasterCanvas triangle(10, 10, 254);
   triangle.Polygon({{0, 0}, {8, 0}, {0, 8}}, kPen, Brush::Solid(kInk));
   EXPECT_TRUE(Inked(triangle).count({2, 2}));
