@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "common/draw/patterns/pattern_bitmap.h"
+#include "common/draw/patterns/soil_patterns.h"
 #include "common/text/cp932.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
 #include "sheet/model/shw_file.h"
 #include "sheet/registry/master_files.h"
+#include "sheet/registry/pattern_bitmap_set.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -24,40 +27,19 @@ namespace fs = std::filesystem;
 
 fs::path Install() { return testing::SourceDir() / "resources" / "install"; }
 
-// Every figure type of the pattern library, 1 to 10093.
-const std::set<long> kFigures = {
-    1,     2,     3,     4,     5,     6,     7,     8,    10,   20,
-    30,    40,    50,    100,   200,   300,   400,   500,  600,  700,
-    800,   900,   1100,  1200,  1300,  1400,  1500,  1600, 1700, 2100,
-    2200,  2300,  2400,  2500,  2600,  2700,  2800,  2900, 3000, 3100,
-    3300,  3400,  3500,  3600,  3800,  4100,  4200,  4300, 4400, 4500,
-    4600,  4700,  4800,  4900,  5000,  5100,  5200,  6100, 6200, 6300,
-    6400,  6800,  6900,  8100,  8200,  8300,  8400,  8500, 8600, 8700,
-    10000, 10001, 10002, 10003, 10004, 10091, 10092, 10093};
+// Every figure type of the pattern library.
+std::set<long> Figures() {
+  const std::vector<long>& types = DrawnPatternTypes();
+  return {types.begin(), types.end()};
+}
 
-long Digit(long code, long place) { return code / place % 10 * place; }
-
-// The figures a JACIC code is drawn with in the boring column: an overlay
-// figure, a whole figure (10005 to 19999), an alternation of two base
-// figures (9xxxx: A in the thousands and hundreds, B in the tens and units
-// moved up two places) or a compound of base, "質" (tens) and "り" (units).
-// Kept here until the pattern library draws these figures; it then moves
-// into that library, which the boring column of both programs calls.
+// The figure types a JACIC code is drawn with in the boring column.
 std::vector<long> Components(long code) {
-  std::vector<long> parts;
-  if (code >= 10000 && code <= 10004) {
-    parts = {code};
-  } else if (code / 10000 % 10 == 1) {
-    parts = {code};
-  } else if (code / 10000 % 10 == 9) {
-    parts = {Digit(code, 1000) + Digit(code, 100),
-             (Digit(code, 10) + Digit(code, 1)) * 100};
-  } else if (code >= 0) {
-    parts = {Digit(code, 1000) + Digit(code, 100), Digit(code, 10),
-             Digit(code, 1)};
+  std::vector<long> types;
+  for (const PatternLayer& layer : JacicCodeLayers(code)) {
+    types.push_back(layer.type);
   }
-  std::erase_if(parts, [](long t) { return t < 1; });
-  return parts;
+  return types;
 }
 
 TEST(PatternCodesTest, ComponentsFollowTheCodeClasses) {
@@ -99,11 +81,11 @@ TEST(PatternCodesTest, EveryFigureIsReachableFromASoilName) {
     const std::vector<long> parts = Components(e.code);
     EXPECT_FALSE(parts.empty()) << name;
     for (long t : parts) {
-      EXPECT_TRUE(kFigures.count(t)) << name << " " << e.code << " -> " << t;
+      EXPECT_TRUE(Figures().count(t)) << name << " " << e.code << " -> " << t;
       reached.emplace(t, name);
     }
   }
-  for (long figure : kFigures) {
+  for (long figure : Figures()) {
     EXPECT_TRUE(reached.count(figure))
         << "no soil name draws figure " << figure;
   }
@@ -117,17 +99,17 @@ TEST(PatternCodesTest, ColourTableListsExactlyTheFigures) {
     if (row.IsHeading()) continue;
     ASSERT_TRUE(IsNumeric(row.number)) << Cp932ToUtf8(row.number);
     const long number = ParseLong(row.number);
-    EXPECT_TRUE(kFigures.count(number)) << number;
+    EXPECT_TRUE(Figures().count(number)) << number;
     EXPECT_TRUE(listed.insert(number).second) << "listed twice: " << number;
     EXPECT_TRUE(ParseColour(row.colour).has_value()) << number;
     EXPECT_TRUE(ParseColour(row.default_colour).has_value()) << number;
     EXPECT_FALSE(row.label.empty()) << number;
     EXPECT_FALSE(row.example.empty()) << number;
   }
-  EXPECT_EQ(listed, kFigures);
+  EXPECT_EQ(listed, Figures());
   // The boring column takes at most 110 colours from the file.
   const auto table = PatternColourTable(*ReadLines(Install() / "PtnvcJG.ndx"));
-  EXPECT_EQ(table.size(), kFigures.size());
+  EXPECT_EQ(table.size(), Figures().size());
 }
 
 // A soil name composed as the JACIC soil-name dialog builds it: an optional

@@ -22,15 +22,19 @@ constexpr int kMarksPerRow = 6;
 // Rows of the slanted and column figures start this share of W apart.
 constexpr double kRowPitch = 0.13;
 
-const std::vector<long> kTypes = {
-    1,     2,     3,     4,     5,     6,     7,     8,    10,   20,
-    30,    40,    50,    100,   200,   300,   400,   500,  600,  700,
-    800,   900,   1100,  1200,  1300,  1400,  1500,  1600, 1700, 2100,
-    2200,  2300,  2400,  2500,  2600,  2700,  2800,  2900, 3000, 3100,
-    3300,  3400,  3500,  3600,  3800,  4100,  4200,  4300, 4400, 4500,
-    4600,  4700,  4800,  4900,  5000,  5100,  5200,  6100, 6200, 6300,
-    6400,  6800,  6900,  8100,  8200,  8300,  8400,  8500, 8600, 8700,
-    10000, 10001, 10002, 10003, 10004, 10091, 10092, 10093};
+// A function so that callers running before main see the list filled.
+const std::vector<long>& Types() {
+  static const std::vector<long> types = {
+      1,     2,     3,     4,     5,     6,     7,     8,    10,   20,
+      30,    40,    50,    100,   200,   300,   400,   500,  600,  700,
+      800,   900,   1100,  1200,  1300,  1400,  1500,  1600, 1700, 2100,
+      2200,  2300,  2400,  2500,  2600,  2700,  2800,  2900, 3000, 3100,
+      3300,  3400,  3500,  3600,  3800,  4100,  4200,  4300, 4400, 4500,
+      4600,  4700,  4800,  4900,  5000,  5100,  5200,  6100, 6200, 6300,
+      6400,  6800,  6900,  8100,  8200,  8300,  8400,  8500, 8600, 8700,
+      10000, 10001, 10002, 10003, 10004, 10091, 10092, 10093};
+  return types;
+}
 
 // One drawing of one figure: the rectangle, the quantities every routine
 // lays out with (W, cut, x1′, right) and the strokes in the one pen.
@@ -1238,9 +1242,9 @@ int DrawPattern(const MmPainter& painter, long type, double x1, double y1,
 }
 
 bool IsDrawnPattern(long type) {
-  return std::binary_search(kTypes.begin(), kTypes.end(), type);
+  return std::binary_search(Types().begin(), Types().end(), type);
 }
 
-const std::vector<long>& DrawnPatternTypes() { return kTypes; }
+const std::vector<long>& DrawnPatternTypes() { return Types(); }
 
 }  // namespace farn6
