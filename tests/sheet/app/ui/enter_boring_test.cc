@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Sjis;
-using testing::WhenEntryDialogOpens;
+using testing::WhenModalOpens;
 
 constexpr int kOk = 1;
 constexpr int kNewSheet = 57600, kOpen = 57601, kSaveAs = 57604;
@@ -88,7 +88,7 @@ class EnterBoringTest : public ::testing::Test {
   template <class D>
   void Enter(ShtMainWindow& window, int command, std::function<void(D&)> act) {
     bool opened = false;
-    WhenEntryDialogOpens<D>([&](D& d) {
+    WhenModalOpens<D>([&](D& d) {
       opened = true;
       act(d);
     });

@@ -20,7 +20,7 @@ namespace farn6 {
 namespace {
 
 using testing::FakeEntryHost;
-using testing::WhenEntryDialogOpens;
+using testing::WhenModalOpens;
 
 QString Text(const ColumnAssignDlg& d, int id) {
   return d.Control<QLineEdit>(id)->text();
@@ -42,7 +42,7 @@ void RunCommand(FakeEntryHost& host,
                 std::function<void(ColumnAssignDlg&)> act) {
   CommandTable table;
   RegisterEntryCommands(table, host);
-  WhenEntryDialogOpens<ColumnAssignDlg>(std::move(act));
+  WhenModalOpens<ColumnAssignDlg>(std::move(act));
   ASSERT_TRUE(table.Execute(sht_command::kEntryPageColumn));
 }
 

@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FakeEntryHost;
 using testing::Sjis;
-using testing::WhenEntryDialogOpens;
+using testing::WhenModalOpens;
 
 QString Text(const HeaderDlg& d, int id) {
   if (auto* combo = d.Control<QComboBox>(id)) return combo->currentText();
@@ -46,7 +46,7 @@ void RunCommand(FakeEntryHost& host, std::function<void(HeaderDlg&)> act) {
   CommandTable table;
   RegisterEntryCommands(table, host);
   bool opened = false;
-  WhenEntryDialogOpens<HeaderDlg>([&](HeaderDlg& d) {
+  WhenModalOpens<HeaderDlg>([&](HeaderDlg& d) {
     opened = true;
     act(d);
   });

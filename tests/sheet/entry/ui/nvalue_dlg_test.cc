@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FakeEntryHost;
 using testing::Sjis;
-using testing::WhenEntryDialogOpens;
+using testing::WhenModalOpens;
 
 void Click(NValueDlg& d, int id) {
   QTest::mouseClick(d.Control<QAbstractButton>(id), Qt::LeftButton);
@@ -45,7 +45,7 @@ void RunCommand(FakeEntryHost& host, std::function<void(NValueDlg&)> act) {
   CommandTable table;
   RegisterEntryCommands(table, host);
   bool opened = false;
-  WhenEntryDialogOpens<NValueDlg>([&](NValueDlg& d) {
+  WhenModalOpens<NValueDlg>([&](NValueDlg& d) {
     opened = true;
     act(d);
   });

@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FakeEntryHost;
 using testing::Sjis;
-using testing::WhenEntryDialogOpens;
+using testing::WhenModalOpens;
 namespace col = layer_column;
 
 constexpr const char* kJacicReminder =
@@ -86,7 +86,7 @@ template <class D>
 void RunCommand(FakeEntryHost& host, int command, std::function<void(D&)> act) {
   CommandTable table;
   RegisterEntryCommands(table, host);
-  WhenEntryDialogOpens<D>(std::move(act));
+  WhenModalOpens<D>(std::move(act));
   ASSERT_TRUE(table.Execute(command));
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 using namespace entry_item;
 using testing::FakeEntryHost;
-using testing::WhenEntryDialogOpens;
+using testing::WhenModalOpens;
 
 using Dlg = TestDataByColumnDlg;
 
@@ -81,7 +81,7 @@ bool Highlighted(Dlg& d, int sample) {
 void RunCommand(FakeEntryHost& host, std::function<void(Dlg&)> act) {
   CommandTable table;
   RegisterEntryCommands(table, host);
-  WhenEntryDialogOpens<Dlg>(std::move(act));
+  WhenModalOpens<Dlg>(std::move(act));
   ASSERT_TRUE(table.Execute(sht_command::kTestDataByColumn));
 }
 

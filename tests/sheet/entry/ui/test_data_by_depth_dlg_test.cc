@@ -24,7 +24,7 @@ namespace {
 
 using testing::FakeEntryHost;
 using testing::Sjis;
-using testing::WhenEntryDialogOpens;
+using testing::WhenModalOpens;
 
 void Type(TestDataByDepthDlg& d, int id, const char* utf8) {
   d.Control<QLineEdit>(id)->setText(QString::fromUtf8(utf8));
@@ -57,7 +57,7 @@ TEST(TestDataByDepthDlgTest, AddOverwriteDeleteAndOkThroughTheControls) {
   CommandTable table;
   RegisterEntryCommands(table, host);
   bool opened = false;
-  WhenEntryDialogOpens<TestDataByDepthDlg>([&](TestDataByDepthDlg& d) {
+  WhenModalOpens<TestDataByDepthDlg>([&](TestDataByDepthDlg& d) {
     opened = true;
     EXPECT_EQ(d.windowTitle(), QString::fromUtf8("試験データ　深度順"));
     EXPECT_EQ(testing::ActionsAndControlsWithoutId(d), QStringList());
