@@ -21,6 +21,9 @@ struct Rule {
   const char* folder;                  // sources under this folder
   const char* forbidden;               // may not include below this
   std::vector<std::string> permitted;  // except below these
+  // Sources below a folder of this name are not bound (the register
+  // dialogs live beside the registers but belong to the sheet program).
+  const char* exempt_subfolder = nullptr;
 };
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
@@ -37,6 +40,9 @@ std::vector<std::string> Offenders(const Rule& rule) {
     const fs::path& p = entry.path();
     if (!entry.is_regular_file()) continue;
     if (p.extension() != ".h" && p.extension() != ".cc") continue;
+    if (rule.exempt_subfolder != nullptr &&
+        p.parent_path().filename() == rule.exempt_subfolder)
+      continue;
     std::ifstream in(p);
     std::string line;
     std::smatch match;
@@ -61,7 +67,7 @@ TEST(IncludeRulesTest, EachFolderIncludesOnlyWhatItMay) {
       {"graph", "sheet/", {"sheet/model/", "sheet/registry/"}},
       // What the graph program links must not drag in the sheet program.
       {"sheet/model", "sheet/", {"sheet/model/"}},
-      {"sheet/registry", "sheet/", {"sheet/model/", "sheet/registry/"}},
+      {"sheet/registry", "sheet/", {"sheet/model/", "sheet/registry/"}, "ui"},
   };
   for (const Rule& rule : rules) {
     const std::vector<std::string> offenders = Offenders(rule);

@@ -97,6 +97,7 @@ void ShtMainWindow::RegisterCommands(
   RegisterInstallationCommands(command_table_, installation_host_,
                                ShtInstallationCommands());
   RegisterEntryCommands(command_table_, *this);
+  RegisterRegistryCommands(command_table_, *this);
 }
 
 bool ShtMainWindow::Start(const QString& path) {

@@ -17,6 +17,7 @@
 #include "sheet/app/sheet_installation.h"
 #include "sheet/app/ui/sht_installation_host.h"
 #include "sheet/entry/ui/entry_commands.h"
+#include "sheet/registry/ui/registry_commands.h"
 #include "sheet/view/ui/sheet_page_source.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 
@@ -50,7 +51,8 @@ struct ShtWindowParts {
 class ShtMainWindow : private ShtWindowParts,
                       public MainWindowBase,
                       public SheetViewHost,
-                      public EntryHost {
+                      public EntryHost,
+                      public RegistryHost {
  public:
   // "土性図1［データシート］Sht 6": the caption until the first document
   // change after start-up.
@@ -68,7 +70,7 @@ class ShtMainWindow : private ShtWindowParts,
   PageView* page_view() const { return view_; }
   CommandTable& command_table() { return command_table_; }
 
-  // SheetViewHost and EntryHost
+  // SheetViewHost, EntryHost and RegistryHost
   SheetDocument& document() override { return document_; }
   SheetInstallation& installation() override { return installation_; }
   const PageSource& page_source() override { return sheet_pages_; }
