@@ -17,6 +17,8 @@ constexpr double kDashSlackMm = 0.001;
 // Device units per mm at or below which nothing can be drawn (the
 // mapping's own limit for its inverse).
 constexpr double kMinScale = 0.0001;
+// Rows thinned by more than this are too fine to show at all.
+constexpr double kMaxRowThinning = 1e6;
 // Slanted rows hold this many marks at most.
 constexpr int kMarksPerRow = 6;
 // Rows of the slanted and column figures start this share of W apart.
@@ -76,13 +78,25 @@ class Figure {
   }
 
   // fn(n, y) for y = y0 + n × step while y <= last (or < last when
-  // `strict`); nothing when the step is below one device unit.
+  // `strict`). Rows closer than one device unit would land on the same
+  // device rows: only every k-th is drawn, the fewest (odd) that keeps
+  // them a unit apart, so a fine lattice stays a lattice at screen resolution
+  // and the work stays bounded by the device's height.
   template <typename F>
   void Rows(double y0, double step, double last, bool strict, F fn) const {
-    if (!(step >= unit_y_) || !(step > 0)) return;
-    int64_t n = 0;
-    if (y0 < y_lo_) n = static_cast<int64_t>(std::ceil((y_lo_ - y0) / step));
-    for (;; ++n) {
+    if (!(step > 0) || !(unit_y_ > 0)) return;
+    int64_t k = 1;
+    if (step < unit_y_) {
+      const double thin = std::ceil(unit_y_ / step);
+      if (!(thin < kMaxRowThinning)) return;
+      k = static_cast<int64_t>(thin);
+      if (k % 2 == 0) ++k;  // odd, so alternating rows still alternate
+    }
+    const double pitch = step * static_cast<double>(k);
+    int64_t m = 0;
+    if (y0 < y_lo_) m = static_cast<int64_t>(std::ceil((y_lo_ - y0) / pitch));
+    for (;; ++m) {
+      const int64_t n = m * k;
       const double y = y0 + static_cast<double>(n) * step;
       if (strict ? !(y < last) : !(y <= last)) break;
       if (y > y_hi_) break;
@@ -1232,6 +1246,9 @@ int DrawPattern(const MmPainter& painter, long type, double x1, double y1,
       !(std::fabs(m.scale_y()) > kMinScale)) {
     return 1;
   }
+  // A figure narrower than one device unit has all its marks on one device
+  // column: a speck, left empty.
+  if (!((x2 - x1) * std::fabs(m.scale_x()) >= 1)) return 1;
   const Figure figure(painter, x1, y1, x2, y2, std::isnan(fill) ? 0 : fill,
                       pen_width, color, variant);
   // The overlays cover the whole cell; the rest only the filled share.

@@ -117,7 +117,7 @@ TEST(SoilPatternsTest, EveryTypeDrawsInsideItsRectangle) {
       {{0, 0, 120, 400}, true},    // huge
       {{5, 5, 65, 9}, true},       // wide and low
       {{5, 5, 10, 300}, true},     // narrow and tall
-      {{5, 5, 7, 300}, false},     // fine rows under a device unit apart stop
+      {{5, 5, 7, 300}, true},      // rows under a device unit apart thin out
       {{-30, -50, -21.8, -30}, true},  // left of and above the origin
       {{3.3, 7.7, 3.35, 7.9}, false},  // a speck: may stay empty
   };
@@ -326,6 +326,43 @@ TEST(SoilPatternsTest, StrokesUseThePenAndColour) {
     EXPECT_EQ(DrawPattern(painter, type, 10, 10, 18.2, 30, 1, 0, 0, 0), 1);
     EXPECT_EQ(off.calls(), 0) << type;
   }
+}
+
+// At screen resolution the lattices' rows (W/40 = 0.205 mm) fall under one
+// device unit (0.254 mm at 100 dpi): every k-th row is drawn, on the true
+// lattice, a unit or more apart, with the rows still alternating.
+TEST(SoilPatternsTest, FineLatticesThinToRowsADeviceUnitApart) {
+  for (long type : {600L, 100L}) {
+    Drawn d;
+    Draw(d, type, {0, 0, 8.2, 20}, 1.0, 0, 100);
+    std::set<int> rows;
+    for (const auto& l : d.canvas.lines) rows.insert(l.from.y);
+    for (const auto& s : d.canvas.shapes)
+      rows.insert((s.bounds.top + s.bounds.bottom) / 2);
+    ASSERT_GE(rows.size(), 10u) << type;
+    int previous = INT_MIN / 2;
+    for (int y : rows) {
+      EXPECT_GE(y - previous, 1) << type;
+      previous = y;
+    }
+  }
+  // Type 600 at 100 dpi: rows 3 lattice steps apart (0.615 mm), the first
+  // at y1 + W/80.
+  Drawn d;
+  Draw(d, 600, {0, 0, 8.2, 20}, 1.0, 0, 100);
+  ASSERT_FALSE(d.canvas.lines.empty());
+  const double step_mm = 3 * 8.2 / 40;
+  for (size_t i = 0; i < d.canvas.lines.size(); ++i) {
+    const double y_mm = 8.2 / 80 + static_cast<double>(i) * step_mm;
+    EXPECT_EQ(d.canvas.lines[i].from.y, static_cast<int>(y_mm * 100 / 25.4))
+        << i;
+  }
+  // Type 100 keeps its staggered columns: two different first x positions.
+  Drawn staggered;
+  Draw(staggered, 100, {0, 0, 8.2, 20}, 1.0, 0, 100);
+  std::set<int> lefts;
+  for (const auto& s : staggered.canvas.shapes) lefts.insert(s.bounds.left);
+  EXPECT_GE(lefts.size(), 3u);
 }
 
 // A thin tall rectangle, one reaching far beyond the device range and a
