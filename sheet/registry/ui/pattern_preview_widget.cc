@@ -14,8 +14,8 @@ namespace {
 // The pattern width every figure and bitmap is laid out for.
 constexpr double kPatternWidthMm = 8.2;
 constexpr int kPreviewWidth = 100, kPreviewHeight = 120;
-// The preview's pen, in device pixels.
-constexpr int kPreviewPen = 2;
+// The preview's pen, in device pixels: thin, as the figure is enlarged.
+constexpr int kPreviewPen = 1;
 
 // `image` reduced by the smallest whole factor that fits `width`, each
 // pixel the darkest of its block (the bitmaps are dark strokes on white).

@@ -197,6 +197,7 @@ TEST(SoilRegisterDlgTest, JacicColourPanelPicksSetsAndWritesTheTable) {
     EXPECT_EQ(d.picked_preview()->preview().kind,
               PatternPreview::Kind::kBitmapFile);
     EXPECT_TRUE(d.picked_preview()->bitmap_loaded());
+    EXPECT_TRUE(testing::SaveScreenshot(d, "dialog_142_jacic_previews"));
     Click(d, 1);
   });
   const std::string after = Bytes(colours);
