@@ -13,6 +13,7 @@
 
 #include "common/install/install_location.h"
 #include "common/text/string_table.h"
+#include "common/ui/qt_translations.h"
 #include "resources/sht_strings.h"
 #include "sheet/app/convert.h"
 #include "sheet/app/ui/sht_main_window.h"
@@ -192,6 +193,7 @@ int RunWindow(int argc, char** argv) {
   qt_default_handler = qInstallMessageHandler(QuietMessageHandler);
   QApplication app(argc, argv);
   UseDecimalPoint();
+  farn6::InstallQtTranslations(app, farn6::DialogLocale(QLocale::system()));
   QApplication::setWindowIcon(farn6::ProgramIcon());
   // Qt has taken its own options out; what is left is ours.
   const QStringList args = QApplication::arguments().mid(1);
