@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-
 namespace farn6 {
 
 namespace {
@@ -44,6 +43,11 @@ int ChosenHeight(double size_points, double screen_dpi_y) {
 void TakeChosenFont(FontSetting& font, const std::string& face,
                     double size_points, ColorRef color, bool underline,
                     double screen_dpi_y) {
+  // A size the user left alone stays as stored, not rounded to the grid.
+  if (size_points == font.size) {
+    font = {font.size, face, color, underline ? 1 : 0};
+    return;
+  }
   if (screen_dpi_y <= 0) {
     // No screen resolution to round to: keep the size as chosen.
     font = {size_points, face, color, underline ? 1 : 0};

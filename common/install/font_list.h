@@ -44,7 +44,8 @@ void ApplyChosenFont(FontSetting& font, const ChosenFont& chosen,
 int ChosenHeight(double size_points, double screen_dpi_y);
 
 // A font chosen as face, size in points, colour and underline, stored the
-// way the font files keep it (the size through the screen's pixel grid).
+// way the font files keep it (a changed size through the screen's pixel
+// grid; the stored size when the chooser returned it unchanged).
 void TakeChosenFont(FontSetting& font, const std::string& face,
                     double size_points, ColorRef color, bool underline,
                     double screen_dpi_y);

@@ -110,18 +110,25 @@ std::optional<FontSetting> QtUiServices::ChooseFont(
     const FontSetting& initial) {
   // The stored face stays in CP932; the chooser sees its Unicode name.
   QFont font(FromCp932(initial.face));
-  font.setPointSizeF(initial.size > 0 ? initial.size : 10.5);
+  const double preset_size = initial.size > 0 ? initial.size : 10.5;
+  font.setPointSizeF(preset_size);
   font.setUnderline(initial.underline != 0);
-  bool ok = false;
-  QFont chosen = QFontDialog::getFont(&ok, font, parent_);
-  if (!ok) return std::nullopt;
+  QFontDialog dialog(font, parent_);
+  // What the chooser shows before any edit: a face that is not installed
+  // shows as another, a size off its list as the nearest. Those coming
+  // back mean the user left the face or size alone.
+  const QFont preset = dialog.currentFont();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QFont chosen = dialog.selectedFont();
   QColor color = QColorDialog::getColor(ToQColor(initial.color), parent_);
-  FontSetting result;
-  result.face = ToCp932(chosen.family());
-  result.size = chosen.pointSizeF();
+  FontSetting result = initial;
+  if (chosen.family() != preset.family())
+    result.face = ToCp932(chosen.family());
+  if (chosen.pointSizeF() != preset.pointSizeF() || initial.size <= 0)
+    result.size = chosen.pointSizeF();
   result.underline = chosen.underline() ? 1 : 0;
-  result.color = color.isValid() ? Rgb(color.red(), color.green(), color.blue())
-                                 : initial.color;
+  if (color.isValid())
+    result.color = Rgb(color.red(), color.green(), color.blue());
   return result;
 }
 

@@ -63,6 +63,11 @@ TEST(FontListTest, ChosenSizesComeBackOnTheScreensPixelGrid) {
   TakeChosenFont(font, "Face", 9.0, 0, false, 0);
   EXPECT_DOUBLE_EQ(font.size, 9.0);
   EXPECT_EQ(font.underline, 0);
+  // The stored size coming back unchanged is not moved onto the pixel grid
+  // (11 pt would become 11.25 at 96 dpi).
+  FontSetting kept{11.0, "Face", 0, 0};
+  TakeChosenFont(kept, "Face", 11.0, 0, false, 96);
+  EXPECT_DOUBLE_EQ(kept.size, 11.0);
 }
 
 TEST(FontListTest, SizeBoxText) {
