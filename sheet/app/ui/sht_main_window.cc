@@ -108,8 +108,11 @@ bool ShtMainWindow::Start(const QString& path) {
     ok = LoadDocument(path);
     if (ok) NoteDocumentPath(path);
   }
-  // The start-up caption stays until the document next changes.
-  setWindowTitle(QString::fromUtf8(kStartCaption));
+  // A new sheet shows the start-up caption until the document next
+  // changes; an opened file shows its name at once. Either way a change
+  // shows its mark.
+  if (!ok || path.isEmpty())
+    setWindowTitle(QString::fromUtf8(kStartCaption) + "[*]");
   RefreshCommands();
   return ok;
 }

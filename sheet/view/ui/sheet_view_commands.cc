@@ -71,7 +71,10 @@ int SheetForm(SheetViewHost& host) {
       ParseLong(host.document().data.Header(header::kSheetForm)));
 }
 
+// Another form lays the pages out anew: page 1. The form already shown
+// changes nothing, not even the page.
 void SetSheetForm(SheetViewHost& host, int form) {
+  if (SheetForm(host) == form) return;
   host.document().data.SetHeader(header::kSheetForm, form == 0 ? "0" : "1");
   host.page_cursor().SetCurrentPage(1);
   // The form is stored with the sheet: leaving without saving must ask.
@@ -79,9 +82,7 @@ void SetSheetForm(SheetViewHost& host, int form) {
   host.Redraw();
 }
 
-// Opening the View menu returns the sheet to page 1 at the next redraw.
 CommandState FormState(SheetViewHost& host, int form) {
-  host.page_cursor().SetCurrentPage(1);
   return {true, SheetForm(host) == form};
 }
 

@@ -263,7 +263,10 @@ TEST_F(ShtWindowTest, EveryActionAndControlHasItsId) {
 TEST_F(ShtWindowTest, CaptionAtStartThenTheDocumentTitle) {
   auto window = MakeWindow();
   EXPECT_TRUE(started_);
-  EXPECT_EQ(window->windowTitle(), Q("土性図1［データシート］Sht 6"));
+  EXPECT_EQ(window->windowTitle(), Q("土性図1［データシート］Sht 6[*]"));
+  window->ExecuteCommand(32793);  // the mark follows from the start
+  EXPECT_TRUE(window->isWindowModified());
+  services_.QueueAnswer(Answer::kNo);  // New: do not save
   window->ExecuteCommand(57600);
   EXPECT_EQ(window->windowTitle(), Q("無題[*] - 土性図1 ［データシート］"));
   services_.QueuePath(Sheet("boring.shw"));
@@ -464,7 +467,8 @@ TEST_F(ShtWindowTest, CommandLineFileOpensAndARefusedOneFailsStartUp) {
     auto window = MakeWindow(Q(good));
     EXPECT_TRUE(started_);
     EXPECT_EQ(window->document().path, good);
-    EXPECT_EQ(window->windowTitle(), Q("土性図1［データシート］Sht 6"));
+    EXPECT_EQ(window->windowTitle(),
+              Q("start.shw[*] - 土性図1 ［データシート］"));
     // Not the Open command: its folder memory stays as it was.
     EXPECT_FALSE(fs::exists(InstallFolder() / "FileV.ndx"));
   }
@@ -517,7 +521,9 @@ TEST_F(ShtWindowTest, AnOldFileIsSavedAsAShwBesideIt) {
   EXPECT_EQ(services_.file_questions()[0].desc.file_name, "d001.shw");
 }
 
-TEST_F(ShtWindowTest, SheetFormCommandsAndTheViewMenuReturnToPageOne) {
+// Another form starts at page 1; opening the View menu or choosing the
+// form already shown leaves the page where it is.
+TEST_F(ShtWindowTest, OnlyAnotherSheetFormReturnsToPageOne) {
   auto window = MakeWindow();
   window->SetCurrentPage(3);
   window->ExecuteCommand(32793);
@@ -531,12 +537,18 @@ TEST_F(ShtWindowTest, SheetFormCommandsAndTheViewMenuReturnToPageOne) {
   ASSERT_NE(view_menu, nullptr);
   window->SetCurrentPage(3);
   emit view_menu->aboutToShow();
-  EXPECT_EQ(window->current_page(), 1);
+  EXPECT_EQ(window->current_page(), 3);
   EXPECT_FALSE(window->CommandAction(32792)->isChecked());
   EXPECT_TRUE(window->CommandAction(32793)->isChecked());
+  window->document().modified = false;
+  window->ExecuteCommand(32793);
+  EXPECT_EQ(window->current_page(), 3);
+  EXPECT_FALSE(window->document().modified);
 
   window->ExecuteCommand(32792);
   EXPECT_EQ(window->document().data.Header(31), "0");
+  EXPECT_EQ(window->current_page(), 1);
+  EXPECT_TRUE(window->document().modified);
   emit view_menu->aboutToShow();
   EXPECT_TRUE(window->CommandAction(32792)->isChecked());
   EXPECT_FALSE(window->CommandAction(32793)->isChecked());
