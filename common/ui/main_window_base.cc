@@ -186,10 +186,22 @@ void MainWindowBase::BuildStatusBar() {
     SetIndicator(pane, false);
     return pane;
   };
+  page_pane_ = new QLabel(bar);
+  page_pane_->setObjectName(QString::number(framework_id::kPagePane));
+  page_pane_->setAlignment(Qt::AlignCenter);
+  page_pane_->setMinimumWidth(
+      page_pane_->fontMetrics().horizontalAdvance("999/999") + 12);
+  bar->addPermanentWidget(page_pane_);
   indicator(framework_id::kIndicatorKana, "ｶﾅ");
   caps_pane_ = indicator(framework_id::kIndicatorCaps, "CAP");
   num_pane_ = indicator(framework_id::kIndicatorNum, "NUM");
   indicator(framework_id::kIndicatorScroll, "SCRL");
+}
+
+void MainWindowBase::ShowPageNumber(int page, int count) {
+  if (!page_pane_) return;
+  page_pane_->setText(count > 0 ? QString("%1/%2").arg(page).arg(count)
+                                : QString());
 }
 
 void MainWindowBase::SetIndicator(QLabel* pane, bool on) {

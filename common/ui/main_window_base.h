@@ -45,6 +45,7 @@ inline constexpr int kIndicatorKana = 59142;
 inline constexpr int kIndicatorCaps = 59137;
 inline constexpr int kIndicatorNum = 59138;
 inline constexpr int kIndicatorScroll = 59139;
+inline constexpr int kPagePane = 59143;  // "3/4": the page shown
 }  // namespace framework_id
 
 struct MenuEntry {
@@ -102,6 +103,9 @@ class MainWindowBase : public QMainWindow {
   QAction* CommandAction(int id) const;
   QToolBar* tool_bar() const { return tool_bar_; }
   QLabel* message_pane() const { return message_pane_; }
+  // Shows "page/count" in the status bar; nothing without pages.
+  void ShowPageNumber(int page, int count);
+  QLabel* page_pane() const { return page_pane_; }
 
   // Runs a command as the menu would, then updates the commands' states.
   bool ExecuteCommand(int id);
@@ -172,6 +176,7 @@ class MainWindowBase : public QMainWindow {
   std::vector<int> recent_ids_;
   QToolBar* tool_bar_ = nullptr;
   QLabel* message_pane_ = nullptr;
+  QLabel* page_pane_ = nullptr;
   QLabel* caps_pane_ = nullptr;
   QLabel* num_pane_ = nullptr;
 };

@@ -75,6 +75,7 @@ ShtMainWindow::ShtMainWindow(ShtWindowOptions options, QWidget* parent)
   view_->SetKeyCallback([this](int key, int modifiers) {
     if (!HandleSheetKey(*this, key, modifiers)) return false;
     RefreshCommands();  // the page buttons follow the page
+    ShowPageNumber(pages_.current_page(), sheet_pages_.PageCount());
     return true;
   });
   setCentralWidget(view_);
@@ -121,6 +122,7 @@ void ShtMainWindow::Redraw() {
   const PaperMm paper = sheet_pages_.Paper();
   view_->SetPaperSizeMm(paper.width, paper.height);
   view_->viewport()->update();
+  ShowPageNumber(pages_.current_page(), sheet_pages_.PageCount());
 }
 
 void ShtMainWindow::SetModified() {

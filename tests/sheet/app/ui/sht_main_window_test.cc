@@ -701,16 +701,23 @@ TEST_F(ShtWindowTest, OperatingHelpListsTheInstalledHelpText) {
 }
 
 TEST_F(ShtWindowTest, PageViewPaintsTheCurrentPageAndPagesWithKeys) {
-  auto window = MakeWindow();
+  const fs::path multi = dir_ / "multi.shw";
+  fs::copy_file(testing::SourceDir() / "samples" / "reclaimed_multi.shw",
+                multi);
+  auto window = MakeWindow(Q(multi));
   window->resize(900, 700);
   window->show();
   PageView* view = window->page_view();
   EXPECT_EQ(view->objectName(), "59648");
   EXPECT_GT(view->paper_width_mm(), 100);
-  // Whatever HandleSheetKey does, a key press must not disturb the window.
+  // The status bar says which page of how many is shown.
+  const QString count = window->page_pane()->text().section('/', 1);
+  ASSERT_GT(count.toInt(), 1);
+  EXPECT_EQ(window->page_pane()->text(), "1/" + count);
   view->setFocus();
   QTest::keyClick(view, Qt::Key_PageDown);
-  EXPECT_GE(window->current_page(), 1);
+  EXPECT_EQ(window->current_page(), 2);
+  EXPECT_EQ(window->page_pane()->text(), "2/" + count);
 }
 
 // The window with a sheet, every menu and the tool-bar glyphs enlarged,
