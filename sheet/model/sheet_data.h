@@ -29,6 +29,8 @@ class TextTable {
   void SwapRows(int a, int b);
   bool RowHasAnyField(int row) const;
 
+  friend bool operator==(const TextTable&, const TextTable&) = default;
+
  private:
   int rows_;
   int fields_;

@@ -382,4 +382,23 @@ bool ReadFormatSection(const std::filesystem::path& path, TextTable& formats) {
   return true;
 }
 
+Messages ReadFormatsOfSheetFile(const std::filesystem::path& path,
+                                TextTable& formats) {
+  // Only so much of the first line is looked at for the magic.
+  constexpr size_t kMagicLineBytes = 100;
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return {CannotOpen(path)};
+  const std::vector<std::string> lines = SplitLinesKeepingEnds(*bytes);
+  const std::string_view first =
+      lines.empty() ? std::string_view()
+                    : StripLineEnd(lines.front()).substr(0, kMagicLineBytes);
+  if (first.find(kMagicSimple) == std::string_view::npos &&
+      first.find(kMagicJacic) == std::string_view::npos)
+    return {Message::Numbered(kNotASheetFileString)};
+  TextTable read(formats.rows(), formats.fields());
+  ReadFormatSectionText(*bytes, read);
+  formats = std::move(read);
+  return {};
+}
+
 }  // namespace farn6

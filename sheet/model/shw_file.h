@@ -75,6 +75,15 @@ bool WriteSheetFile(const std::filesystem::path& path, SheetData& data,
 bool ReadFormatSection(const std::filesystem::path& path, TextTable& formats);
 void ReadFormatSectionText(std::string_view bytes, TextTable& formats);
 
+// The test formats of another sheet file, which must be of the current
+// version (its first line, cut at 100 bytes, holds the magic): every row of
+// `formats` emptied and the $$F section read. `formats` is replaced only
+// when the file was read, so a refused file changes nothing: 32790 when it
+// cannot be opened, 4012 for any other first line (a version-2 file has no
+// formats).
+Messages ReadFormatsOfSheetFile(const std::filesystem::path& path,
+                                TextTable& formats);
+
 }  // namespace farn6
 
 #endif  // FARN6_SHEET_MODEL_SHW_FILE_H_

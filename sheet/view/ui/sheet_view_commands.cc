@@ -11,10 +11,14 @@
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
 #include "sheet/app/sheet_document.h"
+#include "sheet/app/sheet_installation.h"
 #include "sheet/app/sht_string_ids.h"
+#include "sheet/app/ui/sht_commands.h"
 #include "sheet/view/sheet_font_rows.h"
 #include "sheet/view/sheet_footer.h"
+#include "sheet/view/test_format_editor.h"
 #include "sheet/view/ui/sheet_page_source.h"
+#include "sheet/view/ui/test_format_dlg.h"
 
 namespace farn6 {
 
@@ -66,6 +70,22 @@ void PageFooter(SheetViewHost& host) {
   host.Redraw();
 }
 
+void TestFormats(SheetViewHost& host) {
+  SheetInstallation& installation = host.installation();
+  TextTable& formats = host.document().data.formats;
+  const TextTable before = formats;
+  const BitmapChoices bitmaps =
+      ReadBitmapChoices(installation.InstallFile("Dptn.mst"));
+  ShowMessages(host.services(), bitmaps.messages);
+  TestFormatDlg dialog(formats, bitmaps.lines, installation.OpenDialogFolder(),
+                       installation.InstallFile("dDflt.shw"), host.services(),
+                       DialogEnterMode(host), host.window());
+  dialog.exec();
+  // Formats read from a file stay after Cancel: closing must ask to save.
+  if (formats != before) host.SetModified();
+  host.Redraw();
+}
+
 int SheetForm(SheetViewHost& host) {
   return static_cast<int>(
       ParseLong(host.document().data.Header(header::kSheetForm)));
@@ -100,6 +120,7 @@ void RegisterSheetViewCommands(CommandTable& table, SheetViewHost& host,
   auto* h = &host;
   table.SetHandler(kFonts, [h] { Fonts(*h); });
   table.SetHandler(kPageFooter, [h] { PageFooter(*h); });
+  table.SetHandler(sht_command::kTestFormats, [h] { TestFormats(*h); });
   table.SetHandler(kForm1, [h] { SetSheetForm(*h, 0); });
   table.SetHandler(kForm2, [h] { SetSheetForm(*h, 1); });
   table.SetUpdate(kForm1, [h] { return FormState(*h, 0); });

@@ -521,5 +521,53 @@ TEST(ShwFormatSectionTest, OnlyTheFormatSectionIsTaken) {
   EXPECT_EQ(fresh.Get(2, 2), "1");
 }
 
+// Formats taken from another sheet: only a current-version file replaces
+// the table, and then whole (rows the file lacks come out empty).
+TEST(ShwFormatSectionTest, FormatsOfAnotherSheetReplaceTheTableOnlyWhenRead) {
+  const std::string body = "$$Z\r\n$$F\r\nnew1,1\r\nnew2,0\r\n$$O\r\n";
+  struct Case {
+    const char* first_line;  // nullptr: no file
+    int message;             // 0 when read
+  } cases[] = {
+      {"$$_SHCKAPRA300", 0},
+      {"$$_SHJKAPRA3", 0},
+      // Longer than the Open command accepts, still within the 100 bytes.
+      {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx$$_SHJKAPRA300", 0},
+      {"$Z36", 4012},  // version 2: no formats to take
+      {"$$_SHCKAPRA2", 4012},
+      {"", 4012},
+      {nullptr, 32790},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first_line ? c.first_line : "(missing)");
+    ScratchDir dir;
+    const std::filesystem::path file = dir / "other.shw";
+    if (c.first_line) WriteWholeFile(file, c.first_line + ("\r\n" + body));
+    TextTable formats(SheetData::kItems, SheetData::kFormatFields);
+    formats.Set(1, 1, "old1");
+    formats.Set(46, 19, "7");
+    const Messages messages = ReadFormatsOfSheetFile(file, formats);
+    if (c.message == 0) {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_EQ(formats.Get(1, 1), "new1");
+      EXPECT_EQ(formats.Get(2, 2), "0");
+      EXPECT_EQ(formats.Get(46, 19), "");
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].id, c.message);
+      EXPECT_EQ(formats.Get(1, 1), "old1");
+      EXPECT_EQ(formats.Get(46, 19), "7");
+    }
+  }
+  // The magic must lie within the first 100 bytes of the line.
+  ScratchDir dir;
+  WriteWholeFile(dir / "late.shw",
+                 std::string(90, 'x') + "$$_SHCKAPRA300\r\n" + body);
+  TextTable formats(SheetData::kItems, SheetData::kFormatFields);
+  const Messages late = ReadFormatsOfSheetFile(dir / "late.shw", formats);
+  ASSERT_EQ(late.size(), 1u);
+  EXPECT_EQ(late[0].id, 4012);
+}
+
 }  // namespace
 }  // namespace farn6
