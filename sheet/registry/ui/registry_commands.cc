@@ -1,13 +1,13 @@
 #include "sheet/registry/ui/registry_commands.h"
 
 #include "common/ui/command_table.h"
+#include "sheet/registry/ui/name_register_dlg.h"
 
 namespace farn6 {
 
 void RegisterRegistryCommands(CommandTable& table, RegistryHost& host) {
   // Each register dialog adds its registration here.
-  (void)table;
-  (void)host;
+  RegisterNameRegisterCommands(table, host);
 }
 
 }  // namespace farn6
