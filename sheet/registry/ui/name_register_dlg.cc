@@ -53,15 +53,14 @@ NameRegisterDlg::NameRegisterDlg(int resource_id, const QString& caption,
   buttons->addWidget(Button("削除", kDelete));
   buttons->addStretch(1);
   buttons->addWidget(Button("Ver.5 追加", kPrevious));
+  auto* left = new QVBoxLayout;
+  left->addWidget(list_, 1);
   if (classes) {
-    auto* note = new QLabel(QString::fromUtf8("分類名は半角スペースで改行"));
-    note->setWordWrap(true);
-    buttons->addSpacing(12);
-    buttons->addWidget(note);
+    left->addWidget(
+        new QLabel(QString::fromUtf8("分類名は半角スペースで改行")));
   }
-
   auto* body = new QHBoxLayout;
-  body->addWidget(list_);
+  body->addLayout(left);
   body->addLayout(buttons);
 
   auto* path_row = new QHBoxLayout;
@@ -97,7 +96,10 @@ NameRegisterDlg::NameRegisterDlg(int resource_id, const QString& caption,
   connect(list_, &RowListWidget::EditEnded, this,
           [this](int row, int) { list_->RefreshRow(row); });
 
-  ShowSelection();
+  // Scrolled once shown, when the list knows its height.
+  list_->setAutoScroll(false);
+  if (register_.selected() > 0) list_->SelectRow(register_.selected());
+  list_->setAutoScroll(true);
 }
 
 NameRegisterDlg::~NameRegisterDlg() {
@@ -124,7 +126,15 @@ void NameRegisterDlg::ShowSelection() {
     return;
   }
   list_->SelectRow(row);
-  list_->ScrollToRow(row);
+  list_->scrollTo(list_->model()->index(row - 1, 0),
+                  QAbstractItemView::EnsureVisible);
+}
+
+void NameRegisterDlg::showEvent(QShowEvent* event) {
+  IdDialog::showEvent(event);
+  // Only a shown list knows which rows fit: the names above the selected
+  // row stay in view.
+  ShowSelection();
 }
 
 void NameRegisterDlg::AfterChange() {

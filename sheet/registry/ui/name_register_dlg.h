@@ -41,6 +41,7 @@ class NameRegisterDlg : public IdDialog {
   void reject() override;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   NameRegisterDlg(int resource_id, const QString& caption,
                   NameRegisterKind kind, std::filesystem::path master,
                   UiServices& services, EnterMode enter_mode, QWidget* parent);
