@@ -242,13 +242,13 @@ TEST_F(ShtWindowTest, CommandsOfLaterWorkAreGreyedAndTheWorkingOnesRun) {
   auto window = MakeWindow();
   for (QAction* top : window->menuBar()->actions())
     emit top->menu()->aboutToShow();
-  for (int id : {32775, 32776, 32782, 32789, 32795, 32784}) {
+  for (int id : {32775, 32782, 32789, 32795, 32784}) {
     EXPECT_FALSE(window->CommandAction(id)->isEnabled()) << id;
     EXPECT_FALSE(window->command_table().HasHandler(id)) << id;
   }
-  for (int id :
-       {57600, 57601, 57603, 57604, 57665, 59392, 59393, 32792, 32793, 32783,
-        32796, 57664, 57670, 32770, 32797, 32774, 32771, 32773, 32786, 32788})
+  for (int id : {57600, 57601, 57603, 57604, 57665, 59392, 59393,
+                 32792, 32793, 32783, 32796, 57664, 57670, 32770,
+                 32797, 32774, 32771, 32773, 32786, 32788, 32776})
     EXPECT_TRUE(window->CommandAction(id)->isEnabled()) << id;
   EXPECT_FALSE(
       window->CommandAction(57616)->isEnabled());  // no recent file yet
