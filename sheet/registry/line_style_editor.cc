@@ -56,7 +56,10 @@ std::string_view Trimmed(std::string_view text) {
 // A whole decimal integer, sign allowed, blanks around ignored.
 std::optional<long long> ParseInteger(std::string_view text) {
   text = Trimmed(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+  }
   if (text.empty()) return std::nullopt;
   long long value = 0;
   const auto [end, error] =
