@@ -238,17 +238,24 @@ TEST_F(ShtWindowTest, AcceleratorsToolBarAndPrompts) {
   EXPECT_EQ(window->message_pane()->text(), Q(ShtMainWindow::kViewPrompt));
 }
 
-TEST_F(ShtWindowTest, CommandsOfLaterWorkAreGreyedAndTheWorkingOnesRun) {
+// Every command of every menu has its handler; none is greyed for want of
+// one.
+TEST_F(ShtWindowTest, EveryMenuCommandHasItsHandler) {
   auto window = MakeWindow();
-  for (QAction* top : window->menuBar()->actions())
+  for (QAction* top : window->menuBar()->actions()) {
     emit top->menu()->aboutToShow();
-  for (int id : {32776}) {
-    EXPECT_FALSE(window->CommandAction(id)->isEnabled()) << id;
-    EXPECT_FALSE(window->command_table().HasHandler(id)) << id;
+    for (QAction* action : top->menu()->actions()) {
+      if (action->isSeparator() || action->menu()) continue;
+      const int id = action->objectName().toInt();
+      if (id >= 57616 && id <= 57619) continue;  // the recent-file entries
+      EXPECT_TRUE(window->command_table().HasHandler(id))
+          << id << " " << action->text().toStdString();
+    }
   }
-  for (int id : {57600, 57601, 57603, 57604, 57665, 59392, 59393, 32792, 32793,
-                 32783, 32796, 57664, 57670, 32770, 32797, 32774, 32771, 32773,
-                 32786, 32788, 32795, 32784, 32775, 32782, 32789})
+  for (int id : {57600, 57601, 57603, 57604, 57665, 59392, 59393, 32792,
+                 32793, 32783, 32796, 57664, 57670, 32770, 32797, 32774,
+                 32771, 32773, 32786, 32788, 32795, 32784, 32775, 32782,
+                 32789, 32776})
     EXPECT_TRUE(window->CommandAction(id)->isEnabled()) << id;
   EXPECT_FALSE(
       window->CommandAction(57616)->isEnabled());  // no recent file yet
