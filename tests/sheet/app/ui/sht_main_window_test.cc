@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <functional>
+#include <map>
 #include <memory>
 #include <system_error>
 
@@ -252,13 +253,62 @@ TEST_F(ShtWindowTest, EveryMenuCommandHasItsHandler) {
           << id << " " << action->text().toStdString();
     }
   }
-  for (int id : {57600, 57601, 57603, 57604, 57665, 59392, 59393, 32792,
-                 32793, 32783, 32796, 57664, 57670, 32770, 32797, 32774,
-                 32771, 32773, 32786, 32788, 32795, 32784, 32775, 32782,
-                 32789, 32776})
+  for (int id : {57600, 57601, 57603, 57604, 57665, 59392, 59393, 32792, 32793,
+                 32783, 32796, 57664, 57670, 32770, 32797, 32774, 32771, 32773,
+                 32786, 32788, 32795, 32784, 32775, 32782, 32789, 32776})
     EXPECT_TRUE(window->CommandAction(id)->isEnabled()) << id;
   EXPECT_FALSE(
       window->CommandAction(57616)->isEnabled());  // no recent file yet
+}
+
+// Every file below `folder` with its bytes.
+std::map<fs::path, std::string> FolderBytes(const fs::path& folder) {
+  std::map<fs::path, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file())
+      files[entry.path()] = ReadFileBytes(entry.path()).value_or("");
+  }
+  return files;
+}
+
+// Each dialog of the menus opened on a sheet and cancelled: nothing in the
+// sheet or the installation folder changes, and nothing crashes.
+TEST_F(ShtWindowTest, OpeningEveryDialogAndCancellingChangesNothing) {
+  const fs::path sheet = Sheet("walk.shw");
+  auto window = MakeWindow(Q(sheet));
+  window->show();
+  const std::string sheet_bytes = ReadFileBytes(sheet).value_or("");
+  const auto installed = FolderBytes(InstallFolder());
+  // Whatever modal dialog is open is cancelled.
+  QTimer closer;
+  int closed = 0;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* dialog =
+            qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      dialog->reject();
+      ++closed;
+    }
+  });
+  closer.start(20);
+  const int dialogs[] = {57601, 57604, 57609, 57606, 57607, 32900, 32770,
+                         32797, 32774, 32771, 32773, 32786, 32788, 32778,
+                         32798, 32783, 32796, 57664, 57670, 32775, 32776,
+                         32782, 32789, 32795, 32784};
+  for (int id : dialogs) {
+    SCOPED_TRACE(id);
+    window->ExecuteCommand(id);
+    EXPECT_FALSE(window->document().modified);
+    EXPECT_EQ(window->document().path, sheet);
+  }
+  closer.stop();
+  EXPECT_GT(closed, 20);
+  EXPECT_EQ(ReadFileBytes(sheet).value_or(""), sheet_bytes);
+  const auto after = FolderBytes(InstallFolder());
+  for (const auto& [path, bytes] : installed) {
+    auto found = after.find(path);
+    ASSERT_NE(found, after.end()) << path;
+    EXPECT_EQ(found->second, bytes) << path;
+  }
 }
 
 TEST_F(ShtWindowTest, EveryActionAndControlHasItsId) {
