@@ -318,4 +318,9 @@ void RowListWidget::SetHighlightColumn(int column, QColor color) {
   items_->SetHighlight(column, color);
 }
 
+void RowListWidget::FitWidthToColumns() {
+  setFixedWidth(horizontalHeader()->length() + 2 * frameWidth() +
+                verticalScrollBar()->sizeHint().width());
+}
+
 }  // namespace farn6

@@ -72,6 +72,9 @@ class RowListWidget : public QTableView {
   // show a header column at the left once one is set.
   void SetColumnHeader(int column, const std::string& text);
   void SetRowHeader(int row, const std::string& text);
+  // Makes the list exactly as wide as its columns and its scroll bar, so
+  // that no column hides.
+  void FitWidthToColumns();
   // One column drawn on a background colour (0 for none).
   void SetHighlightColumn(int column, QColor color);
 

@@ -15,6 +15,7 @@
 #include "common/qt/qt_text.h"
 #include "common/text/cp932.h"
 #include "common/ui/command_table.h"
+#include "common/ui/dialog_controls.h"
 #include "common/ui/dialogs/row_list_widget.h"
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
@@ -44,19 +45,6 @@ std::unique_ptr<RowListModel> SampleModel(
   return model;
 }
 
-// A list as wide as its columns and scroll bar, so no column hides.
-void FitWidth(RowListWidget* list) {
-  list->setFixedWidth(list->horizontalHeader()->length() +
-                      2 * list->frameWidth() +
-                      list->verticalScrollBar()->sizeHint().width());
-}
-
-QPushButton* Button(const char* utf8, int id) {
-  auto* button = IdDialog::WithId(new QPushButton(QString::fromUtf8(utf8)), id);
-  button->setAutoDefault(false);
-  return button;
-}
-
 }  // namespace
 
 ColumnAssignDlg::ColumnAssignDlg(SheetData& data, UiServices& services,
@@ -69,10 +57,10 @@ ColumnAssignDlg::ColumnAssignDlg(SheetData& data, UiServices& services,
   column_list_ = WithId(new RowListWidget(editor_.list(), this), kColumnList);
   // The labels name the sheet's columns; only the slots are typed.
   column_list_->SetColumnEditable(ColumnAssignEditor::kLabelColumn, false);
-  FitWidth(column_list_);
+  column_list_->FitWidthToColumns();
   sample_list_ = WithId(new RowListWidget(*samples_, this), kSampleList);
   sample_list_->set_editable(false);
-  FitWidth(sample_list_);
+  sample_list_->FitWidthToColumns();
 
   // The row being filled and its four slots with their radios.
   auto* panel = new QGridLayout;
@@ -119,10 +107,10 @@ ColumnAssignDlg::ColumnAssignDlg(SheetData& data, UiServices& services,
   panel->setColumnStretch(kColumnSlots + 1, 1);
 
   auto* buttons = new QGridLayout;
-  QPushButton* overwrite = Button("上書き", kOverwrite);
-  QPushButton* automatic = Button("自動", kAuto);
-  QPushButton* blank = Button("空白", kBlank);
-  QPushButton* all = Button("全自動", kAssignAll);
+  QPushButton* overwrite = DialogButton("上書き", kOverwrite);
+  QPushButton* automatic = DialogButton("自動", kAuto);
+  QPushButton* blank = DialogButton("空白", kBlank);
+  QPushButton* all = DialogButton("全自動", kAssignAll);
   buttons->addWidget(overwrite, 0, 0);
   buttons->addWidget(automatic, 0, 1);
   buttons->addWidget(blank, 1, 0);

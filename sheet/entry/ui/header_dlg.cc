@@ -17,6 +17,7 @@
 
 #include "common/qt/qt_text.h"
 #include "common/ui/command_table.h"
+#include "common/ui/dialog_controls.h"
 #include "sheet/app/sheet_document.h"
 #include "sheet/app/sheet_installation.h"
 #include "sheet/app/ui/sht_commands.h"
@@ -63,14 +64,6 @@ constexpr struct {
     {HeaderDlg::kWaterLevel, header::kWaterLevel},
     {HeaderDlg::kWaterCondition, header::kWaterCondition},
 };
-
-QLabel* Label(const char* utf8) { return new QLabel(QString::fromUtf8(utf8)); }
-
-QLineEdit* Edit(int id, int width = 0) {
-  auto* edit = IdDialog::WithId(new QLineEdit, id);
-  if (width > 0) edit->setFixedWidth(width);
-  return edit;
-}
 
 QComboBox* Combo(int id, std::initializer_list<const char*> items, int width) {
   auto* combo = IdDialog::WithId(new QComboBox, id);
@@ -123,26 +116,26 @@ HeaderDlg::HeaderDlg(SheetData& sheet, SheetInstallation& installation,
   // The survey and where it was made.
   auto* survey = new QGridLayout;
   int row = 0;
-  survey->addWidget(Label("調査件名1"), row, 0);
-  survey->addWidget(Edit(kTitle1, kWide), row++, 1, 1, 3);
-  survey->addWidget(Label("調査件名2"), row, 0);
-  survey->addWidget(Edit(kTitle2, kWide), row++, 1, 1, 3);
-  survey->addWidget(Label("測点番号"), row, 0);
-  survey->addWidget(Edit(kStation, kShort), row++, 1);
-  survey->addWidget(Label("AP.TP種別"), row, 0);
-  survey->addWidget(Edit(kDatumKind, kShort), row, 1);
-  survey->addWidget(Label("孔口標高"), row, 2, Qt::AlignRight);
+  survey->addWidget(DialogLabel("調査件名1"), row, 0);
+  survey->addWidget(DialogEdit(kTitle1, kWide), row++, 1, 1, 3);
+  survey->addWidget(DialogLabel("調査件名2"), row, 0);
+  survey->addWidget(DialogEdit(kTitle2, kWide), row++, 1, 1, 3);
+  survey->addWidget(DialogLabel("測点番号"), row, 0);
+  survey->addWidget(DialogEdit(kStation, kShort), row++, 1);
+  survey->addWidget(DialogLabel("AP.TP種別"), row, 0);
+  survey->addWidget(DialogEdit(kDatumKind, kShort), row, 1);
+  survey->addWidget(DialogLabel("孔口標高"), row, 2, Qt::AlignRight);
   auto* elevation = new QHBoxLayout;
-  elevation->addWidget(Edit(kElevation, kShort));
-  elevation->addWidget(Label("m"));
+  elevation->addWidget(DialogEdit(kElevation, kShort));
+  elevation->addWidget(DialogLabel("m"));
   elevation->addStretch(1);
   survey->addLayout(elevation, row++, 3);
-  survey->addWidget(Label("北緯"), row, 0);
-  survey->addWidget(Edit(kLatitude, kShort + 40), row, 1);
-  survey->addWidget(Label("東経"), row, 2, Qt::AlignRight);
-  survey->addWidget(Edit(kLongitude, kShort + 40), row++, 3);
+  survey->addWidget(DialogLabel("北緯"), row, 0);
+  survey->addWidget(DialogEdit(kLatitude, kShort + 40), row, 1);
+  survey->addWidget(DialogLabel("東経"), row, 2, Qt::AlignRight);
+  survey->addWidget(DialogEdit(kLongitude, kShort + 40), row++, 3);
 
-  survey->addWidget(Label("整理担当者"), row, 0);
+  survey->addWidget(DialogLabel("整理担当者"), row, 0);
   auto* engineer = Combo(kEngineer, {}, 200);
   // OnInitDialog: the engineers of M.mst in file order; none without it.
   if (const auto names = ReadMasterLines(installation.InstallFile("M.mst"),
@@ -150,19 +143,19 @@ HeaderDlg::HeaderDlg(SheetData& sheet, SheetInstallation& installation,
     for (const std::string& name : *names) engineer->addItem(FromCp932(name));
   }
   survey->addWidget(engineer, row++, 1, 1, 3);
-  survey->addWidget(Label("作成日"), row, 0);
+  survey->addWidget(DialogLabel("作成日"), row, 0);
   auto* date = new QHBoxLayout;
   date->addWidget(Combo(kEra, {"平成", "昭和"}, 72));
-  date->addWidget(Edit(kYear, kNumber));
-  date->addWidget(Label("年"));
-  date->addWidget(Edit(kMonth, kNumber));
-  date->addWidget(Label("月"));
-  date->addWidget(Edit(kDay, kNumber));
-  date->addWidget(Label("日"));
+  date->addWidget(DialogEdit(kYear, kNumber));
+  date->addWidget(DialogLabel("年"));
+  date->addWidget(DialogEdit(kMonth, kNumber));
+  date->addWidget(DialogLabel("月"));
+  date->addWidget(DialogEdit(kDay, kNumber));
+  date->addWidget(DialogLabel("日"));
   date->addStretch(1);
   survey->addLayout(date, row++, 1, 1, 3);
 
-  survey->addWidget(Label("孔内水位 GL."), row, 0);
+  survey->addWidget(DialogLabel("孔内水位 GL."), row, 0);
   auto* water = new QHBoxLayout;
   auto* level = Combo(kWaterLevel, {}, 200);
   // The combo holds the focus for its edit field: it sees the field left.
@@ -170,33 +163,34 @@ HeaderDlg::HeaderDlg(SheetData& sheet, SheetInstallation& installation,
   connect(level->lineEdit(), &QLineEdit::textEdited, this,
           [this] { water_typed_ = true; });
   water->addWidget(level);
-  water->addWidget(Label("m"));
+  water->addWidget(DialogLabel("m"));
   water->addSpacing(12);
-  water->addWidget(Label("測定条件"));
+  water->addWidget(DialogLabel("測定条件"));
   water->addWidget(Combo(kWaterCondition, {"自然", "泥水", ""}, 72));
   water->addStretch(1);
   survey->addLayout(water, row++, 1, 1, 3);
-  survey->addWidget(Label("縦書き見出し"), row, 0);
-  survey->addWidget(Edit(kVerticalHeading, kWide), row++, 1, 1, 3);
-  survey->addWidget(Label("調査業者名"), row, 0);
-  survey->addWidget(Edit(kCompany, kWide), row++, 1, 1, 3);
-  survey->addWidget(Label("メモ"), row, 0);
-  survey->addWidget(Edit(kMemo, kWide), row++, 1, 1, 3);
+  survey->addWidget(DialogLabel("縦書き見出し"), row, 0);
+  survey->addWidget(DialogEdit(kVerticalHeading, kWide), row++, 1, 1, 3);
+  survey->addWidget(DialogLabel("調査業者名"), row, 0);
+  survey->addWidget(DialogEdit(kCompany, kWide), row++, 1, 1, 3);
+  survey->addWidget(DialogLabel("メモ"), row, 0);
+  survey->addWidget(DialogEdit(kMemo, kWide), row++, 1, 1, 3);
   survey->setColumnStretch(3, 1);
 
   // The notes printed at the foot of each sheet and chart.
   auto* notes = new QGroupBox(QString::fromUtf8("特記事項"));
   auto* note_grid = new QGridLayout(notes);
-  note_grid->addWidget(Label("データシート ( 試験結果一覧表 )"), 0, 0, 1, 2);
-  note_grid->addWidget(Label("最下行"), 1, 0);
-  note_grid->addWidget(Edit(kSheetNote), 1, 1);
-  note_grid->addWidget(Label("土性図"), 2, 0, 1, 2);
-  note_grid->addWidget(Label("1行目"), 3, 0);
-  note_grid->addWidget(Edit(kChartNote1), 3, 1);
-  note_grid->addWidget(Label("2行目"), 4, 0);
-  note_grid->addWidget(Edit(kChartNote2), 4, 1);
-  note_grid->addWidget(Label("3行目"), 5, 0);
-  note_grid->addWidget(Edit(kChartNote3), 5, 1);
+  note_grid->addWidget(DialogLabel("データシート ( 試験結果一覧表 )"), 0, 0, 1,
+                       2);
+  note_grid->addWidget(DialogLabel("最下行"), 1, 0);
+  note_grid->addWidget(DialogEdit(kSheetNote), 1, 1);
+  note_grid->addWidget(DialogLabel("土性図"), 2, 0, 1, 2);
+  note_grid->addWidget(DialogLabel("1行目"), 3, 0);
+  note_grid->addWidget(DialogEdit(kChartNote1), 3, 1);
+  note_grid->addWidget(DialogLabel("2行目"), 4, 0);
+  note_grid->addWidget(DialogEdit(kChartNote2), 4, 1);
+  note_grid->addWidget(DialogLabel("3行目"), 5, 0);
+  note_grid->addWidget(DialogEdit(kChartNote3), 5, 1);
 
   auto* left = new QVBoxLayout;
   left->addLayout(survey);
@@ -210,7 +204,7 @@ HeaderDlg::HeaderDlg(SheetData& sheet, SheetInstallation& installation,
   auto* style = RadioPair("柱状図種別", "シンプル様式", kSimpleStyle,
                           "ＪＡＣＩＣ様式", kJacicStyle);
   // The always-split-topsoil switch of the JACIC layers, shown only.
-  auto* topsoil = Edit(kTopsoilSplit, 28);
+  auto* topsoil = DialogEdit(kTopsoilSplit, 28);
   topsoil->setReadOnly(true);
   topsoil->setFocusPolicy(Qt::NoFocus);
   topsoil->setToolTip(QString::fromUtf8("常に表土分割"));

@@ -19,6 +19,7 @@
 #include "common/qt/qt_text.h"
 #include "common/text/cp932.h"
 #include "common/ui/command_table.h"
+#include "common/ui/dialog_controls.h"
 #include "common/ui/dialogs/row_list_widget.h"
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
@@ -48,19 +49,11 @@ constexpr struct {
                    {NValueDlg::kStep05m, 0.5},
                    {NValueDlg::kStepNone, 0.0}};
 
-QLabel* Label(const char* utf8) { return new QLabel(QString::fromUtf8(utf8)); }
-
 QLineEdit* NumberEdit(int id) {
   auto* edit = IdDialog::WithId(new QLineEdit, id);
   edit->setFixedWidth(64);
   edit->setAlignment(Qt::AlignRight);
   return edit;
-}
-
-QPushButton* Button(const char* utf8, int id) {
-  auto* button = IdDialog::WithId(new QPushButton(QString::fromUtf8(utf8)), id);
-  button->setAutoDefault(false);
-  return button;
 }
 
 // The question of a bore-log row whose depth is listed: Yes, No, Cancel.
@@ -98,9 +91,7 @@ NValueDlg::NValueDlg(SheetData& sheet, std::vector<std::string> remarks,
       entry_(sheet.nvalues),
       read_(std::move(read)) {
   list_ = WithId(new RowListWidget(entry_.list(), this), kList);
-  list_->setFixedWidth(list_->horizontalHeader()->length() +
-                       2 * list_->frameWidth() +
-                       list_->verticalScrollBar()->sizeHint().width());
+  list_->FitWidthToColumns();
 
   // N-value kind and depth increment.
   auto* kind = new QGroupBox(QString::fromUtf8("Ｎ値種別"));
@@ -127,21 +118,21 @@ NValueDlg::NValueDlg(SheetData& sheet, std::vector<std::string> remarks,
 
   // The entry panel.
   auto* panel = new QGridLayout;
-  panel->addWidget(Label("深度"), 0, 0);
+  panel->addWidget(DialogLabel("深度"), 0, 0);
   auto* depth_row = new QHBoxLayout;
   depth_row->addWidget(NumberEdit(kDepth));
-  depth_row->addWidget(Label("m"));
+  depth_row->addWidget(DialogLabel("m"));
   depth_row->addStretch(1);
   panel->addLayout(depth_row, 0, 1, 1, 3);
-  panel->addWidget(Label("N値"), 1, 0);
+  panel->addWidget(DialogLabel("N値"), 1, 0);
   panel->addWidget(NumberEdit(kNValue), 1, 1);
-  panel->addWidget(Label("10cm"), 2, 1, Qt::AlignHCenter);
-  panel->addWidget(Label("20cm"), 2, 2, Qt::AlignHCenter);
-  panel->addWidget(Label("30cm"), 2, 3, Qt::AlignHCenter);
-  panel->addWidget(Label("打撃回数"), 3, 0);
+  panel->addWidget(DialogLabel("10cm"), 2, 1, Qt::AlignHCenter);
+  panel->addWidget(DialogLabel("20cm"), 2, 2, Qt::AlignHCenter);
+  panel->addWidget(DialogLabel("30cm"), 2, 3, Qt::AlignHCenter);
+  panel->addWidget(DialogLabel("打撃回数"), 3, 0);
   for (int i = 0; i < 3; ++i)
     panel->addWidget(NumberEdit(kStageIds[i]), 3, i + 1);
-  panel->addWidget(Label("備考"), 4, 0);
+  panel->addWidget(DialogLabel("備考"), 4, 0);
   auto* remark = WithId(new QComboBox, kRemark);
   remark->setEditable(true);
   remark->setInsertPolicy(QComboBox::NoInsert);
@@ -158,9 +149,9 @@ NValueDlg::NValueDlg(SheetData& sheet, std::vector<std::string> remarks,
   panel->setColumnStretch(4, 1);
 
   auto* buttons = new QHBoxLayout;
-  QPushButton* add = Button("データ追加", kAdd);
-  QPushButton* overwrite = Button("上書き", kOverwrite);
-  QPushButton* remove = Button("行削除", kDelete);
+  QPushButton* add = DialogButton("データ追加", kAdd);
+  QPushButton* overwrite = DialogButton("上書き", kOverwrite);
+  QPushButton* remove = DialogButton("行削除", kDelete);
   buttons->addWidget(add);
   buttons->addWidget(overwrite);
   buttons->addWidget(remove);
@@ -168,7 +159,7 @@ NValueDlg::NValueDlg(SheetData& sheet, std::vector<std::string> remarks,
 
   auto* open = new QGroupBox(QString::fromUtf8("柱状図 開く"));
   auto* open_layout = new QHBoxLayout(open);
-  QPushButton* read_button = Button("Ｎ値読み込み", kReadNValues);
+  QPushButton* read_button = DialogButton("Ｎ値読み込み", kReadNValues);
   open_layout->addWidget(read_button);
   open_layout->addStretch(1);
   // The sheet's bore-log style, shown for reference only.

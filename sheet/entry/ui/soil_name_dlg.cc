@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "common/qt/qt_text.h"
+#include "common/ui/dialog_controls.h"
 #include "common/ui/dialogs/row_list_widget.h"
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
@@ -45,29 +46,6 @@ constexpr AttributeBox kAttributeBoxes[] = {
     {SoilNameDlg::kShowAuxiliary, layer_bit::kShowAuxiliary, "表示"},
 };
 
-QLabel* Label(const char* utf8) { return new QLabel(QString::fromUtf8(utf8)); }
-
-QPushButton* Button(const char* utf8, int id) {
-  auto* button = IdDialog::WithId(new QPushButton(QString::fromUtf8(utf8)), id);
-  button->setAutoDefault(false);
-  return button;
-}
-
-QLineEdit* Field(int id, int width) {
-  auto* edit = IdDialog::WithId(new QLineEdit, id);
-  edit->setFixedWidth(width);
-  return edit;
-}
-
-// A read-only box looks it: the window's colour instead of the edit colour.
-void ShowReadOnly(QLineEdit* edit, bool read_only) {
-  edit->setReadOnly(read_only);
-  QPalette palette = QApplication::palette(edit);
-  if (read_only)
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-  edit->setPalette(palette);
-}
-
 }  // namespace
 
 SoilNameDlg::SoilNameDlg(int resource_id, const QString& caption,
@@ -92,10 +70,7 @@ SoilNameDlg::SoilNameDlg(int resource_id, const QString& caption,
           layer_column::kAuxiliaryPercent, layer_column::kSeparator})
       list_->SetColumnEditable(column, false);
   }
-  // As wide as its columns, so that none hides behind a scroll bar.
-  list_->setFixedWidth(list_->horizontalHeader()->length() +
-                       2 * list_->frameWidth() +
-                       list_->verticalScrollBar()->sizeHint().width());
+  list_->FitWidthToColumns();
   list_->setMinimumHeight(300);
 
   auto* panel = new QGridLayout;
@@ -104,10 +79,10 @@ SoilNameDlg::SoilNameDlg(int resource_id, const QString& caption,
   BuildPanel(panel);
 
   auto* buttons = new QHBoxLayout;
-  QPushButton* add = Button("データ追加", kAdd);
-  QPushButton* overwrite = Button("上書き", kOverwrite);
-  QPushButton* remove = Button("行削除", kDelete);
-  QPushButton* import = Button("土質読み込み", kImport);
+  QPushButton* add = DialogButton("データ追加", kAdd);
+  QPushButton* overwrite = DialogButton("上書き", kOverwrite);
+  QPushButton* remove = DialogButton("行削除", kDelete);
+  QPushButton* import = DialogButton("土質読み込み", kImport);
   buttons->addWidget(add);
   buttons->addWidget(overwrite);
   buttons->addWidget(remove);
@@ -220,7 +195,7 @@ void SoilNameDlg::BuildPanel(QGridLayout* grid) {
 
   // The depth reaches the row when it is left: a depth half typed would
   // claim the row under another depth.
-  QLineEdit* depth = Field(kDepth, 70);
+  QLineEdit* depth = DialogEdit(kDepth, 70);
   depth->setAlignment(Qt::AlignRight);
   connect(depth, &QLineEdit::editingFinished, this, [this] {
     if (Control<QLineEdit>(kDepth)->isModified()) {
@@ -230,43 +205,43 @@ void SoilNameDlg::BuildPanel(QGridLayout* grid) {
     // A selected row changes only through overwrite.
     Control<QPushButton>(kAdd)->setEnabled(editor_.current_row() == 0);
   });
-  QLineEdit* colour = edited(Field(kColour, 40));
+  QLineEdit* colour = edited(DialogEdit(kColour, 40));
   colour->hide();
-  QLineEdit* name = edited(Field(kName, 150));
-  QLineEdit* aux = edited(Field(kAuxiliaryName, 150));
+  QLineEdit* name = edited(DialogEdit(kName, 150));
+  QLineEdit* aux = edited(DialogEdit(kAuxiliaryName, 150));
   name->installEventFilter(this);
   aux->installEventFilter(this);
   connect(aux, &QLineEdit::editingFinished, this, [this] {
     editor_.AuxiliaryNameLeft();
     ShowPanel();
   });
-  QLineEdit* pattern = edited(Field(kPattern, 70));
-  QLineEdit* aux_pattern = edited(Field(kAuxiliaryPattern, 70));
+  QLineEdit* pattern = edited(DialogEdit(kPattern, 70));
+  QLineEdit* aux_pattern = edited(DialogEdit(kAuxiliaryPattern, 70));
 
   int row = 0;
-  grid->addWidget(Label(jacic ? "深度 m" : "深度ｍ"), row, 0);
+  grid->addWidget(DialogLabel(jacic ? "深度 m" : "深度ｍ"), row, 0);
   grid->addWidget(depth, row, 1, Qt::AlignLeft);
   grid->addWidget(box(kDepthLine), row, 2);
   grid->addWidget(box(kShowDepth), row, 3);
   grid->addWidget(colour, row, 4);
   ++row;
-  grid->addWidget(Label("地質名"), row, 0);
+  grid->addWidget(DialogLabel("地質名"), row, 0);
   grid->addWidget(name, row, 1);
   grid->addWidget(box(kNameLine), row, 2);
   grid->addWidget(box(kShowName), row, 3);
   ++row;
-  grid->addWidget(Label(jacic ? "ﾊﾟﾀｰﾝNo." : "パターンNo."), row, 0);
+  grid->addWidget(DialogLabel(jacic ? "ﾊﾟﾀｰﾝNo." : "パターンNo."), row, 0);
   grid->addWidget(pattern, row, 1, Qt::AlignLeft);
   grid->addWidget(box(kPatternLine), row, 2);
   ++row;
-  grid->addWidget(Label("補助名"), row, 0);
+  grid->addWidget(DialogLabel("補助名"), row, 0);
   grid->addWidget(aux, row, 1);
   QCheckBox* aux_line = box(kAuxiliaryLine);
   aux_line->setEnabled(false);  // the auxiliary name is never underlined
   grid->addWidget(aux_line, row, 2);
   grid->addWidget(box(kShowAuxiliary), row, 3);
   ++row;
-  grid->addWidget(Label(jacic ? "ﾊﾟﾀｰﾝNo." : "パターンNo."), row, 0);
+  grid->addWidget(DialogLabel(jacic ? "ﾊﾟﾀｰﾝNo." : "パターンNo."), row, 0);
   grid->addWidget(aux_pattern, row, 1, Qt::AlignLeft);
   grid->addWidget(box(kAuxiliaryPatternLine), row, 2);
   ++row;
@@ -276,24 +251,24 @@ void SoilNameDlg::BuildPanel(QGridLayout* grid) {
     separator->addItem(FromCp932(item));
   separator->setFixedWidth(70);
   connect(separator, &QComboBox::activated, this, [this] { PanelEdited(); });
-  grid->addWidget(Label("区切り文字"), row, 0);
+  grid->addWidget(DialogLabel("区切り文字"), row, 0);
   grid->addWidget(separator, row, 1, Qt::AlignLeft);
   ++row;
-  grid->addWidget(Label("地盤材料の分類"), row, 0);
+  grid->addWidget(DialogLabel("地盤材料の分類"), row, 0);
   grid->addWidget(box(kGroundLine), row, 1);
   ++row;
 
   if (jacic) {
     // Alternation boxes and percentages beside the names, the symbol under
     // the geological name's pattern.
-    QLineEdit* symbol = edited(Field(kSymbol, 70));
-    grid->addWidget(Label("記号"), 2, 3, Qt::AlignRight);
+    QLineEdit* symbol = edited(DialogEdit(kSymbol, 70));
+    grid->addWidget(DialogLabel("記号"), 2, 3, Qt::AlignRight);
     grid->addWidget(symbol, 2, 4, 1, 2);
     for (auto [check_id, percent_id, at] :
          {std::tuple{kAlternation, kPercent, 1},
           std::tuple{kAuxiliaryAlternation, kAuxiliaryPercent, 3}}) {
       auto* check = WithId(new QCheckBox(QString::fromUtf8("互層")), check_id);
-      QLineEdit* percent = edited(Field(percent_id, 36));
+      QLineEdit* percent = edited(DialogEdit(percent_id, 36));
       percent->setAlignment(Qt::AlignRight);
       const NameTarget target =
           check_id == kAlternation ? NameTarget::kName : NameTarget::kAuxiliary;
@@ -305,7 +280,7 @@ void SoilNameDlg::BuildPanel(QGridLayout* grid) {
       grid->addWidget(check, at, 4);
       auto* percent_row = new QHBoxLayout;
       percent_row->addWidget(percent);
-      percent_row->addWidget(Label("%"));
+      percent_row->addWidget(DialogLabel("%"));
       grid->addLayout(percent_row, at, 5);
     }
     auto* topsoil =

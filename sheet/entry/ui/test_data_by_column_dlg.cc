@@ -13,6 +13,7 @@
 
 #include "common/text/cp932.h"
 #include "common/ui/command_table.h"
+#include "common/ui/dialog_controls.h"
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
 #include "sheet/app/sheet_document.h"
@@ -30,12 +31,6 @@ using namespace entry_item;
 constexpr int kNameColumn = 1;
 constexpr int kRightwardDirection = 0, kDownwardDirection = 1;
 constexpr int kDialogHeight = 690;
-
-QPushButton* Button(const char* utf8, int id) {
-  auto* button = IdDialog::WithId(new QPushButton(QString::fromUtf8(utf8)), id);
-  button->setAutoDefault(false);
-  return button;
-}
 
 // The item names alone, one column, for the list that never scrolls
 // sideways.
@@ -108,10 +103,10 @@ TestDataByColumnDlg::TestDataByColumnDlg(SheetData& sheet,
   connect(directions, &QButtonGroup::idClicked, this,
           [this](int direction) { entry_.set_entry_direction(direction); });
 
-  QPushButton* add = Button("追加", kAdd);
-  QPushButton* overwrite = Button("上書き", kOverwrite);
-  QPushButton* remove = Button("列削除", kDelete);
-  QPushButton* import = Button("試料読み込み", kImport);
+  QPushButton* add = DialogButton("追加", kAdd);
+  QPushButton* overwrite = DialogButton("上書き", kOverwrite);
+  QPushButton* remove = DialogButton("列削除", kDelete);
+  QPushButton* import = DialogButton("試料読み込み", kImport);
   import->setEnabled(static_cast<bool>(options_.read_samples));
   auto* side = new QVBoxLayout;
   side->addWidget(direction_box);

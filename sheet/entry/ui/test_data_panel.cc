@@ -16,6 +16,7 @@
 
 #include "common/qt/qt_text.h"
 #include "common/text/cp932.h"
+#include "common/ui/dialog_controls.h"
 #include "common/ui/id_dialog.h"
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
@@ -61,12 +62,6 @@ void ShowAsReadOnly(QLineEdit* edit) {
   QPalette palette = edit->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Window));
   edit->setPalette(palette);
-}
-
-QPushButton* Button(const char* text, int id) {
-  auto* button = IdDialog::WithId(new QPushButton(QString::fromUtf8(text)), id);
-  button->setAutoDefault(false);
-  return button;
 }
 
 }  // namespace
@@ -141,7 +136,7 @@ TestDataPanel::TestDataPanel(const std::vector<std::string>& names,
         total->setFocusPolicy(Qt::NoFocus);
         total->setFixedWidth(kFieldWidth);
         total->setAlignment(Qt::AlignRight);
-        auto* compose = Button("組成", kComposition);
+        auto* compose = DialogButton("組成", kComposition);
         compose->setFixedWidth(kLabelWidth);
         grid->addWidget(compose, row, 0);
         grid->addWidget(total, row, 1);
@@ -169,7 +164,7 @@ TestDataPanel::TestDataPanel(const std::vector<std::string>& names,
         }
         numbers->addStretch(1);
         column->addLayout(numbers);
-        auto* clear_depth = Button("深さ 試料番号 空白", kClearDepth);
+        auto* clear_depth = DialogButton("深さ 試料番号 空白", kClearDepth);
         column->addWidget(clear_depth);
         connect(clear_depth, &QPushButton::clicked, this,
                 &TestDataPanel::ClearDepthPressed);
@@ -180,7 +175,7 @@ TestDataPanel::TestDataPanel(const std::vector<std::string>& names,
       }
     }
     if (&groups == &kColumns.back()) {
-      auto* clear_tests = Button("試験データ↓ 空白", kClearTests);
+      auto* clear_tests = DialogButton("試験データ↓ 空白", kClearTests);
       column->addWidget(clear_tests);
       connect(clear_tests, &QPushButton::clicked, this,
               &TestDataPanel::ClearTestsPressed);

@@ -15,6 +15,7 @@
 #include "common/qt/qt_text.h"
 #include "common/text/cp932.h"
 #include "common/ui/command_table.h"
+#include "common/ui/dialog_controls.h"
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
 #include "sheet/app/sheet_installation.h"
@@ -40,8 +41,6 @@ constexpr int kNumberIds[kLineStyleNumbers] = {
 
 int IdOf(N number) { return kNumberIds[static_cast<int>(number)]; }
 
-QLabel* Label(const char* utf8) { return new QLabel(QString::fromUtf8(utf8)); }
-
 QLineEdit* NumberEdit(N number) {
   auto* edit = IdDialog::WithId(new QLineEdit, IdOf(number));
   edit->setAlignment(Qt::AlignRight);
@@ -59,7 +58,7 @@ void AddNumbers(QGridLayout* grid, int row,
                 std::initializer_list<std::pair<const char*, N>> numbers,
                 int column = 0) {
   for (const auto& [label, number] : numbers) {
-    grid->addWidget(Label(label), row, column++, Qt::AlignRight);
+    grid->addWidget(DialogLabel(label), row, column++, Qt::AlignRight);
     grid->addWidget(NumberEdit(number), row, column++);
   }
   grid->setColumnStretch(column, 1);
@@ -121,7 +120,7 @@ LineStyleDlg::LineStyleDlg(const SysSettings& settings, Store store,
 
   auto* frame_box = new QGroupBox(QString::fromUtf8("表枠"));
   auto* frame = new QGridLayout(frame_box);
-  frame->addWidget(Label("太さ"), 0, 0);
+  frame->addWidget(DialogLabel("太さ"), 0, 0);
   AddNumbers(frame, 0,
              {{"横線", N::kFrameLineWidth}, {"たて線", N::kColumnLineWidth}},
              1);
@@ -160,18 +159,18 @@ LineStyleDlg::LineStyleDlg(const SysSettings& settings, Store store,
   data->addWidget(Check("深さ１列目に 'GL' を付ける", kDepthPrefixGL), 1, 0, 1,
                   4);
   data->addWidget(Check("深さを ( ) で囲む", kDepthParentheses), 2, 0, 1, 4);
-  data->addWidget(Label("ｼﾙﾄ分のﾃﾞｰﾀ位置"), 3, 0);
+  data->addWidget(DialogLabel("ｼﾙﾄ分のﾃﾞｰﾀ位置"), 3, 0);
   data->addWidget(NumberEdit(N::kSiltRow), 3, 1);
-  data->addWidget(Label("行目"), 3, 2);
+  data->addWidget(DialogLabel("行目"), 3, 2);
   data->setColumnStretch(3, 1);
 
   auto* margin_box = new QGroupBox(QString::fromUtf8("マージン (mm)"));
   auto* margin = new QGridLayout(margin_box);
-  margin->addWidget(Label("トップ"), 0, 0);
+  margin->addWidget(DialogLabel("トップ"), 0, 0);
   margin->addWidget(NumberEdit(N::kTopMargin), 0, 1);
-  margin->addWidget(Label("レフト"), 1, 0);
+  margin->addWidget(DialogLabel("レフト"), 1, 0);
   margin->addWidget(NumberEdit(N::kLeftMargin), 1, 1);
-  margin->addWidget(Label("タイトル上マージン"), 2, 0);
+  margin->addWidget(DialogLabel("タイトル上マージン"), 2, 0);
   margin->addWidget(NumberEdit(N::kTitlePosition), 2, 1);
   margin->setColumnStretch(2, 1);
 

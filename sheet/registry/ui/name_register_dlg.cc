@@ -39,10 +39,7 @@ NameRegisterDlg::NameRegisterDlg(int resource_id, const QString& caption,
       register_(kind, std::move(master)) {
   const bool classes = kind == NameRegisterKind::kClasses;
   list_ = WithId(new RowListWidget(register_.list(), this), kList);
-  // As wide as its columns, so that none hides behind the scroll bar.
-  list_->setFixedWidth(list_->horizontalHeader()->length() +
-                       2 * list_->frameWidth() +
-                       list_->verticalScrollBar()->sizeHint().width());
+  list_->FitWidthToColumns();
   list_->setMinimumHeight(kListHeight);
 
   auto* buttons = new QVBoxLayout;

@@ -21,6 +21,7 @@
 #include "common/text/cp932.h"
 #include "common/text/message.h"
 #include "common/ui/command_table.h"
+#include "common/ui/dialog_controls.h"
 #include "common/ui/dialogs/row_list_widget.h"
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
@@ -35,36 +36,13 @@ namespace farn6 {
 
 namespace {
 
-QLabel* Label(const char* utf8) { return new QLabel(QString::fromUtf8(utf8)); }
-
-QPushButton* Button(const char* utf8, int id) {
-  auto* button = IdDialog::WithId(new QPushButton(QString::fromUtf8(utf8)), id);
-  button->setAutoDefault(false);
-  return button;
-}
-
-QLineEdit* Field(int id, int width) {
-  auto* edit = IdDialog::WithId(new QLineEdit, id);
-  edit->setFixedWidth(width);
-  return edit;
-}
-
-// A read-only box looks it: the window's colour instead of the edit colour.
+// A read-only box holding `text`.
 QLineEdit* ReadOnlyField(int id, const QString& text) {
-  auto* edit = IdDialog::WithId(new QLineEdit(text), id);
-  edit->setReadOnly(true);
-  QPalette palette = QApplication::palette(edit);
-  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-  edit->setPalette(palette);
+  QLineEdit* edit = DialogEdit(id);
+  edit->setText(text);
+  ShowReadOnly(edit, true);
   edit->setCursorPosition(0);
   return edit;
-}
-
-// A list exactly as wide as its columns, so none hides behind a scroll bar.
-void FitWidth(RowListWidget* list) {
-  list->setFixedWidth(list->horizontalHeader()->length() +
-                      2 * list->frameWidth() +
-                      list->verticalScrollBar()->sizeHint().width());
 }
 
 std::optional<long> Number(const std::string& text) {
@@ -97,7 +75,7 @@ SoilRegisterDlg::SoilRegisterDlg(SoilRegisterStyle style,
 
   list_ = WithId(new RowListWidget(register_.list(), this), kNameList);
   list_->set_editable(false);  // rows change through the entry fields
-  FitWidth(list_);
+  list_->FitWidthToColumns();
   list_->setMinimumHeight(320);
   connect(list_, &RowListWidget::RowClicked, this,
           [this](int row) { register_.Select(row); });
@@ -120,7 +98,7 @@ SoilRegisterDlg::SoilRegisterDlg(SoilRegisterStyle style,
                       {"↑編集", kEdit},   {"削除", kDelete},
                       {"↑", kUp},         {"↓", kDown}};
   for (const auto& b : step_buttons) {
-    QPushButton* button = Button(b.label, b.id);
+    QPushButton* button = DialogButton(b.label, b.id);
     if (b.id == kUp || b.id == kDown) button->setFixedWidth(32);
     steps->addWidget(button);
   }
@@ -141,11 +119,11 @@ SoilRegisterDlg::SoilRegisterDlg(SoilRegisterStyle style,
   names_layout->addWidget(list_, 1);
 
   auto* paths = new QGridLayout;
-  paths->addWidget(Label("マスタファイル"), 0, 0);
+  paths->addWidget(DialogLabel("マスタファイル"), 0, 0);
   paths->addWidget(
       ReadOnlyField(kMasterPath, QString::fromStdString(master.string())), 0,
       1);
-  paths->addWidget(Label("ビットマップフォルダ"), 1, 0);
+  paths->addWidget(DialogLabel("ビットマップフォルダ"), 1, 0);
   paths->addWidget(
       ReadOnlyField(kFolder, QString::fromStdString(folder.string())), 1, 1);
 
@@ -216,27 +194,27 @@ void SoilRegisterDlg::BuildEntry(QGridLayout* grid) {
     return edit;
   };
   if (jacic()) {
-    grid->addWidget(Label("土質名"), 0, 0);
-    grid->addWidget(edited(Field(kName, 150)), 0, 1);
-    grid->addWidget(Label("記号"), 0, 2);
-    grid->addWidget(edited(Field(kSymbol, 60)), 0, 3);
+    grid->addWidget(DialogLabel("土質名"), 0, 0);
+    grid->addWidget(edited(DialogEdit(kName, 150)), 0, 1);
+    grid->addWidget(DialogLabel("記号"), 0, 2);
+    grid->addWidget(edited(DialogEdit(kSymbol, 60)), 0, 3);
     grid->addWidget(WithId(new QCheckBox(QString::fromUtf8("密度")), kDensity),
                     1, 1);
     grid->addWidget(
         WithId(new QCheckBox(QString::fromUtf8("稠度")), kConsistency), 1, 3);
-    grid->addWidget(Label("線描"), 2, 0);
-    grid->addWidget(edited(Field(kLineDrawing, 80)), 2, 1, Qt::AlignLeft);
-    grid->addWidget(Label("ビットマップ"), 2, 2);
-    grid->addWidget(edited(Field(kBitmap, 80)), 2, 3, Qt::AlignLeft);
+    grid->addWidget(DialogLabel("線描"), 2, 0);
+    grid->addWidget(edited(DialogEdit(kLineDrawing, 80)), 2, 1, Qt::AlignLeft);
+    grid->addWidget(DialogLabel("ビットマップ"), 2, 2);
+    grid->addWidget(edited(DialogEdit(kBitmap, 80)), 2, 3, Qt::AlignLeft);
   } else {
-    grid->addWidget(Label("地質名"), 0, 0);
-    grid->addWidget(edited(Field(kName, 150)), 0, 1);
-    grid->addWidget(Label("記号"), 0, 2);
-    grid->addWidget(edited(Field(kSymbol, 60)), 0, 3);
-    grid->addWidget(Label("パターンNo"), 1, 0);
-    grid->addWidget(edited(Field(kBitmap, 80)), 1, 1, Qt::AlignLeft);
-    grid->addWidget(Label("未使用"), 1, 2);
-    grid->addWidget(edited(Field(kLineDrawing, 60)), 1, 3, Qt::AlignLeft);
+    grid->addWidget(DialogLabel("地質名"), 0, 0);
+    grid->addWidget(edited(DialogEdit(kName, 150)), 0, 1);
+    grid->addWidget(DialogLabel("記号"), 0, 2);
+    grid->addWidget(edited(DialogEdit(kSymbol, 60)), 0, 3);
+    grid->addWidget(DialogLabel("パターンNo"), 1, 0);
+    grid->addWidget(edited(DialogEdit(kBitmap, 80)), 1, 1, Qt::AlignLeft);
+    grid->addWidget(DialogLabel("未使用"), 1, 2);
+    grid->addWidget(edited(DialogEdit(kLineDrawing, 60)), 1, 3, Qt::AlignLeft);
   }
   grid->setColumnStretch(4, 1);
 }
@@ -255,7 +233,7 @@ QWidget* SoilRegisterDlg::BuildPatternPanel() {
 
   picked_preview_ = WithId(new PatternPreviewWidget, kPickedPreview);
   auto* picked = new QHBoxLayout;
-  QPushButton* apply = Button("←適用", kApply);
+  QPushButton* apply = DialogButton("←適用", kApply);
   picked->addWidget(apply);
   QLineEdit* picked_number = ReadOnlyField(kPickedNumber, {});
   picked_number->setFixedWidth(80);
@@ -292,7 +270,7 @@ QWidget* SoilRegisterDlg::BuildPatternPanel() {
 
     table_ = WithId(new RowListWidget(colours_->list(), this), kPatternTable);
     table_->set_editable(false);
-    FitWidth(table_);
+    table_->FitWidthToColumns();
     connect(table_, &RowListWidget::RowClicked, this,
             [this](int row) { PickTableRow(row); });
     lists->addWidget(table_);
@@ -307,20 +285,20 @@ QWidget* SoilRegisterDlg::BuildPatternPanel() {
 
   if (jacic()) {
     auto* colour_row = new QHBoxLayout;
-    colour_row->addWidget(Label("色コード"));
-    QLineEdit* colour = Field(kColour, 90);
+    colour_row->addWidget(DialogLabel("色コード"));
+    QLineEdit* colour = DialogEdit(kColour, 90);
     connect(colour, &QLineEdit::textEdited, this, [this](const QString& text) {
       colours_->set_colour(ToCp932(text));
       picked_preview_->SetPreview(colours_->Preview());
     });
     colour_row->addWidget(colour);
-    QLineEdit* default_colour = Field(kDefaultColour, 90);
+    QLineEdit* default_colour = DialogEdit(kDefaultColour, 90);
     default_colour->hide();
     colour_row->addWidget(default_colour);
-    QPushButton* choose = Button("色設定", kChooseColour);
-    QPushButton* use_default = Button("既定色", kDefaultColourButton);
-    QPushButton* overwrite = Button("↑上書き", kColourOverwrite);
-    QPushButton* all_default = Button("すべて既定色", kAllDefaultColours);
+    QPushButton* choose = DialogButton("色設定", kChooseColour);
+    QPushButton* use_default = DialogButton("既定色", kDefaultColourButton);
+    QPushButton* overwrite = DialogButton("↑上書き", kColourOverwrite);
+    QPushButton* all_default = DialogButton("すべて既定色", kAllDefaultColours);
     for (QPushButton* button : {choose, use_default, overwrite})
       colour_row->addWidget(button);
     colour_row->addStretch(1);

@@ -18,6 +18,7 @@
 #include <span>
 
 #include "common/qt/qt_text.h"
+#include "common/ui/dialog_controls.h"
 #include "common/ui/dialogs/row_list_widget.h"
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
@@ -48,20 +49,6 @@ constexpr int kEdits[] = {D::kNumber,        D::kName,     D::kNameLeft,
 constexpr char kSheetFilter[] =
     "土性図1データシートVer3-5形式(*.shw);;すべて(*)";
 
-QLabel* Label(const char* utf8) { return new QLabel(QString::fromUtf8(utf8)); }
-
-QLineEdit* Edit(int id, int width) {
-  auto* edit = IdDialog::WithId(new QLineEdit, id);
-  edit->setFixedWidth(width);
-  return edit;
-}
-
-QPushButton* Button(const char* utf8, int id) {
-  auto* button = IdDialog::WithId(new QPushButton(QString::fromUtf8(utf8)), id);
-  button->setAutoDefault(false);
-  return button;
-}
-
 // A row of radio buttons, one exclusive group.
 QHBoxLayout* Radios(QWidget* owner, std::span<const int> ids,
                     std::initializer_list<const char*> texts) {
@@ -81,11 +68,11 @@ QHBoxLayout* Radios(QWidget* owner, std::span<const int> ids,
 // The left and right edge fields of a text, in mm.
 QHBoxLayout* Edges(int left, int right) {
   auto* row = new QHBoxLayout;
-  row->addWidget(Label("左"));
-  row->addWidget(Edit(left, 48));
-  row->addWidget(Label("右"));
-  row->addWidget(Edit(right, 48));
-  row->addWidget(Label("mm"));
+  row->addWidget(DialogLabel("左"));
+  row->addWidget(DialogEdit(left, 48));
+  row->addWidget(DialogLabel("右"));
+  row->addWidget(DialogEdit(right, 48));
+  row->addWidget(DialogLabel("mm"));
   row->addStretch(1);
   return row;
 }
@@ -106,15 +93,13 @@ TestFormatDlg::TestFormatDlg(TextTable& formats,
       defaults_(std::move(defaults)) {
   list_ = WithId(new RowListWidget(editor_.list(), this), kList);
   list_->SetColumnEditable(format_column::kNumber, false);
-  list_->setFixedWidth(list_->horizontalHeader()->length() +
-                       2 * list_->frameWidth() +
-                       list_->verticalScrollBar()->sizeHint().width());
+  list_->FitWidthToColumns();
   list_->setMinimumHeight(220);
 
   // 試験名
   auto* name = new QGroupBox(QString::fromUtf8("試験名"));
   auto* name_layout = new QVBoxLayout(name);
-  name_layout->addWidget(Edit(kName, 120));
+  name_layout->addWidget(DialogEdit(kName, 120));
   name_layout->addLayout(Radios(this, kNameAligns, {"左詰", "均等"}));
   name_layout->addLayout(Edges(kNameLeft, kNameRight));
   name_layout->addStretch(1);
@@ -122,12 +107,12 @@ TestFormatDlg::TestFormatDlg(TextTable& formats,
   // 変数名 with the bitmap names
   auto* variable = new QGroupBox(QString::fromUtf8("変数名"));
   auto* variable_layout = new QVBoxLayout(variable);
-  variable_layout->addWidget(Edit(kVariable, 120));
+  variable_layout->addWidget(DialogEdit(kVariable, 120));
   variable_layout->addLayout(
       Radios(this, kVariableAligns, {"左詰", "均等", "bmp幅"}));
   variable_layout->addLayout(Edges(kVariableLeft, kVariableRight));
   auto* bitmap_row = new QHBoxLayout;
-  bitmap_row->addWidget(Label("bmp"));
+  bitmap_row->addWidget(DialogLabel("bmp"));
   auto* bitmaps = WithId(new QComboBox, kBitmapList);
   bitmaps->setEditable(true);
   bitmaps->setInsertPolicy(QComboBox::NoInsert);
@@ -142,7 +127,7 @@ TestFormatDlg::TestFormatDlg(TextTable& formats,
   // 単位
   auto* unit = new QGroupBox(QString::fromUtf8("単位"));
   auto* unit_layout = new QVBoxLayout(unit);
-  unit_layout->addWidget(Edit(kUnit, 90));
+  unit_layout->addWidget(DialogEdit(kUnit, 90));
   unit_layout->addLayout(Radios(this, kUnitAligns, {"左詰", "均等", "bmp幅"}));
   unit_layout->addLayout(Edges(kUnitLeft, kUnitRight));
   unit_layout->addStretch(1);
@@ -154,10 +139,10 @@ TestFormatDlg::TestFormatDlg(TextTable& formats,
   data_layout->addLayout(Radios(this, kDataAligns, {"左詰", "均等", "中央"}));
   data_layout->addLayout(Edges(kDataLeft, kDataRight));
   auto* digits = new QGridLayout;
-  digits->addWidget(Label("全桁数"), 0, 0);
-  digits->addWidget(Edit(kWidth, 40), 0, 1);
-  digits->addWidget(Label("小数以下桁数"), 1, 0);
-  digits->addWidget(Edit(kDecimals, 40), 1, 1);
+  digits->addWidget(DialogLabel("全桁数"), 0, 0);
+  digits->addWidget(DialogEdit(kWidth, 40), 0, 1);
+  digits->addWidget(DialogLabel("小数以下桁数"), 1, 0);
+  digits->addWidget(DialogEdit(kDecimals, 40), 1, 1);
   digits->setColumnStretch(2, 1);
   data_layout->addLayout(digits);
 
@@ -171,7 +156,7 @@ TestFormatDlg::TestFormatDlg(TextTable& formats,
   display_layout->addWidget(
       WithId(new QCheckBox(QString::fromUtf8("表示する")), kShown));
   display_layout->addWidget(
-      Label("メモや検索キーデータなら\n表示しない設定にして下さい"));
+      DialogLabel("メモや検索キーデータなら\n表示しない設定にして下さい"));
   display_layout->addStretch(1);
 
   auto* groups = new QHBoxLayout;
@@ -180,19 +165,19 @@ TestFormatDlg::TestFormatDlg(TextTable& formats,
   groups->addStretch(1);
 
   auto* number_row = new QHBoxLayout;
-  number_row->addWidget(Label("No."));
-  auto* number = Edit(kNumber, 40);
+  number_row->addWidget(DialogLabel("No."));
+  auto* number = DialogEdit(kNumber, 40);
   number->setAlignment(Qt::AlignRight);
   number_row->addWidget(number);
   number_row->addSpacing(12);
-  number_row->addWidget(Button("↑上書き", kOverwrite));
+  number_row->addWidget(DialogButton("↑上書き", kOverwrite));
   number_row->addStretch(1);
-  number_row->addWidget(Button("書式読み込み", kReadFormats));
+  number_row->addWidget(DialogButton("書式読み込み", kReadFormats));
   number_row->addSpacing(12);
-  auto* reset_label = Label("初期設定に戻す");
+  auto* reset_label = DialogLabel("初期設定に戻す");
   reset_label->setEnabled(false);
   number_row->addWidget(reset_label);
-  number_row->addWidget(Button("標準の書式", kStandardFormats));
+  number_row->addWidget(DialogButton("標準の書式", kStandardFormats));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_, 1);
