@@ -116,7 +116,7 @@ TEST(SoilRegisterDlgTest,
     auto* bitmaps = d.Control<QListWidget>(D::kBitmapList);
     EXPECT_GT(bitmaps->count(), 5);
     EXPECT_EQ(bitmaps->item(bitmaps->count() - 1)->text(), Q("j10004"));
-    EXPECT_TRUE(testing::SaveScreenshot(d, "dialog_142_jacic_register"));
+    EXPECT_TRUE(testing::SaveScreenshot(d, "dlg142_jacic_register"));
     Click(d, 1);
   });
   EXPECT_TRUE(host.scripted().messages().empty());
@@ -197,7 +197,7 @@ TEST(SoilRegisterDlgTest, JacicColourPanelPicksSetsAndWritesTheTable) {
     EXPECT_EQ(d.picked_preview()->preview().kind,
               PatternPreview::Kind::kBitmapFile);
     EXPECT_TRUE(d.picked_preview()->bitmap_loaded());
-    EXPECT_TRUE(testing::SaveScreenshot(d, "dialog_142_jacic_previews"));
+    EXPECT_TRUE(testing::SaveScreenshot(d, "dlg142_jacic_previews"));
     Click(d, 1);
   });
   const std::string after = Bytes(colours);
@@ -258,7 +258,7 @@ TEST(SoilRegisterDlgTest, SimplePicksBitmapsAndMarksTheCavity) {
     EXPECT_EQ(d.Control<QLineEdit>(D::kBitmap)->text(), Q("10"));
     EXPECT_EQ(d.entry_preview()->preview().kind,
               PatternPreview::Kind::kBitmapFile);
-    EXPECT_TRUE(testing::SaveScreenshot(d, "dialog_171_simple_register"));
+    EXPECT_TRUE(testing::SaveScreenshot(d, "dlg171_simple_register"));
     Click(d, 2);
   });
   EXPECT_TRUE(fs::exists(master));
