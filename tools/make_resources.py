@@ -668,14 +668,17 @@ def blanks(width):
 def help_lines():
     indent = "　"
     lines = [HELP_TITLE]
+    # One column for every menu, two columns past the longest label, so the
+    # descriptions line up down the whole text.
+    column = columns(indent) + 2 + max(
+        columns(label) for _, entries, _ in HELP_SECTIONS if entries
+        for label, _ in entries)
+    column += column % 2
     for title, entries, paragraph in HELP_SECTIONS:
         lines += ["", "■ " + title]
         if paragraph:
             lines += [indent + text for text in paragraph]
             continue
-        # Two columns between the longest label and its description.
-        column = columns(indent) + max(columns(label) for label, _ in entries) + 2
-        column += column % 2
         for label, texts in entries:
             head = indent + label
             lines.append(head + blanks(column - columns(head)) + texts[0])

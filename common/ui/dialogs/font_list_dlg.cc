@@ -31,8 +31,11 @@ FontListDlg::FontListDlg(int resource_id, std::span<const FontRow> rows,
   grid->setVerticalSpacing(6);
   const char* headings[] = {"", "書体", "サイズ (pt)", "使われる所"};
   for (int c = 0; c < 4; ++c) {
+    // Headings in the text colour, set apart by weight, so they read.
     auto* heading = new QLabel(QString::fromUtf8(headings[c]));
-    heading->setStyleSheet("color: palette(dark);");
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
     grid->addWidget(heading, 0, c);
   }
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);

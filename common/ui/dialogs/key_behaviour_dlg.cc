@@ -36,8 +36,8 @@ KeyBehaviourDlg::KeyBehaviourDlg(UiServices& services, int enter_key_mode,
         WithId(new QRadioButton(QString::fromUtf8(choices[i].label), enter_box),
                choices[i].id);
     group->addButton(modes_[i], i);
+    // Read as much as the choice itself: normal text, not a greyed label.
     auto* effect = new QLabel(QString::fromUtf8(choices[i].effect), enter_box);
-    effect->setEnabled(false);
     grid->addWidget(modes_[i], i, 0);
     grid->addWidget(effect, i, 1);
   }
