@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -388,8 +389,20 @@ void MainWindowBase::dropEvent(QDropEvent* event) {
 }
 
 bool MainWindowBase::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    // Qt reports no lock states; typed characters reveal them.
+  const bool press = event->type() == QEvent::KeyPress;
+  if (press || event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Under X11 every key event carries the keyboard state, locks included
+    // (a press the state before it, a release the state after).
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+      const X11LockState locks = X11LocksOf(key->nativeModifiers());
+      SetIndicator(caps_pane_, locks.caps);
+      SetIndicator(num_pane_, locks.num);
+      return QMainWindow::eventFilter(watched, event);
+    }
+  }
+  if (press) {
+    // Elsewhere Qt reports no lock states; typed characters reveal them.
     const auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
     if (text.size() == 1 && text[0].isLetter() &&
@@ -407,6 +420,12 @@ bool MainWindowBase::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+X11LockState X11LocksOf(quint32 state) {
+  constexpr quint32 kLockMask = 1u << 1;  // Caps Lock
+  constexpr quint32 kMod2Mask = 1u << 4;  // Num Lock on common keymaps
+  return {(state & kLockMask) != 0, (state & kMod2Mask) != 0};
 }
 
 }  // namespace farn6

@@ -48,6 +48,13 @@ inline constexpr int kIndicatorScroll = 59139;
 inline constexpr int kPagePane = 59143;  // "3/4": the page shown
 }  // namespace framework_id
 
+// The lock keys in an X11 key event's state.
+struct X11LockState {
+  bool caps = false;
+  bool num = false;
+};
+X11LockState X11LocksOf(quint32 state);
+
 struct MenuEntry {
   enum class Kind { kCommand, kSeparator, kSubmenu, kRecentFiles };
   Kind kind = Kind::kCommand;
