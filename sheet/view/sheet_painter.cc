@@ -58,6 +58,12 @@ void SheetPainter::DashedLine(double x1, double y1, double x2, double y2,
   mm_.DashLineMm(x1, y1, x2, y2, dash, gap, width, color);
 }
 
+void SheetPainter::ClearBand(double x1, double y1, double x2, double y2) {
+  const DevPoint a = ToDevice(x1, y1), b = ToDevice(x2, y2);
+  canvas_.Rectangle({a.x, a.y, b.x, b.y}, Pen{PenStyle::kNull, 0, 0},
+                    Brush::Solid(Rgb(255, 255, 255)));
+}
+
 void SheetPainter::Text(double x, double y, std::string_view text, HAlign h,
                         VAlign v) {
   if (text.empty()) return;

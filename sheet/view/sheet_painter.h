@@ -45,6 +45,10 @@ class SheetPainter {
   void DashedLine(double x1, double y1, double x2, double y2, int dash, int gap,
                   int width, ColorRef color);
 
+  // Fills the band x1..x2, y1..y2 with the paper's white: what was drawn
+  // there (a row line) no longer shows through a value laid over it.
+  void ClearBand(double x1, double y1, double x2, double y2);
+
   // Text at a point with the given alignment.
   void Text(double x, double y, std::string_view text, HAlign h = HAlign::kLeft,
             VAlign v = VAlign::kTop);

@@ -19,6 +19,8 @@ namespace sl = sheet_layout;
 namespace {
 
 constexpr int kItemBar = 34;  // value "CU-" is drawn as CU with a bar
+// The merged silt value's band stays this far inside its cell and its text.
+constexpr double kSiltBandMarginMm = 0.3;
 constexpr std::string_view kFullWidthDash = "\x81\x7c";  // "－"
 constexpr int kNameHalfRowItems[] = {35, 37};
 
@@ -234,7 +236,15 @@ class PageRenderer {
     const std::string text =
         FormatSampleValue(data_, depth_style_, item, sample, column);
     if (text.empty()) return;
-    if (OnSiltBoundary(item, sample)) box = SiltBox(box, place);
+    if (OnSiltBoundary(item, sample)) {
+      box = SiltBox(box, place);
+      // The value reads as one across the row line it sits on: the line
+      // gives way under it, inside the cell.
+      const double mid = (box.top + box.bottom()) / 2;
+      const double half = painter_.char_height() / 2 + kSiltBandMarginMm;
+      painter_.ClearBand(box.left + kSiltBandMarginMm, mid - half,
+                         box.left + box.width - kSiltBandMarginMm, mid + half);
+    }
     if (item == kItemBar && DrawWithBar(text, box, place, 1, false)) return;
     DrawPlaced(text, box, place, 1);
   }

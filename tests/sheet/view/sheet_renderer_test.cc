@@ -417,6 +417,31 @@ TEST(SheetRendererTest, SiltValueSitsOnTheRowBoundary) {
                 : row_top + sl::kRowHeight - h / 2;
     }
     EXPECT_EQ(t->at.y, DevY(top)) << label;
+    // On the boundary the row line gives way under the value, inside the
+    // cell: a white band across the boundary, drawn after the lines and
+    // before the value.
+    const RecordingCanvas::ShapeCall* band = nullptr;
+    for (const auto& shape : log.shapes) {
+      if (shape.kind == RecordingCanvas::ShapeCall::Kind::kRectangle &&
+          shape.brush == Brush::Solid(Rgb(255, 255, 255)))
+        band = &shape;
+    }
+    if (!c.on_boundary) {
+      EXPECT_EQ(band, nullptr) << label;
+      continue;
+    }
+    ASSERT_NE(band, nullptr) << label;
+    const int boundary = DevY(row_top + sl::kRowHeight);
+    EXPECT_LT(band->bounds.top, boundary) << label;
+    EXPECT_GT(band->bounds.bottom, boundary) << label;
+    EXPECT_GT(band->bounds.left, DevX(42)) << label;
+    EXPECT_LT(band->bounds.right, DevX(42 + 23)) << label;
+    EXPECT_LT(band->seq, t->seq) << label;
+    for (const auto& line : log.lines) {
+      if (line.from.y == boundary && line.from.x < band->bounds.right &&
+          line.to.x > band->bounds.left)
+        EXPECT_LT(line.seq, band->seq) << label;
+    }
   }
 }
 
