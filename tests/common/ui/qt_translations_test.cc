@@ -2,10 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "tests/support/screenshot.h"
 
 namespace farn6 {
 namespace {
@@ -33,6 +43,46 @@ TEST(QtTranslationsTest, StandardButtonsReadInJapanese) {
       InstallQtTranslations(*qApp, QLocale(QLocale::Japanese));
   ASSERT_FALSE(installed.empty());
   EXPECT_EQ(cancel_text(), QString::fromUtf8("キャンセル"));
+  for (QTranslator* translator : installed) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  QLocale::setDefault(before);
+}
+
+// Qt's standard dialogs as the user meets them, in Japanese; pictures are
+// written when asked for.
+TEST(QtTranslationsTest, StandardDialogsShowJapanese) {
+  const QLocale before;
+  const std::vector<QTranslator*> installed =
+      InstallQtTranslations(*qApp, QLocale(QLocale::Japanese));
+  ASSERT_FALSE(installed.empty());
+  std::vector<std::pair<std::string, std::unique_ptr<QDialog>>> dialogs;
+  dialogs.emplace_back("qt_font", std::make_unique<QFontDialog>());
+  dialogs.emplace_back("qt_colour", std::make_unique<QColorDialog>());
+  auto files = std::make_unique<QFileDialog>();
+  files->setOption(QFileDialog::DontUseNativeDialog);
+  dialogs.emplace_back("qt_file", std::move(files));
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Question, QStringLiteral("Sht"),
+      QString::fromUtf8("上書きしますか？"),
+      QMessageBox::Yes | QMessageBox::No);
+  dialogs.emplace_back("qt_message", std::move(box));
+  for (auto& [name, dialog] : dialogs) {
+    dialog->show();
+    QApplication::processEvents();
+    // Some standard button of each reads in Japanese.
+    bool japanese = false;
+    for (const QAbstractButton* button :
+         dialog->findChildren<QAbstractButton*>()) {
+      for (const QChar c : button->text())
+        japanese = japanese || c.unicode() >= 0x3000;
+    }
+    EXPECT_TRUE(japanese) << name;
+    EXPECT_TRUE(testing::SaveScreenshot(*dialog, name));
+    dialog->hide();
+  }
+  dialogs.clear();
   for (QTranslator* translator : installed) {
     QCoreApplication::removeTranslator(translator);
     delete translator;
