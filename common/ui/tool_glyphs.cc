@@ -171,6 +171,49 @@ void DrawArrow(QPainter& p, bool forward) {
   p.drawPath(arrow);
 }
 
+// A frame with axes along its left and bottom edges.
+void DrawAxes(QPainter& p) {
+  p.setPen(Ink());
+  p.setBrush(kPaper);
+  p.drawRect(QRectF(0.5, 0.5, 15, 14));
+}
+
+void DrawSoilChart(QPainter& p) {
+  DrawAxes(p);
+  // The boring column: sand (dotted), clay (ruled), gravel (circles).
+  p.setPen(Ink());
+  p.setBrush(QColor(236, 208, 140));
+  p.drawRect(QRectF(1.5, 1.5, 4, 4));
+  p.setBrush(QColor(150, 170, 200));
+  p.drawRect(QRectF(1.5, 5.5, 4, 4));
+  p.setBrush(QColor(210, 180, 150));
+  p.drawRect(QRectF(1.5, 9.5, 4, 4));
+  // The N-value profile growing with depth.
+  p.setPen(Ink(QColor(200, 40, 40), 1.2));
+  p.drawPolyline(QPolygonF(
+      {QPointF(8, 2), QPointF(9.5, 5.5), QPointF(12, 8.5), QPointF(14, 13)}));
+}
+
+void DrawScatter(QPainter& p) {
+  DrawAxes(p);
+  p.setPen(Ink(QColor(200, 40, 40), 1.2));
+  p.drawLine(QPointF(2, 13), QPointF(14.5, 2.5));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBlue);
+  for (const QPointF& c : {QPointF(4, 10), QPointF(6, 11.5), QPointF(8, 7),
+                           QPointF(10, 8), QPointF(12, 4), QPointF(13, 6)})
+    p.drawEllipse(c, 1.1, 1.1);
+}
+
+void DrawHistogram(QPainter& p) {
+  DrawAxes(p);
+  p.setPen(Ink());
+  p.setBrush(kTeal);
+  const qreal heights[] = {3, 7, 11, 8, 4};
+  for (int i = 0; i < 5; ++i)
+    p.drawRect(QRectF(1.5 + i * 2.8, 14.5 - heights[i], 2.8, heights[i]));
+}
+
 }  // namespace
 
 QPixmap ToolGlyphPixmap(ToolGlyph glyph, qreal scale) {
@@ -212,6 +255,15 @@ QPixmap ToolGlyphPixmap(ToolGlyph glyph, qreal scale) {
       break;
     case ToolGlyph::kNextPage:
       DrawArrow(p, true);
+      break;
+    case ToolGlyph::kSoilChart:
+      DrawSoilChart(p);
+      break;
+    case ToolGlyph::kScatter:
+      DrawScatter(p);
+      break;
+    case ToolGlyph::kHistogram:
+      DrawHistogram(p);
       break;
   }
   return pixmap;

@@ -20,6 +20,9 @@ enum class ToolGlyph {
   kHelp,
   kPreviousPage,
   kNextPage,
+  kSoilChart,  // a boring column beside a plotted profile
+  kScatter,    // points and a regression line
+  kHistogram,  // bars of a frequency distribution
 };
 
 inline constexpr int kToolGlyphWidth = 16;

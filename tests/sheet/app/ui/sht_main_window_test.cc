@@ -785,12 +785,12 @@ TEST_F(ShtWindowTest, MenusAndGlyphsHaveSomethingToShow) {
   window->show();
   QTest::qWait(50);
   EXPECT_TRUE(testing::SaveScreenshot(*window, "sht_main_window"));
-  QImage glyphs(12 * 20 * 4, 2 * 20 * 4, QImage::Format_ARGB32);
+  QImage glyphs(15 * 20 * 4, 2 * 20 * 4, QImage::Format_ARGB32);
   glyphs.fill(QColor(240, 240, 240));
   {
     QPainter p(&glyphs);
     p.scale(4, 4);
-    for (int g = 1; g <= static_cast<int>(ToolGlyph::kNextPage); ++g) {
+    for (int g = 1; g <= static_cast<int>(ToolGlyph::kHistogram); ++g) {
       const QIcon icon = ToolGlyphIcon(static_cast<ToolGlyph>(g));
       EXPECT_FALSE(icon.isNull()) << g;
       p.drawPixmap(g * 20, 2, icon.pixmap(QSize(16, 15)));
