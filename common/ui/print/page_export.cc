@@ -16,6 +16,7 @@
 #include "common/draw/qt/qpainter_canvas.h"
 #include "common/install/safe_file.h"
 #include "common/text/ascii.h"
+#include "common/ui/print/page_png.h"
 #include "common/ui/print/page_source.h"
 
 namespace farn6 {
@@ -155,9 +156,9 @@ ExportResult ExportImages(const PageSource& source, const fs::path& out,
   // leaves no partial set behind.
   std::vector<std::string> contents;
   for (int page : pages) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
     if (svg) {
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
       QSvgGenerator generator;
       generator.setOutputDevice(&buffer);
       generator.setResolution(static_cast<int>(std::lround(dpi)));
@@ -169,6 +170,7 @@ ExportResult ExportImages(const PageSource& source, const fs::path& out,
       painter.fillRect(QRect(0, 0, width, height), Qt::white);
       source.PaintPage(painter, page, device);
       painter.end();
+      contents.push_back(ToBytes(buffer.data()));
     } else {
       QImage image(width, height, QImage::Format_RGB32);
       if (image.isNull()) {
@@ -183,9 +185,10 @@ ExportResult ExportImages(const PageSource& source, const fs::path& out,
       QPainter painter(&image);
       source.PaintPage(painter, page, device);
       painter.end();
-      if (!image.save(&buffer, "PNG")) return Failure("cannot encode the PNG");
+      const QByteArray png = EncodePagePng(image);
+      if (png.isEmpty()) return Failure("cannot encode the PNG");
+      contents.push_back(ToBytes(png));
     }
-    contents.push_back(ToBytes(buffer.data()));
   }
 
   // The pages replace the older set together or not at all.
