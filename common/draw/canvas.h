@@ -27,6 +27,13 @@ struct DevRect {
   friend bool operator==(const DevRect&, const DevRect&) = default;
 };
 
+// One straight line from `from` to `to`.
+struct DevLine {
+  DevPoint from;
+  DevPoint to;
+  friend bool operator==(const DevLine&, const DevLine&) = default;
+};
+
 // The stock pen styles of the window system.
 enum class PenStyle { kSolid, kDash, kDot, kDashDot, kDashDotDot, kNull };
 
@@ -88,6 +95,11 @@ class Canvas {
   virtual bool IsPrinting() const = 0;
 
   virtual void Line(DevPoint from, DevPoint to, const Pen& pen) = 0;
+  // Many lines of one pen, each exactly as Line draws it. A vector device
+  // writes them as one figure: a dashed rule is hundreds of strokes.
+  virtual void Lines(const std::vector<DevLine>& lines, const Pen& pen) {
+    for (const DevLine& line : lines) Line(line.from, line.to, pen);
+  }
   virtual void Ellipse(const DevRect& bounds, const Pen& pen,
                        const Brush& brush) = 0;
   // Counter-clockwise arc of the ellipse in `bounds`, from the direction of

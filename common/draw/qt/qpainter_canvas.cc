@@ -3,9 +3,13 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
+#include <QLineF>
+#include <QList>
 #include <QPaintEngine>
 #include <QPolygon>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <numbers>
 
 #include "common/draw/qt/font_faces.h"
@@ -116,21 +120,101 @@ void QPainterCanvas::UseTextPen() {
   pen_is_current_ = false;
 }
 
+namespace {
+
+// The window system leaves out a line's last pixel and centres its width
+// on the pixel row or column: an odd width sits on the pixel centre, and
+// a flat cap ends the stroke at the end point.
+QLineF PixelLine(DevPoint from, DevPoint to, int width) {
+  const double off = width % 2 ? 0.5 : 0.0;
+  if (from.y == to.y) {
+    return QLineF(QPointF(from.x, from.y + off), QPointF(to.x, to.y + off));
+  }
+  if (from.x == to.x) {
+    return QLineF(QPointF(from.x + off, from.y), QPointF(to.x + off, to.y));
+  }
+  return QLineF(QPointF(from.x + off, from.y + off),
+                QPointF(to.x + off, to.y + off));
+}
+
+// Equal strokes at an equal step along one row or column, as a dashed
+// rule is drawn: the stroke length and the step (both signed the same way),
+// or nothing.
+struct DashRun {
+  int length;
+  int step;
+};
+
+std::optional<DashRun> RegularRun(const std::vector<DevLine>& lines) {
+  if (lines.size() < 2) return std::nullopt;
+  const DevLine& first = lines.front();
+  const bool across = first.from.y == first.to.y;
+  const bool down = first.from.x == first.to.x;
+  if (across == down) return std::nullopt;
+  const auto along = [across](DevPoint p) { return across ? p.x : p.y; };
+  const auto beside = [across](DevPoint p) { return across ? p.y : p.x; };
+  const long long length =
+      static_cast<long long>(along(first.to)) - along(first.from);
+  const long long step =
+      static_cast<long long>(along(lines[1].from)) - along(first.from);
+  if (length == 0 || (length > 0) != (step > 0) ||
+      std::llabs(step) <= std::llabs(length) ||
+      std::llabs(step) > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const DevLine& line = lines[i];
+    if (beside(line.from) != beside(first.from) ||
+        beside(line.to) != beside(first.from) ||
+        static_cast<long long>(along(line.to)) - along(line.from) != length ||
+        static_cast<long long>(along(line.from)) - along(first.from) !=
+            step * static_cast<long long>(i)) {
+      return std::nullopt;
+    }
+  }
+  return DashRun{static_cast<int>(length), static_cast<int>(step)};
+}
+
+}  // namespace
+
 void QPainterCanvas::Line(DevPoint from, DevPoint to, const Pen& pen) {
   if (pen.width <= 0 || pen.style == PenStyle::kNull) return;
   UsePen(pen);
-  // The window system leaves out a line's last pixel and centres its width
-  // on the pixel row or column: an odd width sits on the pixel centre, and
-  // a flat cap ends the stroke at the end point.
-  const double off = pen.width % 2 ? 0.5 : 0.0;
-  if (from.y == to.y) {
-    painter_.drawLine(QPointF(from.x, from.y + off), QPointF(to.x, to.y + off));
-  } else if (from.x == to.x) {
-    painter_.drawLine(QPointF(from.x + off, from.y), QPointF(to.x + off, to.y));
-  } else {
-    painter_.drawLine(QPointF(from.x + off, from.y + off),
-                      QPointF(to.x + off, to.y + off));
+  painter_.drawLine(PixelLine(from, to, pen.width));
+}
+
+void QPainterCanvas::Lines(const std::vector<DevLine>& lines, const Pen& pen) {
+  if (pen.width <= 0 || pen.style == PenStyle::kNull || lines.empty()) return;
+  // In a PDF a dashed rule is one line with a dash pattern: the same
+  // dashes, in a fraction of the page's bytes. Pixel devices keep drawing
+  // each stroke, so their pixels stay those of single lines.
+  const QPaintEngine* engine = painter_.paintEngine();
+  const std::optional<DashRun> run =
+      engine && engine->type() == QPaintEngine::Pdf &&
+              pen.style == PenStyle::kSolid
+          ? RegularRun(lines)
+          : std::nullopt;
+  if (run) {
+    QPen dashed = ToQPen(pen);
+    // The pattern is in pen widths; the PDF gets it back in device units.
+    const double width = pen.width;
+    dashed.setDashPattern(
+        {std::abs(run->length) / width,
+         (std::abs(run->step) - std::abs(run->length)) / width});
+    painter_.setPen(dashed);
+    pen_is_current_ = false;
+    painter_.drawLine(
+        PixelLine(lines.front().from, lines.back().to, pen.width));
+    return;
   }
+  UsePen(pen);
+  // One drawLines call: the PDF writer strokes them as one path.
+  QList<QLineF> qlines;
+  qlines.reserve(static_cast<qsizetype>(lines.size()));
+  for (const DevLine& line : lines) {
+    qlines.push_back(PixelLine(line.from, line.to, pen.width));
+  }
+  painter_.drawLines(qlines);
 }
 
 void QPainterCanvas::Ellipse(const DevRect& b, const Pen& pen,

@@ -34,6 +34,7 @@ class QPainterCanvas : public Canvas {
   double DpiY() const override { return dpi_y_; }
   bool IsPrinting() const override { return printing_; }
   void Line(DevPoint from, DevPoint to, const Pen& pen) override;
+  void Lines(const std::vector<DevLine>& lines, const Pen& pen) override;
   void Ellipse(const DevRect& bounds, const Pen& pen,
                const Brush& brush) override;
   void Arc(const DevRect& bounds, DevPoint start, DevPoint end,

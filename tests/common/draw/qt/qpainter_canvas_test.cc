@@ -5,8 +5,17 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRawFont>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "common/draw/qt/font_faces.h"
 #include "tests/support/test_support.h"
@@ -115,6 +124,87 @@ TEST(QPainterCanvasTest, LinesCoverTheirPixelsButNotTheEndPoint) {
       EXPECT_FALSE(Black(image, p.x, p.y))
           << c.name << " at " << p.x << "," << p.y;
     }
+  }
+}
+
+// A 20 x 10 mm PDF page at 600 dpi with what `draw` puts on it.
+void WritePdf(const std::filesystem::path& path,
+              const std::function<void(QPainterCanvas&)>& draw) {
+  QPdfWriter writer(QString::fromStdString(path.string()));
+  writer.setResolution(600);
+  writer.setPageLayout(
+      QPageLayout(QPageSize(QSizeF(20, 10), QPageSize::Millimeter),
+                  QPageLayout::Portrait, QMarginsF()));
+  QPainter painter(&writer);
+  QPainterCanvas canvas(painter, 600, 600, true);
+  draw(canvas);
+}
+
+// The page's pixels at 600 dpi, one byte a pixel.
+std::string RasterOf(const std::filesystem::path& pdf) {
+  const std::string command =
+      "pdftoppm -r 600 -gray '" + pdf.string() + "' 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"),
+                                             pclose);
+  std::string out;
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
+    out.append(buffer, n);
+  }
+  return out;
+}
+
+std::vector<DevLine> Dashes(DevPoint from, int dx, int dy, int step_x,
+                            int step_y, int count) {
+  std::vector<DevLine> lines;
+  for (int i = 0; i < count; ++i) {
+    const DevPoint a{from.x + i * step_x, from.y + i * step_y};
+    lines.push_back({a, {a.x + dx, a.y + dy}});
+  }
+  return lines;
+}
+
+// A dashed rule in a PDF is one line with a dash pattern when its strokes
+// are regular; it must print on the same device pixels as the strokes drawn
+// one by one, and anything irregular is drawn as it is.
+TEST(QPainterCanvasTest, LinesInAPdfPrintOnTheSamePixelsAsSingleLines) {
+  struct Case {
+    const char* name;
+    std::vector<DevLine> lines;
+    int width;
+    bool smaller;  // written as one dashed line
+  };
+  std::vector<DevLine> uneven = Dashes({20, 100}, 3, 0, 6, 0, 40);
+  uneven[20].from.x += 1;
+  uneven[20].to.x += 1;
+  std::vector<DevLine> two_rows = Dashes({20, 100}, 3, 0, 6, 0, 40);
+  two_rows.back().from.y = two_rows.back().to.y = 101;
+  const Case cases[] = {
+      {"across, two pixels", Dashes({20, 100}, 3, 0, 6, 0, 60), 2, true},
+      {"across, one pixel", Dashes({17, 80}, 5, 0, 8, 0, 50), 1, true},
+      {"down, three pixels", Dashes({200, 10}, 0, 4, 0, 7, 30), 3, true},
+      {"right to left", Dashes({400, 150}, -3, 0, -9, 0, 40), 2, true},
+      {"uneven step", uneven, 2, false},
+      {"two rows", two_rows, 2, false},
+      {"slanted", Dashes({20, 20}, 3, 3, 6, 6, 20), 2, false},
+  };
+  testing::ScratchDir dir;
+  for (const Case& c : cases) {
+    const Pen pen{PenStyle::kSolid, c.width, 0};
+    WritePdf(dir / "run.pdf",
+             [&](QPainterCanvas& canvas) { canvas.Lines(c.lines, pen); });
+    WritePdf(dir / "single.pdf", [&](QPainterCanvas& canvas) {
+      for (const DevLine& line : c.lines) canvas.Line(line.from, line.to, pen);
+    });
+    const std::string run = RasterOf(dir / "run.pdf");
+    ASSERT_FALSE(run.empty()) << c.name << ": pdftoppm";
+    EXPECT_TRUE(run == RasterOf(dir / "single.pdf")) << c.name;
+    const auto run_size = std::filesystem::file_size(dir / "run.pdf");
+    const auto single_size = std::filesystem::file_size(dir / "single.pdf");
+    EXPECT_EQ(run_size + 100 < single_size, c.smaller)
+        << c.name << ": " << run_size << " vs " << single_size;
   }
 }
 
