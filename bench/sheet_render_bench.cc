@@ -66,7 +66,7 @@ struct LoadedSheet {
   SheetInstallation installation;
   SheetDocument document{installation};
   SheetPageSource pages{document.data, installation.sys, installation.fonts,
-                        DefaultPrinterPaper};
+                        A4Paper};
 };
 
 const LoadedSheet& SheetFor(const char* sample) {
@@ -147,7 +147,7 @@ void BM_Pdf24Pages(benchmark::State& state) {
                      std::to_string((row - 1) % 24 + 1));
   }
   const SheetPageSource pages(data, sample.installation.sys,
-                              sample.installation.fonts, DefaultPrinterPaper);
+                              sample.installation.fonts, A4Paper);
   const fs::path out = ScratchFolder() / "bench.pdf";
   for (auto _ : state) {
     const ExportResult result = ExportPdf(pages, out, SheetExportOptions());

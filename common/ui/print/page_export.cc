@@ -9,6 +9,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "common/draw/mm_mapping.h"
@@ -125,10 +126,18 @@ ExportResult ExportPdf(const PageSource& source, const fs::path& out,
     }
     painter.end();
   }
-  std::string pdf = ToBytes(buffer.data());
+  // The writer's bytes are read in place and the corrected file is built
+  // once; the uncorrected one is freed before the file is written.
+  const QByteArray& written = buffer.data();
   std::string warning;
-  std::string fixed;
-  if (FixPdfToUnicode(pdf, drawn, &fixed, &warning)) pdf = std::move(fixed);
+  std::string pdf;
+  if (!FixPdfToUnicode(std::string_view(written.constData(),
+                                        static_cast<size_t>(written.size())),
+                       drawn, &pdf, &warning)) {
+    pdf = ToBytes(written);
+  }
+  buffer.close();
+  buffer.setData(QByteArray());
   std::error_code why;
   if (!WriteFileAtomically(out, pdf, why)) return WriteFailure(out, why);
   ExportResult result;
