@@ -295,7 +295,10 @@ bool FixPdfToUnicode(std::string_view pdf, const DrawnText& drawn,
     Pl_String out("fixed pdf", nullptr, *fixed);
     QPDFWriter writer(doc);
     writer.setOutputPipeline(&out);
-    writer.setStreamDataMode(qpdf_s_compress);
+    // The writer's streams are compressed already: copied as they are, only
+    // the new maps get compressed.
+    writer.setCompressStreams(true);
+    writer.setDecodeLevel(qpdf_dl_none);
     writer.write();
     return true;
   } catch (const std::exception& e) {
