@@ -34,6 +34,22 @@ TEST(PagePngTest, GreyPagesBecomeGreyscaleWithTheSamePixels) {
       {"black, white and grey edges", nullptr, true},
       {"one red pixel", [](QImage& p) { p.setPixel(59, 39, qRgb(255, 0, 0)); },
        false},
+      // More compressed data than the encoder's output buffer holds.
+      {"grey noise",
+       [](QImage& p) {
+         p = QImage(700, 500, QImage::Format_RGB32);
+         unsigned seed = 1;
+         for (int y = 0; y < p.height(); ++y) {
+           for (int x = 0; x < p.width(); ++x) {
+             seed = seed * 1103515245u + 12345u;
+             const int v = static_cast<int>(seed >> 24);
+             p.setPixel(x, y, qRgb(v, v, v));
+           }
+         }
+         p.setDotsPerMeterX(3937);
+         p.setDotsPerMeterY(3937);
+       },
+       true},
       // Off grey by one step in a single channel is still colour.
       {"nearly grey", [](QImage& p) { p.setPixel(0, 0, qRgb(128, 128, 129)); },
        false},
