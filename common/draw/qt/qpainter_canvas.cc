@@ -298,6 +298,49 @@ const QFontMetricsF& QPainterCanvas::Metrics() {
   return *metrics_;
 }
 
+namespace {
+
+// Widths of texts already measured, by font, size and device: centred and
+// right-aligned texts are measured before they are drawn, and headings,
+// item names and units repeat on every page. Bounded; cleared when full.
+class AdvanceCache {
+ public:
+  qreal Width(const QFont& font, int dpi, const QFontMetricsF& metrics,
+              const QString& text) {
+    Key key{font.key(), dpi, text};
+    if (const auto it = widths_.constFind(key); it != widths_.constEnd()) {
+      return *it;
+    }
+    if (widths_.size() >= kMaxEntries) widths_.clear();
+    const qreal width = metrics.horizontalAdvance(text);
+    widths_.insert(std::move(key), width);
+    return width;
+  }
+
+ private:
+  static constexpr qsizetype kMaxEntries = 8192;
+  struct Key {
+    QString font;
+    int dpi;
+    QString text;
+    friend bool operator==(const Key&, const Key&) = default;
+    friend size_t qHash(const Key& k, size_t seed) {
+      return qHashMulti(seed, k.font, k.dpi, k.text);
+    }
+  };
+  QHash<Key, qreal> widths_;
+};
+
+}  // namespace
+
+qreal QPainterCanvas::TextWidth(const QString& text) {
+  // Painting happens on one thread; each gets its own cache all the same.
+  thread_local AdvanceCache cache;
+  const QPaintDevice* device = painter_.device();
+  return cache.Width(font_, device ? device->logicalDpiY() : 0, Metrics(),
+                     text);
+}
+
 void QPainterCanvas::Text(DevPoint at, std::string_view text) {
   if (text.empty()) return;
   const QString s = FromCp932(text);
@@ -309,8 +352,8 @@ void QPainterCanvas::Text(DevPoint at, std::string_view text) {
   UseTextPen();
   const QFontMetricsF& m = Metrics();
   double x = 0, y = 0;
-  if (h_align_ == HAlign::kCenter) x -= m.horizontalAdvance(s) / 2;
-  if (h_align_ == HAlign::kRight) x -= m.horizontalAdvance(s);
+  if (h_align_ == HAlign::kCenter) x -= TextWidth(s) / 2;
+  if (h_align_ == HAlign::kRight) x -= TextWidth(s);
   if (v_align_ == VAlign::kTop) y += m.ascent();
   if (v_align_ == VAlign::kBottom) y -= m.descent();
   if (escapement_ == 0) {
@@ -329,7 +372,7 @@ void QPainterCanvas::Text(DevPoint at, std::string_view text) {
 
 TextSize QPainterCanvas::MeasureText(std::string_view text) {
   const QFontMetricsF& m = Metrics();
-  return {static_cast<int>(std::ceil(m.horizontalAdvance(FromCp932(text)))),
+  return {static_cast<int>(std::ceil(TextWidth(FromCp932(text)))),
           static_cast<int>(std::ceil(m.height()))};
 }
 

@@ -65,6 +65,9 @@ class QPainterCanvas : public Canvas {
   void UsePen(const Pen& pen);
   void UseTextPen();
   const QFontMetricsF& Metrics();
+  // The advance of `text` in the current font, measured once per font,
+  // size and device.
+  qreal TextWidth(const QString& text);
 
   QPainter& painter_;
   double dpi_x_;

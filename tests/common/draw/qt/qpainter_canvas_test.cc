@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRawFont>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -205,6 +206,35 @@ TEST(QPainterCanvasTest, LinesInAPdfPrintOnTheSamePixelsAsSingleLines) {
     const auto single_size = std::filesystem::file_size(dir / "single.pdf");
     EXPECT_EQ(run_size + 100 < single_size, c.smaller)
         << c.name << ": " << run_size << " vs " << single_size;
+  }
+}
+
+// Widths are remembered across canvases: the same text in another face,
+// size or on another device must still measure as that font measures it.
+TEST(QPainterCanvasTest, RememberedWidthsFollowTheFontAndTheDevice) {
+  struct Case {
+    const char* face;
+    int height;
+    int dots_per_metre;
+  };
+  const Case cases[] = {
+      {"IPAPMincho", 20, 3937}, {"IPAPMincho", 40, 3937},
+      {"IPAPGothic", 20, 3937}, {"IPAPMincho", 20, 23622},
+      {"IPAPMincho", 20, 3937},  // measured again: the first one's width
+  };
+  const std::string text = "Wiii " + Sjis("土質試験");
+  for (const Case& c : cases) {
+    QImage image = Paper();
+    image.setDotsPerMeterX(c.dots_per_metre);
+    image.setDotsPerMeterY(c.dots_per_metre);
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter, 100, 100, false);
+    ASSERT_TRUE(canvas.SetFont({c.face, c.height, 0, false}));
+    const QFontMetricsF fresh(canvas.font(), &image);
+    const int expected = static_cast<int>(
+        std::ceil(fresh.horizontalAdvance(QString::fromUtf8("Wiii 土質試験"))));
+    EXPECT_EQ(canvas.MeasureText(text).width, expected)
+        << c.face << " " << c.height << " at " << c.dots_per_metre;
   }
 }
 
