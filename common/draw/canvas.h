@@ -34,6 +34,12 @@ struct DevLine {
   friend bool operator==(const DevLine&, const DevLine&) = default;
 };
 
+// A text at its own point, one of several drawn together.
+struct PlacedText {
+  DevPoint at;
+  std::string_view text;
+};
+
 // The stock pen styles of the window system.
 enum class PenStyle { kSolid, kDash, kDot, kDashDot, kDashDotDot, kNull };
 
@@ -119,6 +125,11 @@ class Canvas {
   // Text in CP932 bytes at a device point, with the current font, colour and
   // alignment, on a transparent background.
   virtual void Text(DevPoint at, std::string_view text) = 0;
+  // Several texts, each at its point as Text draws it: the characters of a
+  // spread text. A device may draw them in one go.
+  virtual void Texts(const std::vector<PlacedText>& texts) {
+    for (const PlacedText& t : texts) Text(t.at, t.text);
+  }
   virtual TextSize MeasureText(std::string_view text) = 0;
   // Word-wrapped text inside `rect`; returns the height it needs. With
   // draw false it only measures.

@@ -168,9 +168,12 @@ void MmPainter::SpreadText(double x1, double x2, double y1, double y2, double w,
   const double step = n < 3 ? (x2 - x1) / 2 : (x2 - x1 - w) / (n - 2);
   const double top = (y1 + y2 - h) / 2;
   canvas_.SetTextAlign(HAlign::kLeft, VAlign::kTop);
+  std::vector<PlacedText> placed;
   ForEachChar(text, [&](size_t p, std::string_view c) {
-    TextMm(x1 + static_cast<double>(p) * step, top, c);
+    placed.push_back(
+        {mapping_.ToDevice(x1 + static_cast<double>(p) * step, top), c});
   });
+  canvas_.Texts(placed);
 }
 
 void MmPainter::SpreadTextVertical(double x1, double x2, double y1, double y2,
@@ -182,9 +185,12 @@ void MmPainter::SpreadTextVertical(double x1, double x2, double y1, double y2,
   const double step = n < 3 ? span / 2 : (span - h) / (n - 2);
   const double x = (x1 + x2 - w) / 2;
   canvas_.SetTextAlign(HAlign::kLeft, VAlign::kTop);
+  std::vector<PlacedText> placed;
   ForEachChar(text, [&](size_t p, std::string_view c) {
-    TextMm(x, y1 + static_cast<double>(p) * step, c);
+    placed.push_back(
+        {mapping_.ToDevice(x, y1 + static_cast<double>(p) * step), c});
   });
+  canvas_.Texts(placed);
 }
 
 }  // namespace farn6

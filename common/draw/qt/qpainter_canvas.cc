@@ -1,6 +1,7 @@
 #include "common/draw/qt/qpainter_canvas.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QImageReader>
 #include <QLineF>
@@ -273,6 +274,7 @@ bool QPainterCanvas::SetFont(const FontSpec& desc) {
   f.setHintingPreference(QFont::PreferNoHinting);
   font_ = f;
   metrics_.reset();
+  raw_font_.reset();
   font_is_current_ = false;
   escapement_ = desc.escapement;
   return true;
@@ -368,6 +370,51 @@ void QPainterCanvas::Text(DevPoint at, std::string_view text) {
   painter_.drawText(QPointF(x, y), s);
   painter_.restore();
   font_is_current_ = false;
+}
+
+const QRawFont& QPainterCanvas::RawFont() {
+  if (!raw_font_) raw_font_.emplace(QRawFont::fromFont(font_));
+  return *raw_font_;
+}
+
+void QPainterCanvas::Texts(const std::vector<PlacedText>& texts) {
+  // One glyph run for the characters of a spread text rather than a call
+  // (and a shaping) each. Anything a single glyph of the font cannot show
+  // exactly as Text would is drawn text by text.
+  const auto one_by_one = [&] { Canvas::Texts(texts); };
+  if (escapement_ != 0 || font_.underline() || font_.strikeOut() ||
+      h_align_ != HAlign::kLeft) {
+    return one_by_one();
+  }
+  const QRawFont& raw = RawFont();
+  if (!raw.isValid()) return one_by_one();
+  const QFontMetricsF& m = Metrics();
+  double dy = 0;
+  if (v_align_ == VAlign::kTop) dy = m.ascent();
+  if (v_align_ == VAlign::kBottom) dy = -m.descent();
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  QString all;
+  for (const PlacedText& t : texts) {
+    const QString s = FromCp932(t.text);
+    const QList<quint32> g = raw.glyphIndexesForString(s);
+    if (g.size() != 1 || g.front() == 0) return one_by_one();
+    glyphs.push_back(g.front());
+    positions.push_back(QPointF(t.at.x, t.at.y + dy));
+    all += s;
+  }
+  if (glyphs.isEmpty()) return;
+  Record(all);
+  if (!font_is_current_) {
+    painter_.setFont(font_);
+    font_is_current_ = true;
+  }
+  UseTextPen();
+  QGlyphRun run;
+  run.setRawFont(raw);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  painter_.drawGlyphRun(QPointF(0, 0), run);
 }
 
 TextSize QPainterCanvas::MeasureText(std::string_view text) {

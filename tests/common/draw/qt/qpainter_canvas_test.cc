@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRawFont>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "common/draw/qt/font_faces.h"
+#include "common/text/cp932.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -235,6 +237,73 @@ TEST(QPainterCanvasTest, RememberedWidthsFollowTheFontAndTheDevice) {
         std::ceil(fresh.horizontalAdvance(QString::fromUtf8("Wiii 土質試験"))));
     EXPECT_EQ(canvas.MeasureText(text).width, expected)
         << c.face << " " << c.height << " at " << c.dots_per_metre;
+  }
+}
+
+// The characters of a spread text drawn together land on the pixels they
+// take drawn one by one, in every alignment and font the canvas may have.
+TEST(QPainterCanvasTest, PlacedTextsDrawAsTheirSingleTexts) {
+  struct Case {
+    const char* name;
+    std::string text;  // CP932, one piece a character
+    HAlign h;
+    VAlign v;
+    bool underline;
+  };
+  const Case cases[] = {
+      {"kanji from the top", Sjis("土質試験"), HAlign::kLeft, VAlign::kTop,
+       false},
+      {"latin on the baseline", "N-1 (kN)", HAlign::kLeft, VAlign::kBaseline,
+       false},
+      {"centred", Sjis("整理年月日"), HAlign::kCenter, VAlign::kTop, false},
+      {"underlined", Sjis("深度"), HAlign::kLeft, VAlign::kBottom, true},
+      // A byte CP932 does not define: no glyph of the font shows it.
+      {"undefined byte", Sjis("土") + "\xA0" + Sjis("質"), HAlign::kLeft,
+       VAlign::kTop, false},
+  };
+  testing::ScratchDir dir;
+  for (const Case& c : cases) {
+    std::vector<PlacedText> placed;
+    size_t p = 0;
+    for (int i = 0; p < c.text.size(); ++i) {
+      const size_t n = std::max<size_t>(1, Cp932CharLength(c.text, p));
+      placed.push_back(
+          {{10 + i * 37, 12 + (i % 2)}, std::string_view(c.text).substr(p, n)});
+      p += n;
+    }
+    const auto draw = [&](bool together) {
+      QImage image = Paper(240, 60);
+      QPainter painter(&image);
+      QPainterCanvas canvas(painter, 254, 254, true);
+      EXPECT_TRUE(canvas.SetFont({Sjis("ＭＳ 明朝"), 30, 0, c.underline}));
+      canvas.SetTextAlign(c.h, c.v);
+      if (together) {
+        canvas.Texts(placed);
+      } else {
+        for (const PlacedText& t : placed) canvas.Text(t.at, t.text);
+      }
+      painter.end();
+      return image;
+    };
+    const QImage together = draw(true);
+    EXPECT_TRUE(together == draw(false)) << c.name;
+    EXPECT_FALSE(together == Paper(240, 60)) << c.name << ": nothing drawn";
+    // And in a PDF, where the glyphs are the embedded font's.
+    const auto write = [&](const std::filesystem::path& pdf, bool together) {
+      WritePdf(pdf, [&](QPainterCanvas& canvas) {
+        EXPECT_TRUE(canvas.SetFont({Sjis("ＭＳ 明朝"), 30, 0, c.underline}));
+        canvas.SetTextAlign(c.h, c.v);
+        if (together) {
+          canvas.Texts(placed);
+        } else {
+          for (const PlacedText& t : placed) canvas.Text(t.at, t.text);
+        }
+      });
+    };
+    write(dir / "together.pdf", true);
+    write(dir / "single.pdf", false);
+    EXPECT_TRUE(RasterOf(dir / "together.pdf") == RasterOf(dir / "single.pdf"))
+        << c.name;
   }
 }
 
