@@ -10,35 +10,29 @@
 
 namespace farn6 {
 
-std::optional<QImage> GreyscaleIfGrey(const QImage& page) {
+bool IsGreyPage(const QImage& page) {
   if (page.format() != QImage::Format_RGB32 &&
       page.format() != QImage::Format_ARGB32 &&
       page.format() != QImage::Format_ARGB32_Premultiplied) {
-    return std::nullopt;
+    return false;
   }
   // Only opaque pages: a grey value cannot carry transparency.
   const bool check_alpha = page.format() != QImage::Format_RGB32;
-  QImage grey(page.size(), QImage::Format_Grayscale8);
-  if (grey.isNull()) return std::nullopt;
   const int width = page.width();
   for (int y = 0; y < page.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(page.constScanLine(y));
-    uchar* out = grey.scanLine(y);
     // Blue against green and red in the low byte, a missing alpha in the
     // high one, gathered over the row and looked at once: the loop has no
-    // branch, so the compiler vectorises it.
+    // branch, so the compiler can vectorise it.
     QRgb off = 0;
     for (int x = 0; x < width; ++x) {
       const QRgb p = in[x];
       off |= ((p ^ (p >> 8)) | (p ^ (p >> 16))) & 0xFFu;
       if (check_alpha) off |= ~p & 0xFF000000u;
-      out[x] = static_cast<uchar>(p);
     }
-    if (off != 0) return std::nullopt;
+    if (off != 0) return false;
   }
-  grey.setDotsPerMeterX(page.dotsPerMeterX());
-  grey.setDotsPerMeterY(page.dotsPerMeterY());
-  return grey;
+  return true;
 }
 
 namespace {
@@ -60,16 +54,17 @@ void PutChunk(QByteArray& out, std::string_view type, const QByteArray& data) {
                   crc32(0, crc_from, static_cast<uInt>(out.size() - start))));
 }
 
-// 8-bit grey PNG. Every row is stored as its difference to the row above
-// (filter "up"): a page is mostly white with long rules, so the rows are
-// mostly zeros, and the fastest compression loses little on them. Trying
-// every filter on every row, as general encoders do, costs more than the
-// compression itself.
-QByteArray EncodeGreyPng(const QImage& grey) {
+// A grey 32-bit page as 8-bit grey PNG, read straight from the page (its
+// blue byte) so no grey copy of a large page is held. Every row is stored as
+// its difference to the row above (filter "up"): a page is mostly white with
+// long rules, so the rows are mostly zeros, and the fastest compression loses
+// little on them. Trying every filter on every row, as general encoders do,
+// costs more than the compression itself.
+QByteArray EncodeGreyPng(const QImage& page) {
   constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
   constexpr unsigned char kFilterUp = 2;
   constexpr int kCompression = Z_BEST_SPEED;
-  const int width = grey.width(), height = grey.height();
+  const int width = page.width(), height = page.height();
   if (width <= 0 || height <= 0) return {};
 
   QByteArray out(kSignature, 8);
@@ -79,8 +74,8 @@ QByteArray EncodeGreyPng(const QImage& grey) {
   header.append("\x08\x00\x00\x00\x00", 5);  // 8 bits, grey, no interlace
   PutChunk(out, "IHDR", header);
   QByteArray density;
-  PutU32(density, static_cast<uint32_t>(grey.dotsPerMeterX()));
-  PutU32(density, static_cast<uint32_t>(grey.dotsPerMeterY()));
+  PutU32(density, static_cast<uint32_t>(page.dotsPerMeterX()));
+  PutU32(density, static_cast<uint32_t>(page.dotsPerMeterY()));
   density.append('\x01');  // per metre
   PutChunk(out, "pHYs", density);
 
@@ -91,8 +86,10 @@ QByteArray EncodeGreyPng(const QImage& grey) {
   std::array<unsigned char, 1 << 16> chunk;
   bool ok = true;
   for (int y = 0; y < height && ok; ++y) {
-    const uchar* line = grey.constScanLine(y);
-    const uchar* above = y > 0 ? grey.constScanLine(y - 1) : nullptr;
+    const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+    const auto* above =
+        y > 0 ? reinterpret_cast<const QRgb*>(page.constScanLine(y - 1))
+              : nullptr;
     row[0] = kFilterUp;
     for (int x = 0; x < width; ++x) {
       row[static_cast<size_t>(x) + 1] =
@@ -122,9 +119,7 @@ QByteArray EncodeGreyPng(const QImage& grey) {
 }  // namespace
 
 QByteArray EncodePagePng(const QImage& page) {
-  if (const std::optional<QImage> grey = GreyscaleIfGrey(page)) {
-    return EncodeGreyPng(*grey);
-  }
+  if (IsGreyPage(page)) return EncodeGreyPng(page);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

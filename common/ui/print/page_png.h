@@ -7,13 +7,12 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <optional>
 
 namespace farn6 {
 
-// The page in 8-bit grey when every pixel has equal red, green and blue;
-// nothing when one does not (or the image is not 32-bit RGB).
-std::optional<QImage> GreyscaleIfGrey(const QImage& page);
+// Every pixel has equal red, green and blue and is opaque (false for an
+// image that is not 32-bit RGB).
+bool IsGreyPage(const QImage& page);
 
 // Greyscale when the page is all grey, else as it is; empty when the
 // encoder fails.

@@ -56,7 +56,7 @@ TEST(PagePngTest, GreyPagesBecomeGreyscaleWithTheSamePixels) {
   };
   for (const Case& c : cases) {
     const QImage page = Page(c.touch);
-    EXPECT_EQ(GreyscaleIfGrey(page).has_value(), c.grey) << c.name;
+    EXPECT_EQ(IsGreyPage(page), c.grey) << c.name;
     const QByteArray png = EncodePagePng(page);
     ASSERT_FALSE(png.isEmpty()) << c.name;
     const QImage read = QImage::fromData(png, "PNG");
@@ -73,7 +73,7 @@ TEST(PagePngTest, TransparentPixelsKeepTheirColourImage) {
   QImage page(8, 8, QImage::Format_ARGB32);
   page.fill(qRgba(255, 255, 255, 255));
   page.setPixel(3, 3, qRgba(0, 0, 0, 0));
-  EXPECT_FALSE(GreyscaleIfGrey(page).has_value());
+  EXPECT_FALSE(IsGreyPage(page));
 }
 
 }  // namespace
