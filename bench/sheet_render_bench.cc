@@ -1,6 +1,6 @@
 // How long one page of the summary sheet takes to draw: on screen (a 96 dpi
-// image), into the recording canvas (the layout and formatting alone) and
-// as a 24-page PDF.
+// image), into the recording canvas (the layout and formatting alone), as a
+// 200 dpi PNG file (drawing and encoding) and as a 24-page PDF.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -66,7 +66,7 @@ struct LoadedSheet {
   SheetInstallation installation;
   SheetDocument document{installation};
   SheetPageSource pages{document.data, installation.sys, installation.fonts,
-                        DefaultPrinterPaper};
+                        A4Paper};
 };
 
 const LoadedSheet& SheetFor(const char* sample) {
@@ -121,6 +121,23 @@ void BM_PageToRecordingCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_PageToRecordingCanvas)->Unit(benchmark::kMillisecond);
 
+// The page as a PNG file at 200 dpi: drawing is a small part, encoding the
+// rest.
+void BM_PngPage200Dpi(benchmark::State& state) {
+  const LoadedSheet& sheet = SampleSheet();
+  const fs::path out = ScratchFolder() / "bench.png";
+  ExportOptions options = SheetExportOptions();
+  options.page = 1;
+  options.dpi = 200;
+  for (auto _ : state) {
+    const ExportResult result = ExportImages(sheet.pages, out, options);
+    if (!result.ok || result.files.size() != 1) state.SkipWithError("export");
+  }
+  std::error_code ec;
+  state.counters["kB"] = static_cast<double>(fs::file_size(out, ec)) / 1000;
+}
+BENCHMARK(BM_PngPage200Dpi)->Unit(benchmark::kMillisecond);
+
 void BM_Pdf24Pages(benchmark::State& state) {
   const LoadedSheet& sample = SampleSheet();
   SheetData data = sample.document.data;
@@ -130,13 +147,15 @@ void BM_Pdf24Pages(benchmark::State& state) {
                      std::to_string((row - 1) % 24 + 1));
   }
   const SheetPageSource pages(data, sample.installation.sys,
-                              sample.installation.fonts, DefaultPrinterPaper);
+                              sample.installation.fonts, A4Paper);
   const fs::path out = ScratchFolder() / "bench.pdf";
   for (auto _ : state) {
     const ExportResult result = ExportPdf(pages, out, SheetExportOptions());
     if (!result.ok || result.files.size() != 1) state.SkipWithError("export");
   }
   state.counters["pages"] = data.PageCount();
+  std::error_code ec;
+  state.counters["kB"] = static_cast<double>(fs::file_size(out, ec)) / 1000;
 }
 BENCHMARK(BM_Pdf24Pages)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -27,6 +27,19 @@ struct DevRect {
   friend bool operator==(const DevRect&, const DevRect&) = default;
 };
 
+// One straight line from `from` to `to`.
+struct DevLine {
+  DevPoint from;
+  DevPoint to;
+  friend bool operator==(const DevLine&, const DevLine&) = default;
+};
+
+// A text at its own point, one of several drawn together.
+struct PlacedText {
+  DevPoint at;
+  std::string_view text;
+};
+
 // The stock pen styles of the window system.
 enum class PenStyle { kSolid, kDash, kDot, kDashDot, kDashDotDot, kNull };
 
@@ -88,6 +101,11 @@ class Canvas {
   virtual bool IsPrinting() const = 0;
 
   virtual void Line(DevPoint from, DevPoint to, const Pen& pen) = 0;
+  // Many lines of one pen, each exactly as Line draws it. A vector device
+  // writes them as one figure: a dashed rule is hundreds of strokes.
+  virtual void Lines(const std::vector<DevLine>& lines, const Pen& pen) {
+    for (const DevLine& line : lines) Line(line.from, line.to, pen);
+  }
   virtual void Ellipse(const DevRect& bounds, const Pen& pen,
                        const Brush& brush) = 0;
   // Counter-clockwise arc of the ellipse in `bounds`, from the direction of
@@ -107,6 +125,11 @@ class Canvas {
   // Text in CP932 bytes at a device point, with the current font, colour and
   // alignment, on a transparent background.
   virtual void Text(DevPoint at, std::string_view text) = 0;
+  // Several texts, each at its point as Text draws it: the characters of a
+  // spread text. A device may draw them in one go.
+  virtual void Texts(const std::vector<PlacedText>& texts) {
+    for (const PlacedText& t : texts) Text(t.at, t.text);
+  }
   virtual TextSize MeasureText(std::string_view text) = 0;
   // Word-wrapped text inside `rect`; returns the height it needs. With
   // draw false it only measures.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "common/text/cp932.h"
 
@@ -11,6 +12,9 @@ namespace {
 
 // A runaway dash loop (a huge line with tiny strokes) stops here.
 constexpr int kMaxDashStrokes = 1000002;
+// Strokes handed to the canvas at once: a whole rule in practice, and a
+// bounded amount of memory for a runaway one.
+constexpr size_t kDashBatch = 4096;
 
 int Sign(long long v) { return (v > 0) - (v < 0); }
 
@@ -56,15 +60,21 @@ void DashLine(Canvas& canvas, int x1, int y1, int x2, int y2, int dash, int gap,
   const Wide step_y = (Wide{dash} + gap) * sy;
   const Wide last_x = x2 - dx, last_y = y2 - dy;
   const Pen pen{PenStyle::kSolid, width, color};
+  std::vector<DevLine> strokes;
   Wide x = x1, y = y1;
   for (int i = 0; i < kMaxDashStrokes; ++i) {
     const bool short_x = sx > 0 ? x < last_x : (sx < 0 && x > last_x);
     const bool short_y = sy > 0 ? y < last_y : (sy < 0 && y > last_y);
     if (!short_x && !short_y) break;
-    canvas.Line({ToInt(x), ToInt(y)}, {ToInt(x + dx), ToInt(y + dy)}, pen);
+    strokes.push_back({{ToInt(x), ToInt(y)}, {ToInt(x + dx), ToInt(y + dy)}});
+    if (strokes.size() == kDashBatch) {
+      canvas.Lines(strokes, pen);
+      strokes.clear();
+    }
     x += step_x;
     y += step_y;
   }
+  if (!strokes.empty()) canvas.Lines(strokes, pen);
 }
 
 void CircleOutline(Canvas& canvas, int x, int y, int r, PenStyle style,
@@ -158,9 +168,12 @@ void MmPainter::SpreadText(double x1, double x2, double y1, double y2, double w,
   const double step = n < 3 ? (x2 - x1) / 2 : (x2 - x1 - w) / (n - 2);
   const double top = (y1 + y2 - h) / 2;
   canvas_.SetTextAlign(HAlign::kLeft, VAlign::kTop);
+  std::vector<PlacedText> placed;
   ForEachChar(text, [&](size_t p, std::string_view c) {
-    TextMm(x1 + static_cast<double>(p) * step, top, c);
+    placed.push_back(
+        {mapping_.ToDevice(x1 + static_cast<double>(p) * step, top), c});
   });
+  canvas_.Texts(placed);
 }
 
 void MmPainter::SpreadTextVertical(double x1, double x2, double y1, double y2,
@@ -172,9 +185,12 @@ void MmPainter::SpreadTextVertical(double x1, double x2, double y1, double y2,
   const double step = n < 3 ? span / 2 : (span - h) / (n - 2);
   const double x = (x1 + x2 - w) / 2;
   canvas_.SetTextAlign(HAlign::kLeft, VAlign::kTop);
+  std::vector<PlacedText> placed;
   ForEachChar(text, [&](size_t p, std::string_view c) {
-    TextMm(x, y1 + static_cast<double>(p) * step, c);
+    placed.push_back(
+        {mapping_.ToDevice(x, y1 + static_cast<double>(p) * step), c});
   });
+  canvas_.Texts(placed);
 }
 
 }  // namespace farn6

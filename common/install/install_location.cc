@@ -203,6 +203,7 @@ SeedResult SeedInstallFolder(const fs::path& root, const fs::path& content) {
     result.errors.push_back(root.string());
     return result;
   }
+  std::vector<FileToWrite> missing;
   fs::recursive_directory_iterator it(content, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
     const fs::path relative = it->path().lexically_relative(content);
@@ -220,14 +221,29 @@ SeedResult SeedInstallFolder(const fs::path& root, const fs::path& content) {
     }
     if (!it->is_regular_file(entry_ec)) continue;
     if (fs::exists(fs::symlink_status(dest, entry_ec))) continue;
-    const std::optional<std::string> bytes = ReadFileBytes(it->path());
-    if (bytes && WriteFileAtomically(dest, *bytes)) {
-      ++result.copied;
+    std::optional<std::string> bytes = ReadFileBytes(it->path());
+    if (bytes) {
+      missing.push_back({dest, std::move(*bytes)});
     } else {
       result.errors.push_back(dest.string());
     }
   }
   if (ec) result.errors.push_back(content.string());
+  // Hundreds of small files: one flush of the disk for all of them rather
+  // than one each. Should the set fail, each file is tried alone so the
+  // others still arrive and the failures are named.
+  std::error_code why;
+  if (WriteFilesAtomically(missing, why, nullptr, FlushMode::kOnceForAll)) {
+    result.copied += static_cast<int>(missing.size());
+    return result;
+  }
+  for (const FileToWrite& file : missing) {
+    if (WriteFileAtomically(file.path, file.bytes)) {
+      ++result.copied;
+    } else {
+      result.errors.push_back(file.path.string());
+    }
+  }
   return result;
 }
 

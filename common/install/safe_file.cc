@@ -117,10 +117,11 @@ std::optional<fs::path> ResolveTarget(const fs::path& path,
   return target;
 }
 
-// The bytes in a new temporary file beside `target`, flushed to disk and
-// with the mode the target has (or a new file's); its name, or nothing.
+// The bytes in a new temporary file beside `target`, flushed to disk when
+// `flush` says so, and with the mode the target has (or a new file's); its
+// name, or nothing.
 std::optional<std::string> WriteTemporary(const fs::path& target,
-                                          std::string_view bytes,
+                                          std::string_view bytes, bool flush,
                                           std::error_code& why) {
   std::string temp =
       (FolderOf(target) /
@@ -142,7 +143,7 @@ std::optional<std::string> WriteTemporary(const fs::path& target,
     ::umask(mask);
     ok = ::fchmod(fd, kNewFileMode & ~mask) == 0;
   }
-  ok = ok && ::fsync(fd) == 0;
+  ok = ok && (!flush || ::fsync(fd) == 0);
   if (!ok) why = LastError();
   if (::close(fd) != 0 && ok) {
     why = LastError();
@@ -160,8 +161,17 @@ struct Pending {
   std::string_view bytes;
 };
 
+// Flushes every file written on the file system that holds `folder`.
+bool SyncFileSystemOf(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  const bool ok = ::syncfs(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
 bool WriteAllAtomically(const std::vector<Pending>& files, std::error_code& why,
-                        size_t* failed) {
+                        size_t* failed, FlushMode flush) {
   why.clear();
   std::vector<fs::path> targets;
   std::vector<std::string> temps;
@@ -181,11 +191,21 @@ bool WriteAllAtomically(const std::vector<Pending>& files, std::error_code& why,
       RemoveStaleTemporaryFiles(folder);
       folders.push_back(folder);
     }
-    std::optional<std::string> temp =
-        WriteTemporary(*target, files[i].bytes, why);
+    std::optional<std::string> temp = WriteTemporary(
+        *target, files[i].bytes, flush == FlushMode::kEachFile, why);
     if (!temp) return fail(i, 0);
     targets.push_back(*target);
     temps.push_back(std::move(*temp));
+  }
+  // Every file is on disk before the first rename, so a crash never leaves
+  // a target with missing bytes.
+  if (flush == FlushMode::kOnceForAll && !folders.empty()) {
+    for (const fs::path& folder : folders) {
+      if (!SyncFileSystemOf(folder)) {
+        why = LastError();
+        return fail(0, 0);
+      }
+    }
   }
   for (size_t i = 0; i < temps.size(); ++i) {
     if (::rename(temps[i].c_str(), targets[i].c_str()) != 0) {
@@ -234,16 +254,18 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes,
                          std::error_code& why) {
-  return WriteAllAtomically({{&path, bytes}}, why, nullptr);
+  return WriteAllAtomically({{&path, bytes}}, why, nullptr,
+                            FlushMode::kEachFile);
 }
 
 bool WriteFilesAtomically(const std::vector<FileToWrite>& files,
-                          std::error_code& why, size_t* failed) {
+                          std::error_code& why, size_t* failed,
+                          FlushMode flush) {
   std::vector<Pending> pending;
   pending.reserve(files.size());
   for (const FileToWrite& file : files)
     pending.push_back({&file.path, file.bytes});
-  return WriteAllAtomically(pending, why, failed);
+  return WriteAllAtomically(pending, why, failed, flush);
 }
 
 }  // namespace farn6

@@ -37,8 +37,14 @@ struct FileToWrite {
 // file is written to its temporary file first and only then are they all
 // renamed, so a failure before the renames leaves every older file as it
 // was. `failed` gets the index of the file that could not be written.
+// How a set of files reaches the disk before the renames: each temporary
+// file flushed as it is written, or all of them with one flush of their file
+// system (many small files, as when a folder is filled).
+enum class FlushMode { kEachFile, kOnceForAll };
+
 bool WriteFilesAtomically(const std::vector<FileToWrite>& files,
-                          std::error_code& why, size_t* failed = nullptr);
+                          std::error_code& why, size_t* failed = nullptr,
+                          FlushMode flush = FlushMode::kEachFile);
 
 // A temporary file left by a killed writer: this long untouched, or a
 // while untouched when its writer is no longer running.

@@ -128,8 +128,10 @@ Cp932Tables BuildTables() {
 }
 
 const Cp932Tables& Tables() {
-  static const Cp932Tables tables = BuildTables();
-  return tables;
+  // Never destroyed: freeing some 20000 strings at exit costs a short
+  // command as much as a page of drawing.
+  static const Cp932Tables* const tables = new Cp932Tables(BuildTables());
+  return *tables;
 }
 
 // Characters outside the tables (CP932 cannot hold most of them).

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -263,7 +264,7 @@ class GlyphNamer {
 
 }  // namespace
 
-bool FixPdfToUnicode(const std::string& pdf, const DrawnText& drawn,
+bool FixPdfToUnicode(std::string_view pdf, const DrawnText& drawn,
                      std::string* fixed, std::string* error) {
   try {
     QPDF doc;
@@ -289,13 +290,16 @@ bool FixPdfToUnicode(const std::string& pdf, const DrawnText& drawn,
                                    QPDFObjectHandle::newNull(),
                                    QPDFObjectHandle::newNull());
     }
+    fixed->clear();
+    // Straight into the caller's string: no buffer to copy out of.
+    Pl_String out("fixed pdf", nullptr, *fixed);
     QPDFWriter writer(doc);
-    writer.setOutputMemory();
-    writer.setStreamDataMode(qpdf_s_compress);
+    writer.setOutputPipeline(&out);
+    // The writer's streams are compressed already: copied as they are, only
+    // the new maps get compressed.
+    writer.setCompressStreams(true);
+    writer.setDecodeLevel(qpdf_dl_none);
     writer.write();
-    const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-    fixed->assign(reinterpret_cast<const char*>(out->getBuffer()),
-                  out->getSize());
     return true;
   } catch (const std::exception& e) {
     *error = std::string("text of the PDF left as written: ") + e.what();

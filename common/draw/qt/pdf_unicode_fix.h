@@ -7,14 +7,16 @@
 #define FARN6_COMMON_DRAW_QT_PDF_UNICODE_FIX_H_
 
 #include <string>
+#include <string_view>
 
 #include "common/draw/qt/qpainter_canvas.h"
 
 namespace farn6 {
 
-// `pdf` in, the corrected file in `*fixed`. False (with `*error`) when the
-// file cannot be read or written; the caller keeps the original then.
-bool FixPdfToUnicode(const std::string& pdf, const DrawnText& drawn,
+// `pdf` in (read in place, not copied), the corrected file written
+// straight into `*fixed`. False (with `*error`) when the file cannot be read
+// or written; the caller keeps the original then.
+bool FixPdfToUnicode(std::string_view pdf, const DrawnText& drawn,
                      std::string* fixed, std::string* error);
 
 }  // namespace farn6

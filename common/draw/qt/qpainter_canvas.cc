@@ -1,11 +1,16 @@
 #include "common/draw/qt/qpainter_canvas.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QImageReader>
+#include <QLineF>
+#include <QList>
 #include <QPaintEngine>
 #include <QPolygon>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <numbers>
 
 #include "common/draw/qt/font_faces.h"
@@ -116,21 +121,101 @@ void QPainterCanvas::UseTextPen() {
   pen_is_current_ = false;
 }
 
+namespace {
+
+// The window system leaves out a line's last pixel and centres its width
+// on the pixel row or column: an odd width sits on the pixel centre, and
+// a flat cap ends the stroke at the end point.
+QLineF PixelLine(DevPoint from, DevPoint to, int width) {
+  const double off = width % 2 ? 0.5 : 0.0;
+  if (from.y == to.y) {
+    return QLineF(QPointF(from.x, from.y + off), QPointF(to.x, to.y + off));
+  }
+  if (from.x == to.x) {
+    return QLineF(QPointF(from.x + off, from.y), QPointF(to.x + off, to.y));
+  }
+  return QLineF(QPointF(from.x + off, from.y + off),
+                QPointF(to.x + off, to.y + off));
+}
+
+// Equal strokes at an equal step along one row or column, as a dashed
+// rule is drawn: the stroke length and the step (both signed the same way),
+// or nothing.
+struct DashRun {
+  int length;
+  int step;
+};
+
+std::optional<DashRun> RegularRun(const std::vector<DevLine>& lines) {
+  if (lines.size() < 2) return std::nullopt;
+  const DevLine& first = lines.front();
+  const bool across = first.from.y == first.to.y;
+  const bool down = first.from.x == first.to.x;
+  if (across == down) return std::nullopt;
+  const auto along = [across](DevPoint p) { return across ? p.x : p.y; };
+  const auto beside = [across](DevPoint p) { return across ? p.y : p.x; };
+  const long long length =
+      static_cast<long long>(along(first.to)) - along(first.from);
+  const long long step =
+      static_cast<long long>(along(lines[1].from)) - along(first.from);
+  if (length == 0 || (length > 0) != (step > 0) ||
+      std::llabs(step) <= std::llabs(length) ||
+      std::llabs(step) > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const DevLine& line = lines[i];
+    if (beside(line.from) != beside(first.from) ||
+        beside(line.to) != beside(first.from) ||
+        static_cast<long long>(along(line.to)) - along(line.from) != length ||
+        static_cast<long long>(along(line.from)) - along(first.from) !=
+            step * static_cast<long long>(i)) {
+      return std::nullopt;
+    }
+  }
+  return DashRun{static_cast<int>(length), static_cast<int>(step)};
+}
+
+}  // namespace
+
 void QPainterCanvas::Line(DevPoint from, DevPoint to, const Pen& pen) {
   if (pen.width <= 0 || pen.style == PenStyle::kNull) return;
   UsePen(pen);
-  // The window system leaves out a line's last pixel and centres its width
-  // on the pixel row or column: an odd width sits on the pixel centre, and
-  // a flat cap ends the stroke at the end point.
-  const double off = pen.width % 2 ? 0.5 : 0.0;
-  if (from.y == to.y) {
-    painter_.drawLine(QPointF(from.x, from.y + off), QPointF(to.x, to.y + off));
-  } else if (from.x == to.x) {
-    painter_.drawLine(QPointF(from.x + off, from.y), QPointF(to.x + off, to.y));
-  } else {
-    painter_.drawLine(QPointF(from.x + off, from.y + off),
-                      QPointF(to.x + off, to.y + off));
+  painter_.drawLine(PixelLine(from, to, pen.width));
+}
+
+void QPainterCanvas::Lines(const std::vector<DevLine>& lines, const Pen& pen) {
+  if (pen.width <= 0 || pen.style == PenStyle::kNull || lines.empty()) return;
+  // In a PDF a dashed rule is one line with a dash pattern: the same
+  // dashes, in a fraction of the page's bytes. Pixel devices keep drawing
+  // each stroke, so their pixels stay those of single lines.
+  const QPaintEngine* engine = painter_.paintEngine();
+  const std::optional<DashRun> run =
+      engine && engine->type() == QPaintEngine::Pdf &&
+              pen.style == PenStyle::kSolid
+          ? RegularRun(lines)
+          : std::nullopt;
+  if (run) {
+    QPen dashed = ToQPen(pen);
+    // The pattern is in pen widths; the PDF gets it back in device units.
+    const double width = pen.width;
+    dashed.setDashPattern(
+        {std::abs(run->length) / width,
+         (std::abs(run->step) - std::abs(run->length)) / width});
+    painter_.setPen(dashed);
+    pen_is_current_ = false;
+    painter_.drawLine(
+        PixelLine(lines.front().from, lines.back().to, pen.width));
+    return;
   }
+  UsePen(pen);
+  // One drawLines call: the PDF writer strokes them as one path.
+  QList<QLineF> qlines;
+  qlines.reserve(static_cast<qsizetype>(lines.size()));
+  for (const DevLine& line : lines) {
+    qlines.push_back(PixelLine(line.from, line.to, pen.width));
+  }
+  painter_.drawLines(qlines);
 }
 
 void QPainterCanvas::Ellipse(const DevRect& b, const Pen& pen,
@@ -189,6 +274,7 @@ bool QPainterCanvas::SetFont(const FontSpec& desc) {
   f.setHintingPreference(QFont::PreferNoHinting);
   font_ = f;
   metrics_.reset();
+  raw_font_.reset();
   font_is_current_ = false;
   escapement_ = desc.escapement;
   return true;
@@ -214,6 +300,49 @@ const QFontMetricsF& QPainterCanvas::Metrics() {
   return *metrics_;
 }
 
+namespace {
+
+// Widths of texts already measured, by font, size and device: centred and
+// right-aligned texts are measured before they are drawn, and headings,
+// item names and units repeat on every page. Bounded; cleared when full.
+class AdvanceCache {
+ public:
+  qreal Width(const QFont& font, int dpi, const QFontMetricsF& metrics,
+              const QString& text) {
+    Key key{font.key(), dpi, text};
+    if (const auto it = widths_.constFind(key); it != widths_.constEnd()) {
+      return *it;
+    }
+    if (widths_.size() >= kMaxEntries) widths_.clear();
+    const qreal width = metrics.horizontalAdvance(text);
+    widths_.insert(std::move(key), width);
+    return width;
+  }
+
+ private:
+  static constexpr qsizetype kMaxEntries = 8192;
+  struct Key {
+    QString font;
+    int dpi;
+    QString text;
+    friend bool operator==(const Key&, const Key&) = default;
+    friend size_t qHash(const Key& k, size_t seed) {
+      return qHashMulti(seed, k.font, k.dpi, k.text);
+    }
+  };
+  QHash<Key, qreal> widths_;
+};
+
+}  // namespace
+
+qreal QPainterCanvas::TextWidth(const QString& text) {
+  // Painting happens on one thread; each gets its own cache all the same.
+  thread_local AdvanceCache cache;
+  const QPaintDevice* device = painter_.device();
+  return cache.Width(font_, device ? device->logicalDpiY() : 0, Metrics(),
+                     text);
+}
+
 void QPainterCanvas::Text(DevPoint at, std::string_view text) {
   if (text.empty()) return;
   const QString s = FromCp932(text);
@@ -225,8 +354,8 @@ void QPainterCanvas::Text(DevPoint at, std::string_view text) {
   UseTextPen();
   const QFontMetricsF& m = Metrics();
   double x = 0, y = 0;
-  if (h_align_ == HAlign::kCenter) x -= m.horizontalAdvance(s) / 2;
-  if (h_align_ == HAlign::kRight) x -= m.horizontalAdvance(s);
+  if (h_align_ == HAlign::kCenter) x -= TextWidth(s) / 2;
+  if (h_align_ == HAlign::kRight) x -= TextWidth(s);
   if (v_align_ == VAlign::kTop) y += m.ascent();
   if (v_align_ == VAlign::kBottom) y -= m.descent();
   if (escapement_ == 0) {
@@ -243,9 +372,54 @@ void QPainterCanvas::Text(DevPoint at, std::string_view text) {
   font_is_current_ = false;
 }
 
+const QRawFont& QPainterCanvas::RawFont() {
+  if (!raw_font_) raw_font_.emplace(QRawFont::fromFont(font_));
+  return *raw_font_;
+}
+
+void QPainterCanvas::Texts(const std::vector<PlacedText>& texts) {
+  // One glyph run for the characters of a spread text rather than a call
+  // (and a shaping) each. Anything a single glyph of the font cannot show
+  // exactly as Text would is drawn text by text.
+  const auto one_by_one = [&] { Canvas::Texts(texts); };
+  if (escapement_ != 0 || font_.underline() || font_.strikeOut() ||
+      h_align_ != HAlign::kLeft) {
+    return one_by_one();
+  }
+  const QRawFont& raw = RawFont();
+  if (!raw.isValid()) return one_by_one();
+  const QFontMetricsF& m = Metrics();
+  double dy = 0;
+  if (v_align_ == VAlign::kTop) dy = m.ascent();
+  if (v_align_ == VAlign::kBottom) dy = -m.descent();
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  QString all;
+  for (const PlacedText& t : texts) {
+    const QString s = FromCp932(t.text);
+    const QList<quint32> g = raw.glyphIndexesForString(s);
+    if (g.size() != 1 || g.front() == 0) return one_by_one();
+    glyphs.push_back(g.front());
+    positions.push_back(QPointF(t.at.x, t.at.y + dy));
+    all += s;
+  }
+  if (glyphs.isEmpty()) return;
+  Record(all);
+  if (!font_is_current_) {
+    painter_.setFont(font_);
+    font_is_current_ = true;
+  }
+  UseTextPen();
+  QGlyphRun run;
+  run.setRawFont(raw);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  painter_.drawGlyphRun(QPointF(0, 0), run);
+}
+
 TextSize QPainterCanvas::MeasureText(std::string_view text) {
   const QFontMetricsF& m = Metrics();
-  return {static_cast<int>(std::ceil(m.horizontalAdvance(FromCp932(text)))),
+  return {static_cast<int>(std::ceil(TextWidth(FromCp932(text)))),
           static_cast<int>(std::ceil(m.height()))};
 }
 

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
 #include <QSet>
 #include <QString>
 #include <optional>
@@ -34,6 +35,7 @@ class QPainterCanvas : public Canvas {
   double DpiY() const override { return dpi_y_; }
   bool IsPrinting() const override { return printing_; }
   void Line(DevPoint from, DevPoint to, const Pen& pen) override;
+  void Lines(const std::vector<DevLine>& lines, const Pen& pen) override;
   void Ellipse(const DevRect& bounds, const Pen& pen,
                const Brush& brush) override;
   void Arc(const DevRect& bounds, DevPoint start, DevPoint end,
@@ -46,6 +48,7 @@ class QPainterCanvas : public Canvas {
   void SetTextColor(ColorRef color) override;
   void SetTextAlign(HAlign h, VAlign v) override;
   void Text(DevPoint at, std::string_view text) override;
+  void Texts(const std::vector<PlacedText>& texts) override;
   TextSize MeasureText(std::string_view text) override;
   int WrappedText(const DevRect& rect, std::string_view text,
                   bool draw) override;
@@ -64,6 +67,10 @@ class QPainterCanvas : public Canvas {
   void UsePen(const Pen& pen);
   void UseTextPen();
   const QFontMetricsF& Metrics();
+  const QRawFont& RawFont();
+  // The advance of `text` in the current font, measured once per font,
+  // size and device.
+  qreal TextWidth(const QString& text);
 
   QPainter& painter_;
   double dpi_x_;
@@ -77,6 +84,7 @@ class QPainterCanvas : public Canvas {
   int escapement_ = 0;  // tenths of a degree
   // Metrics of font_ on this device, made once per font.
   std::optional<QFontMetricsF> metrics_;
+  std::optional<QRawFont> raw_font_;
   bool font_is_current_ = false;
   Pen current_pen_;
   bool pen_is_current_ = false;

@@ -9,6 +9,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "common/draw/mm_mapping.h"
@@ -16,6 +17,7 @@
 #include "common/draw/qt/qpainter_canvas.h"
 #include "common/install/safe_file.h"
 #include "common/text/ascii.h"
+#include "common/ui/print/page_png.h"
 #include "common/ui/print/page_source.h"
 
 namespace farn6 {
@@ -124,10 +126,18 @@ ExportResult ExportPdf(const PageSource& source, const fs::path& out,
     }
     painter.end();
   }
-  std::string pdf = ToBytes(buffer.data());
+  // The writer's bytes are read in place and the corrected file is built
+  // once; the uncorrected one is freed before the file is written.
+  const QByteArray& written = buffer.data();
   std::string warning;
-  std::string fixed;
-  if (FixPdfToUnicode(pdf, drawn, &fixed, &warning)) pdf = std::move(fixed);
+  std::string pdf;
+  if (!FixPdfToUnicode(std::string_view(written.constData(),
+                                        static_cast<size_t>(written.size())),
+                       drawn, &pdf, &warning)) {
+    pdf = ToBytes(written);
+  }
+  buffer.close();
+  buffer.setData(QByteArray());
   std::error_code why;
   if (!WriteFileAtomically(out, pdf, why)) return WriteFailure(out, why);
   ExportResult result;
@@ -155,9 +165,9 @@ ExportResult ExportImages(const PageSource& source, const fs::path& out,
   // leaves no partial set behind.
   std::vector<std::string> contents;
   for (int page : pages) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
     if (svg) {
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
       QSvgGenerator generator;
       generator.setOutputDevice(&buffer);
       generator.setResolution(static_cast<int>(std::lround(dpi)));
@@ -169,6 +179,7 @@ ExportResult ExportImages(const PageSource& source, const fs::path& out,
       painter.fillRect(QRect(0, 0, width, height), Qt::white);
       source.PaintPage(painter, page, device);
       painter.end();
+      contents.push_back(ToBytes(buffer.data()));
     } else {
       QImage image(width, height, QImage::Format_RGB32);
       if (image.isNull()) {
@@ -183,9 +194,10 @@ ExportResult ExportImages(const PageSource& source, const fs::path& out,
       QPainter painter(&image);
       source.PaintPage(painter, page, device);
       painter.end();
-      if (!image.save(&buffer, "PNG")) return Failure("cannot encode the PNG");
+      const QByteArray png = EncodePagePng(image);
+      if (png.isEmpty()) return Failure("cannot encode the PNG");
+      contents.push_back(ToBytes(png));
     }
-    contents.push_back(ToBytes(buffer.data()));
   }
 
   // The pages replace the older set together or not at all.

@@ -10,13 +10,6 @@
 
 namespace farn6 {
 
-namespace {
-
-constexpr double kA4WidthMm = 210;
-constexpr double kA4HeightMm = 297;
-
-}  // namespace
-
 PrinterPaper PaperFromDeviceUnits(double physical_width, double physical_height,
                                   double dpi_x, double dpi_y) {
   PrinterPaper paper;
@@ -42,7 +35,7 @@ PrinterPaper MeasurePrinterPaper(QPrinter& printer) {
 PaperMm DefaultPrinterPaper() {
   // Without a printer the page is A4, which is what the sheets are laid
   // out for.
-  PaperMm paper{kA4WidthMm, kA4HeightMm};
+  PaperMm paper = kA4Paper;
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   if (!printer.isNull()) {
     const QSizeF size = printer.defaultPageSize().size(QPageSize::Millimeter);

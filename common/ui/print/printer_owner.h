@@ -30,6 +30,11 @@ PrinterPaper PaperFromDeviceUnits(double physical_width, double physical_height,
                                   double dpi_x, double dpi_y);
 PrinterPaper MeasurePrinterPaper(QPrinter& printer);
 
+// What the sheets are laid out for, and the paper of a page written to a
+// file: an export asks no printer system.
+inline constexpr PaperMm kA4Paper{210, 297};
+inline PaperMm A4Paper() { return kA4Paper; }
+
 // The system's default printer's paper in whole millimetres; A4 when there
 // is no printer.
 PaperMm DefaultPrinterPaper();

@@ -1,11 +1,12 @@
 // sht: the data-sheet program. Without options it opens the main window
 // (with FILE, opening it); the options below run without a window.
-#include <QApplication>
+#include <unistd.h>
+
 #include <QGuiApplication>
-#include <QString>
-#include <clocale>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -13,10 +14,9 @@
 
 #include "common/install/install_location.h"
 #include "common/text/string_table.h"
-#include "common/ui/qt_translations.h"
 #include "resources/sht_strings.h"
 #include "sheet/app/convert.h"
-#include "sheet/app/ui/sht_main_window.h"
+#include "sheet/app/ui/program_start.h"
 #include "sheet/entry/sheet_from_bore_log.h"
 #include "sheet/view/ui/export_command.h"
 #include "sheet/view/ui/pattern_commands.h"
@@ -29,75 +29,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage:\n"
-    "  sht [FILE]                         start the program, opening FILE "
-    "(.shw or an old d*.jsf)\n"
-    "  sht --convert IN OUT               read IN (current or version-2 data "
-    "sheet), write OUT as .shw\n"
-    "  sht --import OUT.shw BORELOG       a new data sheet from a bore-log "
-    "file\n"
-    "                                     (.qbw, .jkw or .skw): heading, "
-    "layers,\n"
-    "                                     N-values and samples\n"
-    "  sht --export OUT FILE.shw [--page N] [--dpi N] [--form 1|2]\n"
-    "                                     OUT.pdf: every page in one PDF at "
-    "true size;\n"
-    "                                     OUT.png / OUT.svg: one file per page "
-    "(OUT-1.png, ...)\n"
-    "  sht --pattern TYPE OUT [--size WxH] [--fill F] [--variant V] [--dpi "
-    "N]\n"
-    "                                     the figure of soil pattern TYPE at "
-    "true size\n"
-    "                                     in a W x H mm rectangle (default "
-    "8.2x20)\n"
-    "  sht --legend OUT [--dpi N]         the legend of every soil pattern in "
-    "PtnvcJG.ndx\n"
-    "                                     on A4 pages (OUT.pdf, .png or "
-    ".svg)\n"
-    "  sht --seed                         fill the installation folder with "
-    "the default content\n"
-    "  sht --version | --help\n";
+constexpr const char* kUsage = farn6::kShtUsage;
 
-bool HasEnv(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
-bool HasDisplay() {
-  return HasEnv("DISPLAY") || HasEnv("WAYLAND_DISPLAY") ||
-         HasEnv("QT_QPA_PLATFORM");
-}
-
-// The default content of the installation folder: $FARN6_RESOURCES, else
-// next to an installed binary, else the source tree it was built from.
-fs::path SeedContent() {
-  if (HasEnv("FARN6_RESOURCES")) return farn6::DefaultInstallContent();
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    for (const fs::path& candidate :
-         {exe.parent_path() / "resources" / "install",
-          exe.parent_path().parent_path() / "share" / "farn6" / "install"}) {
-      if (fs::is_directory(candidate, ec)) return candidate;
-    }
-  }
-  return farn6::DefaultInstallContent();
-}
-
-QtMessageHandler qt_default_handler = nullptr;
-
-// Machines without a login session have no runtime folder; Qt's note about
-// that says nothing a user can act on.
-void QuietMessageHandler(QtMsgType type, const QMessageLogContext& context,
-                         const QString& message) {
-  if (message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) return;
-  if (qt_default_handler) qt_default_handler(type, context, message);
-}
-
-// Qt adopts the user's locale; numbers in our files and on the sheet are
-// always written and read with a decimal point.
-void UseDecimalPoint() { std::setlocale(LC_NUMERIC, "C"); }
+using farn6::HasDisplay;
+using farn6::HasEnv;
+using farn6::SeedContent;
+using farn6::UseDecimalPoint;
 
 int Seed(bool quiet) {
   const fs::path root = farn6::FindInstallLocation().NativeRoot();
@@ -158,7 +95,7 @@ int Import(const std::vector<std::string>& args) {
 int Export(int argc, char** argv, const std::vector<std::string>& args) {
   // Exporting shows no window: never depend on a display server.
   if (!HasEnv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  qt_default_handler = qInstallMessageHandler(QuietMessageHandler);
+  farn6::InstallQuietMessageHandler();
   QGuiApplication app(argc, argv);
   UseDecimalPoint();
   // A refused command line writes nothing, so a fresh installation folder is
@@ -170,7 +107,7 @@ int Export(int argc, char** argv, const std::vector<std::string>& args) {
 int Patterns(int argc, char** argv, const std::string& option,
              const std::vector<std::string>& args) {
   if (!HasEnv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  qt_default_handler = qInstallMessageHandler(QuietMessageHandler);
+  farn6::InstallQuietMessageHandler();
   QGuiApplication app(argc, argv);
   UseDecimalPoint();
   const auto seed = [] { Seed(/*quiet=*/true); };
@@ -178,7 +115,10 @@ int Patterns(int argc, char** argv, const std::string& option,
                               : farn6::RunPatternCommand(args, seed);
 }
 
-int RunWindow(int argc, char** argv) {
+// The window is a program of its own beside this one, so the options above
+// start without loading the widget and printing libraries. It gets the same
+// words; the name it is started by stays "sht".
+int RunWindow(char** argv) {
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "sht: no display (DISPLAY or WAYLAND_DISPLAY is not set), so "
@@ -190,30 +130,15 @@ int RunWindow(int argc, char** argv) {
                  "current format\n");
     return 1;
   }
-  qt_default_handler = qInstallMessageHandler(QuietMessageHandler);
-  QApplication app(argc, argv);
-  UseDecimalPoint();
-  farn6::InstallQtTranslations(app, farn6::DialogLocale(QLocale::system()));
-  QApplication::setWindowIcon(farn6::ProgramIcon());
-  // Qt has taken its own options out; what is left is ours.
-  const QStringList args = QApplication::arguments().mid(1);
-  for (const QString& arg : args) {
-    if (arg.size() > 1 && arg.startsWith('-')) {
-      std::fprintf(stderr, "sht: unknown option %s\n%s",
-                   arg.toLocal8Bit().constData(), kUsage);
-      return 1;
-    }
-  }
-  if (args.size() > 1) {
-    std::fprintf(stderr, "sht: one file at most\n%s", kUsage);
-    return 1;
-  }
-  farn6::ShtWindowOptions options;
-  options.seed_content = SeedContent();
-  farn6::ShtMainWindow window(std::move(options));
-  if (!window.Start(args.isEmpty() ? QString() : args.front())) return 1;
-  window.show();
-  return app.exec();
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  const fs::path window =
+      (ec ? fs::path(argv[0]).parent_path() : exe.parent_path()) /
+      farn6::kShtWindowProgram;
+  ::execv(window.c_str(), argv);
+  std::fprintf(stderr, "sht: cannot start %s: %s\n", window.c_str(),
+               std::strerror(errno));
+  return 1;
 }
 
 }  // namespace
@@ -245,5 +170,5 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  return RunWindow(argc, argv);
+  return RunWindow(argv);
 }

@@ -17,11 +17,13 @@ constexpr const char* kUsage =
     "  OUT ending .pdf: every page (or page N) in one PDF at true size\n"
     "  OUT ending .png or .svg: one file a page, OUT-1.png, OUT-2.png ...\n";
 
-// The sheet read as the window reads it, with the pages drawn from it.
+// The sheet read as the window reads it, with the pages drawn from it, on
+// A4: looking up the default printer would load the printer system for a
+// file that never goes near it.
 struct SheetPagesFromFile {
   explicit SheetPagesFromFile(int form)
-      : pages(document.data, installation.sys, installation.fonts,
-              DefaultPrinterPaper, form) {}
+      : pages(document.data, installation.sys, installation.fonts, A4Paper,
+              form) {}
   SheetInstallation installation;
   SheetDocument document{installation};
   SheetPageSource pages;

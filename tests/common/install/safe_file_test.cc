@@ -177,45 +177,52 @@ TEST(SafeFileTest, FileSetReplacesAllOrNothing) {
       {"middle is a folder", 1, true},
       {"last is read-only", 2, false},
   };
-  for (const Case& c : cases) {
-    ScratchDir dir;
-    std::vector<FileToWrite> files;
-    for (int i = 1; i <= 3; ++i) {
-      const fs::path page = dir / ("p-" + std::to_string(i) + ".png");
-      files.push_back({page, "new " + std::to_string(i)});
-    }
-    for (size_t i = 0; i < files.size(); ++i) {
-      if (i == c.blocked && c.folder) {
-        fs::create_directories(files[i].path);
-        continue;
+  // Flushed file by file or all at once, the set behaves the same.
+  for (const FlushMode flush : {FlushMode::kEachFile, FlushMode::kOnceForAll}) {
+    for (const Case& c : cases) {
+      ScratchDir dir;
+      std::vector<FileToWrite> files;
+      for (int i = 1; i <= 3; ++i) {
+        const fs::path page = dir / ("p-" + std::to_string(i) + ".png");
+        files.push_back({page, "new " + std::to_string(i)});
       }
-      WriteWholeFile(files[i].path, "old " + std::to_string(i + 1));
+      for (size_t i = 0; i < files.size(); ++i) {
+        if (i == c.blocked && c.folder) {
+          fs::create_directories(files[i].path);
+          continue;
+        }
+        WriteWholeFile(files[i].path, "old " + std::to_string(i + 1));
+      }
+      if (!c.folder) {
+        fs::permissions(files[c.blocked].path, static_cast<fs::perms>(0444));
+      }
+      const std::vector<std::string> before = testing::FileNames(dir.path());
+      std::error_code why;
+      size_t failed = 99;
+      EXPECT_FALSE(WriteFilesAtomically(files, why, &failed, flush)) << c.name;
+      EXPECT_EQ(failed, c.blocked) << c.name;
+      EXPECT_TRUE(why) << c.name;
+      for (size_t i = 0; i < files.size(); ++i) {
+        if (i == c.blocked && c.folder) continue;
+        EXPECT_EQ(ReadWholeFile(files[i].path), "old " + std::to_string(i + 1))
+            << c.name << " " << i;
+      }
+      EXPECT_EQ(testing::FileNames(dir.path()), before) << c.name;
     }
-    if (!c.folder) {
-      fs::permissions(files[c.blocked].path, static_cast<fs::perms>(0444));
-    }
-    const std::vector<std::string> before = testing::FileNames(dir.path());
+    ScratchDir dir;
+    WriteWholeFile(dir / "a", "old a");
+    fs::create_directories(dir / "sub");
     std::error_code why;
-    size_t failed = 99;
-    EXPECT_FALSE(WriteFilesAtomically(files, why, &failed)) << c.name;
-    EXPECT_EQ(failed, c.blocked) << c.name;
-    EXPECT_TRUE(why) << c.name;
-    for (size_t i = 0; i < files.size(); ++i) {
-      if (i == c.blocked && c.folder) continue;
-      EXPECT_EQ(ReadWholeFile(files[i].path), "old " + std::to_string(i + 1))
-          << c.name << " " << i;
-    }
-    EXPECT_EQ(testing::FileNames(dir.path()), before) << c.name;
+    ASSERT_TRUE(WriteFilesAtomically(
+        {{dir / "a", "new a"}, {dir / "b", "b"}, {dir / "sub" / "c", "c"}}, why,
+        nullptr, flush));
+    EXPECT_EQ(ReadWholeFile(dir / "a"), "new a");
+    EXPECT_EQ(ReadWholeFile(dir / "b"), "b");
+    EXPECT_EQ(ReadWholeFile(dir / "sub" / "c"), "c");
+    EXPECT_EQ(testing::FileNames(dir.path()),
+              (std::vector<std::string>{"a", "b", "sub"}));
+    EXPECT_EQ(testing::FileNames(dir / "sub"), std::vector<std::string>{"c"});
   }
-  ScratchDir dir;
-  WriteWholeFile(dir / "a", "old a");
-  std::error_code why;
-  ASSERT_TRUE(
-      WriteFilesAtomically({{dir / "a", "new a"}, {dir / "b", "b"}}, why));
-  EXPECT_EQ(ReadWholeFile(dir / "a"), "new a");
-  EXPECT_EQ(ReadWholeFile(dir / "b"), "b");
-  EXPECT_EQ(testing::FileNames(dir.path()),
-            (std::vector<std::string>{"a", "b"}));
 }
 
 // The id of a process that has ended.

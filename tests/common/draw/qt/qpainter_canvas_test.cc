@@ -5,10 +5,22 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRawFont>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "common/draw/qt/font_faces.h"
+#include "common/text/cp932.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -115,6 +127,183 @@ TEST(QPainterCanvasTest, LinesCoverTheirPixelsButNotTheEndPoint) {
       EXPECT_FALSE(Black(image, p.x, p.y))
           << c.name << " at " << p.x << "," << p.y;
     }
+  }
+}
+
+// A 20 x 10 mm PDF page at 600 dpi with what `draw` puts on it.
+void WritePdf(const std::filesystem::path& path,
+              const std::function<void(QPainterCanvas&)>& draw) {
+  QPdfWriter writer(QString::fromStdString(path.string()));
+  writer.setResolution(600);
+  writer.setPageLayout(
+      QPageLayout(QPageSize(QSizeF(20, 10), QPageSize::Millimeter),
+                  QPageLayout::Portrait, QMarginsF()));
+  QPainter painter(&writer);
+  QPainterCanvas canvas(painter, 600, 600, true);
+  draw(canvas);
+}
+
+// The page's pixels at 600 dpi, one byte a pixel.
+std::string RasterOf(const std::filesystem::path& pdf) {
+  const std::string command =
+      "pdftoppm -r 600 -gray '" + pdf.string() + "' 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"),
+                                             pclose);
+  std::string out;
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
+    out.append(buffer, n);
+  }
+  return out;
+}
+
+std::vector<DevLine> Dashes(DevPoint from, int dx, int dy, int step_x,
+                            int step_y, int count) {
+  std::vector<DevLine> lines;
+  for (int i = 0; i < count; ++i) {
+    const DevPoint a{from.x + i * step_x, from.y + i * step_y};
+    lines.push_back({a, {a.x + dx, a.y + dy}});
+  }
+  return lines;
+}
+
+// A dashed rule in a PDF is one line with a dash pattern when its strokes
+// are regular; it must print on the same device pixels as the strokes drawn
+// one by one, and anything irregular is drawn as it is.
+TEST(QPainterCanvasTest, LinesInAPdfPrintOnTheSamePixelsAsSingleLines) {
+  struct Case {
+    const char* name;
+    std::vector<DevLine> lines;
+    int width;
+    bool smaller;  // written as one dashed line
+  };
+  std::vector<DevLine> uneven = Dashes({20, 100}, 3, 0, 6, 0, 40);
+  uneven[20].from.x += 1;
+  uneven[20].to.x += 1;
+  std::vector<DevLine> two_rows = Dashes({20, 100}, 3, 0, 6, 0, 40);
+  two_rows.back().from.y = two_rows.back().to.y = 101;
+  const Case cases[] = {
+      {"across, two pixels", Dashes({20, 100}, 3, 0, 6, 0, 60), 2, true},
+      {"across, one pixel", Dashes({17, 80}, 5, 0, 8, 0, 50), 1, true},
+      {"down, three pixels", Dashes({200, 10}, 0, 4, 0, 7, 30), 3, true},
+      {"right to left", Dashes({400, 150}, -3, 0, -9, 0, 40), 2, true},
+      {"uneven step", uneven, 2, false},
+      {"two rows", two_rows, 2, false},
+      {"slanted", Dashes({20, 20}, 3, 3, 6, 6, 20), 2, false},
+  };
+  testing::ScratchDir dir;
+  for (const Case& c : cases) {
+    const Pen pen{PenStyle::kSolid, c.width, 0};
+    WritePdf(dir / "run.pdf",
+             [&](QPainterCanvas& canvas) { canvas.Lines(c.lines, pen); });
+    WritePdf(dir / "single.pdf", [&](QPainterCanvas& canvas) {
+      for (const DevLine& line : c.lines) canvas.Line(line.from, line.to, pen);
+    });
+    const std::string run = RasterOf(dir / "run.pdf");
+    ASSERT_FALSE(run.empty()) << c.name << ": pdftoppm";
+    EXPECT_TRUE(run == RasterOf(dir / "single.pdf")) << c.name;
+    const auto run_size = std::filesystem::file_size(dir / "run.pdf");
+    const auto single_size = std::filesystem::file_size(dir / "single.pdf");
+    EXPECT_EQ(run_size + 100 < single_size, c.smaller)
+        << c.name << ": " << run_size << " vs " << single_size;
+  }
+}
+
+// Widths are remembered across canvases: the same text in another face,
+// size or on another device must still measure as that font measures it.
+TEST(QPainterCanvasTest, RememberedWidthsFollowTheFontAndTheDevice) {
+  struct Case {
+    const char* face;
+    int height;
+    int dots_per_metre;
+  };
+  const Case cases[] = {
+      {"IPAPMincho", 20, 3937}, {"IPAPMincho", 40, 3937},
+      {"IPAPGothic", 20, 3937}, {"IPAPMincho", 20, 23622},
+      {"IPAPMincho", 20, 3937},  // measured again: the first one's width
+  };
+  const std::string text = "Wiii " + Sjis("土質試験");
+  for (const Case& c : cases) {
+    QImage image = Paper();
+    image.setDotsPerMeterX(c.dots_per_metre);
+    image.setDotsPerMeterY(c.dots_per_metre);
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter, 100, 100, false);
+    ASSERT_TRUE(canvas.SetFont({c.face, c.height, 0, false}));
+    const QFontMetricsF fresh(canvas.font(), &image);
+    const int expected = static_cast<int>(
+        std::ceil(fresh.horizontalAdvance(QString::fromUtf8("Wiii 土質試験"))));
+    EXPECT_EQ(canvas.MeasureText(text).width, expected)
+        << c.face << " " << c.height << " at " << c.dots_per_metre;
+  }
+}
+
+// The characters of a spread text drawn together land on the pixels they
+// take drawn one by one, in every alignment and font the canvas may have.
+TEST(QPainterCanvasTest, PlacedTextsDrawAsTheirSingleTexts) {
+  struct Case {
+    const char* name;
+    std::string text;  // CP932, one piece a character
+    HAlign h;
+    VAlign v;
+    bool underline;
+  };
+  const Case cases[] = {
+      {"kanji from the top", Sjis("土質試験"), HAlign::kLeft, VAlign::kTop,
+       false},
+      {"latin on the baseline", "N-1 (kN)", HAlign::kLeft, VAlign::kBaseline,
+       false},
+      {"centred", Sjis("整理年月日"), HAlign::kCenter, VAlign::kTop, false},
+      {"underlined", Sjis("深度"), HAlign::kLeft, VAlign::kBottom, true},
+      // A byte CP932 does not define: no glyph of the font shows it.
+      {"undefined byte", Sjis("土") + "\xA0" + Sjis("質"), HAlign::kLeft,
+       VAlign::kTop, false},
+  };
+  testing::ScratchDir dir;
+  for (const Case& c : cases) {
+    std::vector<PlacedText> placed;
+    size_t p = 0;
+    for (int i = 0; p < c.text.size(); ++i) {
+      const size_t n = std::max<size_t>(1, Cp932CharLength(c.text, p));
+      placed.push_back(
+          {{10 + i * 37, 12 + (i % 2)}, std::string_view(c.text).substr(p, n)});
+      p += n;
+    }
+    const auto draw = [&](bool together) {
+      QImage image = Paper(240, 60);
+      QPainter painter(&image);
+      QPainterCanvas canvas(painter, 254, 254, true);
+      EXPECT_TRUE(canvas.SetFont({Sjis("ＭＳ 明朝"), 30, 0, c.underline}));
+      canvas.SetTextAlign(c.h, c.v);
+      if (together) {
+        canvas.Texts(placed);
+      } else {
+        for (const PlacedText& t : placed) canvas.Text(t.at, t.text);
+      }
+      painter.end();
+      return image;
+    };
+    const QImage together = draw(true);
+    EXPECT_TRUE(together == draw(false)) << c.name;
+    EXPECT_FALSE(together == Paper(240, 60)) << c.name << ": nothing drawn";
+    // And in a PDF, where the glyphs are the embedded font's.
+    const auto write = [&](const std::filesystem::path& pdf, bool together) {
+      WritePdf(pdf, [&](QPainterCanvas& canvas) {
+        EXPECT_TRUE(canvas.SetFont({Sjis("ＭＳ 明朝"), 30, 0, c.underline}));
+        canvas.SetTextAlign(c.h, c.v);
+        if (together) {
+          canvas.Texts(placed);
+        } else {
+          for (const PlacedText& t : placed) canvas.Text(t.at, t.text);
+        }
+      });
+    };
+    write(dir / "together.pdf", true);
+    write(dir / "single.pdf", false);
+    EXPECT_TRUE(RasterOf(dir / "together.pdf") == RasterOf(dir / "single.pdf"))
+        << c.name;
   }
 }
 

@@ -180,6 +180,26 @@ TEST(ShtCommandLineTest, WithoutADisplayTheWindowIsNotStarted) {
   EXPECT_TRUE(run.err.contains("--convert"));
 }
 
+// The window is a program of its own that sht starts with the same words:
+// its refusals come back through sht, under sht's name.
+TEST(ShtCommandLineTest, TheWindowProgramGetsTheWords) {
+  testing::ScratchDir dir;
+  struct Case {
+    QStringList args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"a.shw", "b.shw"}, "sht: one file at most"},
+      {{"-x"}, "sht: unknown option -x"},
+  };
+  for (const Case& c : cases) {
+    const ShtRun run = RunSht(c.args, dir);
+    EXPECT_EQ(run.exit_code, 1) << c.error;
+    EXPECT_TRUE(run.err.contains(c.error)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("usage:")) << c.error;
+  }
+}
+
 TEST(ShtCommandLineTest, SeedFillsTheInstallationFolderOnce) {
   testing::ScratchDir dir;
   const fs::path folder = dir / "drives" / "C" / "Velgrin" / "Farn6";
