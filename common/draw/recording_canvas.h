@@ -75,6 +75,8 @@ class RecordingCanvas : public Canvas {
                   bool draw) override;
   void PushClip(const DevRect& rect) override;
   void PopClip() override;
+  // Clips pushed and not popped yet.
+  int clip_depth() const { return clip_depth_; }
   bool Bitmap(const DevRect& dest, const std::string& path,
               RasterOp op) override;
   TextSize BitmapSize(const std::string& path) override;

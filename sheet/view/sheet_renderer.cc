@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/draw/mm_mapping.h"
 #include "common/install/install_location.h"
 #include "common/text/cp932.h"
 #include "common/text/cp932_chars.h"
@@ -448,7 +449,23 @@ std::array<int, 45> StackCounts(const SheetData& data, int page) {
 Messages RenderSheetPage(Canvas& canvas, const SheetData& data,
                          const SysSettings& sys, const SheetFonts& fonts,
                          int page, const RenderOptions& options) {
-  return PageRenderer(canvas, data, sys, fonts, page, options).Render();
+  // A paper smaller than the form cuts it: nothing lands beyond the paper.
+  const bool clip = options.paper_width_mm > 0 && options.paper_height_mm > 0;
+  if (clip) {
+    canvas.PushClip(
+        {0, 0, ClampDevice(options.paper_width_mm * canvas.DpiX() / kMmPerInch),
+         ClampDevice(options.paper_height_mm * canvas.DpiY() / kMmPerInch)});
+  }
+  Messages messages =
+      PageRenderer(canvas, data, sys, fonts, page, options).Render();
+  if (clip) canvas.PopClip();
+  return messages;
+}
+
+FormExtentMm SheetFormExtent(const SysSettings& sys) {
+  // The sheet's origin is the left margin and the top margin plus 5 mm.
+  return {sys.left_margin + sl::kSheetRight,
+          sys.top_margin + 5 + sl::kFooterLine};
 }
 
 }  // namespace farn6

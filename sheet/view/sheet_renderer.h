@@ -22,6 +22,9 @@ struct RenderOptions {
   int form = 0;
   // Native folder of the bitmaps drawn beside item names; empty for none.
   std::string item_bitmap_folder;
+  // The paper drawn on, mm; nothing is drawn beyond it. 0: no limit.
+  double paper_width_mm = 0;
+  double paper_height_mm = 0;
 };
 
 // Draws page `page` (from 1). Returns the problems met (a font that cannot
@@ -29,6 +32,14 @@ struct RenderOptions {
 Messages RenderSheetPage(Canvas& canvas, const SheetData& data,
                          const SysSettings& sys, const SheetFonts& fonts,
                          int page, const RenderOptions& options);
+
+// The paper the form needs with the margins of `sys`, mm: its right edge
+// and the bottom of its footer line.
+struct FormExtentMm {
+  double width = 0;
+  double height = 0;
+};
+FormExtentMm SheetFormExtent(const SysSettings& sys);
 
 // True when the sheet is drawn as the pre-printed form (様式２).
 bool IsForm2(const SheetData& data, const RenderOptions& options);

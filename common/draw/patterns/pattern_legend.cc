@@ -6,6 +6,7 @@
 
 #include "common/draw/mm_mapping.h"
 #include "common/draw/patterns/soil_patterns.h"
+#include "common/draw/pen_width.h"
 #include "common/draw/primitives.h"
 #include "common/text/cp932.h"
 
@@ -121,7 +122,9 @@ void Frame(Page& p, double x1, double y1, double x2, double y2) {
 void DrawEntry(Page& p, const LegendEntry& e, double x, double y,
                const std::string& face) {
   const double by = y + 1.0;
-  const int pen = PatternPenWidth(p.dpi());
+  // A fine device widens every pen (DevicePenWidth): size it at that
+  // resolution so it is not widened twice.
+  const int pen = PatternPenWidth(PenResolution(p.dpi()));
   DrawPattern(p.painter(), e.number, x, by, x + kBoxWidth, by + kBoxHeight, 1.0,
               pen, e.color, 0);
   Frame(p, x, by, x + kBoxWidth, by + kBoxHeight);

@@ -13,6 +13,7 @@
 #include <limits>
 #include <numbers>
 
+#include "common/draw/pen_width.h"
 #include "common/draw/qt/font_faces.h"
 #include "common/qt/qt_text.h"
 
@@ -109,6 +110,12 @@ QPainterCanvas::~QPainterCanvas() {
   painter_.restore();
 }
 
+Pen QPainterCanvas::DevicePen(const Pen& pen) const {
+  Pen device = pen;
+  device.width = DevicePenWidth(pen.width, dpi_y_);
+  return device;
+}
+
 void QPainterCanvas::UsePen(const Pen& pen) {
   if (pen_is_current_ && current_pen_ == pen) return;
   painter_.setPen(ToQPen(pen));
@@ -178,13 +185,16 @@ std::optional<DashRun> RegularRun(const std::vector<DevLine>& lines) {
 
 }  // namespace
 
-void QPainterCanvas::Line(DevPoint from, DevPoint to, const Pen& pen) {
+void QPainterCanvas::Line(DevPoint from, DevPoint to, const Pen& stored) {
+  const Pen pen = DevicePen(stored);
   if (pen.width <= 0 || pen.style == PenStyle::kNull) return;
   UsePen(pen);
   painter_.drawLine(PixelLine(from, to, pen.width));
 }
 
-void QPainterCanvas::Lines(const std::vector<DevLine>& lines, const Pen& pen) {
+void QPainterCanvas::Lines(const std::vector<DevLine>& lines,
+                           const Pen& stored) {
+  const Pen pen = DevicePen(stored);
   if (pen.width <= 0 || pen.style == PenStyle::kNull || lines.empty()) return;
   // In a PDF a dashed rule is one line with a dash pattern: the same
   // dashes, in a fraction of the page's bytes. Pixel devices keep drawing
@@ -218,15 +228,17 @@ void QPainterCanvas::Lines(const std::vector<DevLine>& lines, const Pen& pen) {
   painter_.drawLines(qlines);
 }
 
-void QPainterCanvas::Ellipse(const DevRect& b, const Pen& pen,
+void QPainterCanvas::Ellipse(const DevRect& b, const Pen& stored,
                              const Brush& brush) {
+  const Pen pen = DevicePen(stored);
   UsePen(pen);
   painter_.setBrush(ToQBrush(brush));
   painter_.drawEllipse(ToQRect(b));
 }
 
 void QPainterCanvas::Arc(const DevRect& b, DevPoint start, DevPoint end,
-                         const Pen& pen) {
+                         const Pen& stored) {
+  const Pen pen = DevicePen(stored);
   const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
   const double a0 =
       std::atan2(cy - start.y, start.x - cx) * 180 / std::numbers::pi;
@@ -240,15 +252,17 @@ void QPainterCanvas::Arc(const DevRect& b, DevPoint start, DevPoint end,
                    static_cast<int>(std::lround(span * 16)));
 }
 
-void QPainterCanvas::Rectangle(const DevRect& r, const Pen& pen,
+void QPainterCanvas::Rectangle(const DevRect& r, const Pen& stored,
                                const Brush& brush) {
+  const Pen pen = DevicePen(stored);
   UsePen(pen);
   painter_.setBrush(ToQBrush(brush));
   painter_.drawRect(ToQRect(r));
 }
 
 void QPainterCanvas::Polygon(const std::vector<DevPoint>& points,
-                             const Pen& pen, const Brush& brush) {
+                             const Pen& stored, const Brush& brush) {
+  const Pen pen = DevicePen(stored);
   QPolygon poly;
   poly.reserve(static_cast<qsizetype>(points.size()));
   for (const auto& p : points) poly << QPoint(p.x, p.y);

@@ -64,6 +64,8 @@ class QPainterCanvas : public Canvas {
   void Record(const QString& text);
   // Pens are set only when they change: a dashed row is hundreds of
   // strokes with one pen.
+  // The stored pen with its width on this device (see DevicePenWidth).
+  Pen DevicePen(const Pen& pen) const;
   void UsePen(const Pen& pen);
   void UseTextPen();
   const QFontMetricsF& Metrics();

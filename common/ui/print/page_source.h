@@ -3,6 +3,10 @@
 #ifndef FARN6_COMMON_UI_PRINT_PAGE_SOURCE_H_
 #define FARN6_COMMON_UI_PRINT_PAGE_SOURCE_H_
 
+#include <optional>
+
+#include "common/text/message.h"
+
 class QPainter;
 
 namespace farn6 {
@@ -23,12 +27,20 @@ struct PageDevice {
   DrawnText* drawn = nullptr;  // may be null
 };
 
+// What to tell the user when `paper` is smaller than the `needed` paper of
+// the pages in either direction; nothing when it holds them (or nothing is
+// needed).
+std::optional<Message> PaperTooSmall(PaperMm paper, PaperMm needed);
+
 class PageSource {
  public:
   virtual ~PageSource() = default;
   // One page at least: an empty document still shows its frame.
   virtual int PageCount() const = 0;
   virtual PaperMm Paper() const = 0;
+  // The least paper the pages need; zero when any will do. A smaller
+  // paper cuts them, which the user is told when choosing it.
+  virtual PaperMm NeededPaper() const { return {}; }
   // Paints `page` (1-based); the painter's origin is the paper's top-left
   // corner.
   virtual void PaintPage(QPainter& painter, int page,

@@ -138,12 +138,19 @@ void Preview(PrintHost& host, const PageSource& source,
   host.Redraw();
 }
 
-void PrintSetup(PrintHost& host, const PrintDialogs& dialogs) {
+void PrintSetup(PrintHost& host, const PrintDialogs& dialogs,
+                const PageSource& source) {
   if (Printing(host)) return;
   PrinterOwner& owner = host.printer_owner();
   if (dialogs.setup(owner.printer(), host.window())) {
     owner.MarkChosen();
     host.Redraw();
+    // Said once, when the paper is chosen, rather than printing a cut page
+    // without a word.
+    if (const auto short_paper =
+            PaperTooSmall(owner.paper(), source.NeededPaper())) {
+      ShowMessages(host.services(), {*short_paper});
+    }
   }
 }
 
@@ -226,7 +233,7 @@ void RegisterPrintCommands(CommandTable& table, PrintHost& host,
   table.SetHandler(commands.print_preview,
                    [h, s, dialogs] { Preview(*h, *s, dialogs); });
   table.SetHandler(commands.print_setup,
-                   [h, dialogs] { PrintSetup(*h, dialogs); });
+                   [h, dialogs, s] { PrintSetup(*h, dialogs, *s); });
   table.SetHandler(commands.export_pdf,
                    [h, s, commands] { ExportPdfCommand(*h, *s, commands); });
 }

@@ -9,6 +9,7 @@
 
 #include "common/draw/mm_mapping.h"
 #include "common/draw/patterns/soil_patterns.h"
+#include "common/draw/pen_width.h"
 #include "common/draw/primitives.h"
 #include "common/draw/qt/qpainter_canvas.h"
 #include "common/install/install_location.h"
@@ -165,7 +166,8 @@ void PatternPageSource::PaintPage(QPainter& painter, int,
   QPainterCanvas canvas(painter, device.dpi_x, device.dpi_y, device.printing);
   const MmPainter mm(canvas,
                      MmMapping::FromDpi(device.dpi_x, device.dpi_y, 0, 0));
-  const int pen = PatternPenWidth(device.dpi_y);
+  // Sized at the pen resolution: a fine device widens it to the hairline.
+  const int pen = PatternPenWidth(PenResolution(device.dpi_y));
   DrawPattern(mm, sample_.type, 0, 0, sample_.width_mm, sample_.height_mm,
               sample_.fill, pen, sample_.color, sample_.variant);
 }

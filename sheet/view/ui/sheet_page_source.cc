@@ -27,10 +27,18 @@ RenderOptions SheetPageSource::Options(bool printing) const {
   RenderOptions options;
   options.printing = printing;
   options.form = form_;
+  const PaperMm paper = Paper();
+  options.paper_width_mm = paper.width;
+  options.paper_height_mm = paper.height;
   if (!sys_.item_bitmap_folder.empty()) {
     options.item_bitmap_folder = NativePath(sys_.item_bitmap_folder).string();
   }
   return options;
+}
+
+PaperMm SheetPageSource::NeededPaper() const {
+  const FormExtentMm form = SheetFormExtent(sys_);
+  return {form.width, form.height};
 }
 
 void SheetPageSource::PaintPage(QPainter& painter, int page,

@@ -25,10 +25,12 @@ class SheetPageSource : public PageSource {
 
   int PageCount() const override;
   PaperMm Paper() const override { return paper_(); }
+  // The form with the margins of the settings.
+  PaperMm NeededPaper() const override;
   void PaintPage(QPainter& painter, int page,
                  const PageDevice& device) const override;
 
-  // The options the settings give for painting (item bitmaps).
+  // The options the settings give for painting (item bitmaps, the paper).
   RenderOptions Options(bool printing) const;
 
  private:

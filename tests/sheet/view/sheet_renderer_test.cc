@@ -95,6 +95,34 @@ TEST(SheetRendererTest, TableCornerSitsAtTheMargins) {
   }
 }
 
+// On a paper smaller than the form, everything is drawn inside a clip of
+// the paper (from its corner); without a paper there is no clip. The form
+// needs its right edge and footer line past the margins.
+TEST(SheetRendererTest, APaperSmallerThanTheFormClipsThePage) {
+  SheetData data;
+  RenderOptions b5;
+  b5.paper_width_mm = 182;
+  b5.paper_height_mm = 257;
+  RecordingCanvas log(kDpi);
+  RenderSheetPage(log, data, Margins5(), Fonts(), 1, b5);
+  ASSERT_EQ(log.clips.size(), 1u);
+  EXPECT_EQ(log.clips[0].left, 0);
+  EXPECT_EQ(log.clips[0].top, 0);
+  EXPECT_EQ(log.clips[0].right, static_cast<int>(182 * kDpi / 25.4));
+  EXPECT_EQ(log.clips[0].bottom, static_cast<int>(257 * kDpi / 25.4));
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_EQ(log.clip_depth(), 0);  // popped when the page is done
+
+  RecordingCanvas unbounded(kDpi);
+  RenderSheetPage(unbounded, data, Margins5(), Fonts(), 1, {});
+  EXPECT_TRUE(unbounded.clips.empty());
+
+  const FormExtentMm form = SheetFormExtent(Margins5());
+  EXPECT_DOUBLE_EQ(form.width, 5 + sl::kSheetRight);
+  EXPECT_DOUBLE_EQ(form.height, 5 + 5 + sl::kFooterLine);
+  EXPECT_GT(form.width, 182 - 10);  // B5 with 10 mm margins would cut it
+}
+
 TEST(SheetRendererTest, RowSeparatorsByKind) {
   RecordingCanvas log(kDpi);
   SheetData data;
@@ -439,8 +467,9 @@ TEST(SheetRendererTest, SiltValueSitsOnTheRowBoundary) {
     EXPECT_LT(band->seq, t->seq) << label;
     for (const auto& line : log.lines) {
       if (line.from.y == boundary && line.from.x < band->bounds.right &&
-          line.to.x > band->bounds.left)
+          line.to.x > band->bounds.left) {
         EXPECT_LT(line.seq, band->seq) << label;
+      }
     }
   }
 }

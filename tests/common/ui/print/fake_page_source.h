@@ -24,6 +24,8 @@ class FakePageSource : public PageSource {
 
   int PageCount() const override { return pages_; }
   PaperMm Paper() const override { return paper_; }
+  PaperMm NeededPaper() const override { return needed_; }
+  void set_needed(PaperMm needed) { needed_ = needed; }
   void PaintPage(QPainter& painter, int page,
                  const PageDevice& device) const override {
     painted_.push_back({page, device});
@@ -50,6 +52,7 @@ class FakePageSource : public PageSource {
  private:
   int pages_;
   PaperMm paper_;
+  PaperMm needed_;
   std::function<void(int)> during_paint_;
   mutable std::vector<Painted> painted_;
 };

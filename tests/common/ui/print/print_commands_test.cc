@@ -195,6 +195,38 @@ TEST_F(PrintCommandsTest, PaperIsMeasuredOncePerChoiceOfPrinter) {
   EXPECT_TRUE(owner.chosen());
 }
 
+// Choosing a paper smaller than the pages need says so once, at the
+// choice; a paper that holds them, or a cancelled choice, says nothing.
+TEST_F(PrintCommandsTest, ChoosingAPaperTooSmallForThePagesSaysSo) {
+  source_.set_needed({190, 281.5});  // the sheet with 10 mm margins
+  const struct {
+    QPageSize::PageSizeId paper;
+    bool accept;
+    bool told;
+  } cases[] = {
+      {QPageSize::B5, true, true},   // 176 x 250 mm
+      {QPageSize::A4, true, false},  // 210 x 297 mm
+      {QPageSize::B5, false, false},
+      {QPageSize::A3, true, false},
+  };
+  for (const auto& c : cases) {
+    host_.services_.Clear();
+    chosen_ = QPageSize(c.paper);
+    accept_ = c.accept;
+    table_.Execute(commands_.print_setup);
+    EXPECT_EQ(host_.services_.messages().size(), c.told ? 1u : 0u)
+        << chosen_.name().toStdString() << " "
+        << (host_.services_.messages().empty()
+                ? std::string()
+                : host_.services_.messages()[0].text);
+  }
+  EXPECT_EQ(PaperTooSmall({176, 250}, {190, 281.5})->text,
+            "選んだ用紙 (176 × 250 mm) は様式 (190 × 282 mm) より小さいため、"
+            "はみ出す部分は印刷されません。");
+  EXPECT_FALSE(PaperTooSmall({210, 297}, {}).has_value());
+  EXPECT_FALSE(PaperTooSmall({189.6, 281}, {190, 281.5}).has_value());
+}
+
 TEST_F(PrintCommandsTest, PdfOutputIsNamedAfterTheDocument) {
   struct Case {
     fs::path document;
