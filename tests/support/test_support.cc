@@ -3,7 +3,9 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -58,5 +60,21 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 std::filesystem::path SourceDir() { return FARN6_SOURCE_DIR; }
+
+std::string ShellOutput(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"),
+                                             pclose);
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0)
+    out.append(buffer, n);
+  return out;
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+  return "'" + path.string() + "'";
+}
 
 }  // namespace farn6::testing

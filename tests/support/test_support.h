@@ -37,6 +37,12 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 // The source tree (resources/, samples/).
 std::filesystem::path SourceDir();
 
+// Standard output of a shell command (pdfinfo, pdftotext, pdffonts); empty
+// when it cannot run. Its error output is left to the terminal.
+std::string ShellOutput(const std::string& command);
+// A path quoted for the shell.
+std::string Quoted(const std::filesystem::path& path);
+
 }  // namespace farn6::testing
 
 #endif  // FARN6_TESTS_SUPPORT_TEST_SUPPORT_H_

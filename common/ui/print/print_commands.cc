@@ -1,6 +1,7 @@
 #include "common/ui/print/print_commands.h"
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -86,7 +87,7 @@ CommandState NextState(PrintHost& host, const PageSource& source) {
 }
 
 void Print(PrintHost& host, const PageSource& source,
-           const PrintDialogs& dialogs) {
+           const PrintDialogs& dialogs, const PrintCommandSpec& commands) {
   if (Printing(host)) return;
   ReportPaperError(host);
   PrinterOwner& owner = host.printer_owner();
@@ -94,6 +95,13 @@ void Print(PrintHost& host, const PageSource& source,
   const int count = source.PageCount();
   if (!dialogs.print(printer, count, host.window())) return;
   owner.MarkChosen();
+  // A PDF printed to a file carries the title and creator an export gives
+  // it: the file's name and the program.
+  const QString out = printer.outputFileName();
+  printer.setDocName(out.isEmpty() ? QString::fromStdString(
+                                         host.document_file().stem().string())
+                                   : QFileInfo(out).completeBaseName());
+  printer.setCreator(QString::fromStdString(commands.pdf.creator));
   int from = 1;
   int to = count;
   switch (printer.printRange()) {
@@ -229,7 +237,9 @@ void RegisterPrintCommands(CommandTable& table, PrintHost& host,
   table.SetUpdate(commands.previous_page, [h] { return PreviousState(*h); });
   table.SetHandler(commands.next_page, [h, s] { MovePage(*h, *s, true); });
   table.SetUpdate(commands.next_page, [h, s] { return NextState(*h, *s); });
-  table.SetHandler(commands.print, [h, s, dialogs] { Print(*h, *s, dialogs); });
+  table.SetHandler(commands.print, [h, s, dialogs, commands] {
+    Print(*h, *s, dialogs, commands);
+  });
   table.SetHandler(commands.print_preview,
                    [h, s, dialogs] { Preview(*h, *s, dialogs); });
   table.SetHandler(commands.print_setup,

@@ -21,16 +21,8 @@ using testing::FakePageSource;
 using testing::ScratchDir;
 
 std::string PdfInfo(const fs::path& pdf) {
-  const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"),
-                                             pclose);
-  std::string out;
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0)
-    out.append(buffer, n);
-  return out;
+  return testing::ShellOutput("pdfinfo " + testing::Quoted(pdf) +
+                              " 2>/dev/null");
 }
 
 ExportOptions ChartOptions(int page = 0, double dpi = kDefaultImageDpi) {

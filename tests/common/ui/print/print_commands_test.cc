@@ -133,6 +133,11 @@ TEST_F(PrintCommandsTest, PrintFollowsThePrintedPageAndBlocksPaging) {
   }
   EXPECT_TRUE(during.empty()) << during.front();
   EXPECT_TRUE(host_.services_.messages().empty());
+  // The printed PDF is titled like an export: its file's name, the program.
+  const std::string info =
+      testing::ShellOutput("pdfinfo " + testing::Quoted(pdf_) + " 2>/dev/null");
+  EXPECT_NE(info.find("Title:           print\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Creator:         grf\n"), std::string::npos) << info;
 
   // Cancelled: nothing drawn, the view stays.
   source_.Forget();

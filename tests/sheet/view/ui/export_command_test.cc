@@ -1,3 +1,5 @@
+#include "sheet/view/ui/export_command.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,7 +15,6 @@
 #include <vector>
 
 #include "common/install/install_location.h"
-#include "sheet/view/ui/export_command.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -21,22 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ScratchDir;
-
-// Standard output of a shell command (pdfinfo, pdftotext, pdffonts).
-std::string Shell(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"),
-                                             pclose);
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
-    out.append(buffer, n);
-  }
-  return out;
-}
-
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -72,13 +57,15 @@ TEST_F(SheetExportTest, PdfHoldsEveryPageAtTrueSizeWithTheDrawnText) {
   EXPECT_EQ(testing::FileNames(out_.path()),
             std::vector<std::string>{"sheet.pdf"});
 
-  const std::string info = Shell("pdfinfo " + Quote(pdf));
+  const std::string info =
+      testing::ShellOutput("pdfinfo " + testing::Quoted(pdf));
   EXPECT_TRUE(Contains(info, "Pages:           4")) << info;
   EXPECT_TRUE(Contains(info, "Page size:       595.276 x 841.89 pts (A4)") ||
               Contains(info, "Page size:       595 x 842 pts (A4)"))
       << info;
 
-  const std::string fonts = Shell("pdffonts " + Quote(pdf));
+  const std::string fonts =
+      testing::ShellOutput("pdffonts " + testing::Quoted(pdf));
   EXPECT_TRUE(Contains(fonts, "IPAMincho")) << fonts;
   EXPECT_TRUE(Contains(fonts, "IPAGothic")) << fonts;
   // Columns: name, type..., encoding, emb, sub, uni, object, generation.
@@ -94,7 +81,8 @@ TEST_F(SheetExportTest, PdfHoldsEveryPageAtTrueSizeWithTheDrawnText) {
   }
   EXPECT_GE(font_lines, 2) << fonts;
 
-  const std::string text = Shell("pdftotext " + Quote(pdf) + " -");
+  const std::string text =
+      testing::ShellOutput("pdftotext " + testing::Quoted(pdf) + " -");
   // Texts of every page, and the characters the PDF writer tends to name
   // by their radical or a look-alike: 土 一 and the wave dash of CP932.
   for (const char* expected :
@@ -110,8 +98,11 @@ TEST_F(SheetExportTest, PdfHoldsEveryPageAtTrueSizeWithTheDrawnText) {
 TEST_F(SheetExportTest, PdfOfOnePageAndOfThePrePrintedForm) {
   const std::string page2 = Out("p2.pdf");
   ASSERT_EQ(RunExportCommand({page2, Sample(), "--page", "2"}), 0);
-  EXPECT_TRUE(Contains(Shell("pdfinfo " + Quote(page2)), "Pages:           1"));
-  const std::string text = Shell("pdftotext " + Quote(page2) + " -");
+  EXPECT_TRUE(
+      Contains(testing::ShellOutput("pdfinfo " + testing::Quoted(page2)),
+               "Pages:           1"));
+  const std::string text =
+      testing::ShellOutput("pdftotext " + testing::Quoted(page2) + " -");
   EXPECT_TRUE(Contains(text, "P-4"));
   EXPECT_FALSE(Contains(text, "T-1"));
   EXPECT_TRUE(Contains(text, "- 2 -"));
@@ -119,7 +110,8 @@ TEST_F(SheetExportTest, PdfOfOnePageAndOfThePrePrintedForm) {
   // The pre-printed form prints the contents alone: no title, no labels.
   const std::string form2 = Out("form2.pdf");
   ASSERT_EQ(RunExportCommand({form2, Sample(), "--form=2", "--page=1"}), 0);
-  const std::string contents = Shell("pdftotext " + Quote(form2) + " -");
+  const std::string contents =
+      testing::ShellOutput("pdftotext " + testing::Quoted(form2) + " -");
   EXPECT_TRUE(Contains(contents, "2.00～2.80"));
   EXPECT_FALSE(Contains(contents, "整理年月日"));
   EXPECT_FALSE(Contains(contents, "特記事項"));
@@ -220,18 +212,20 @@ TEST_F(SheetExportTest, TheProgramExportsWithoutADisplay) {
   const std::string env =
       "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
   const fs::path png = out_ / "page.png";
-  EXPECT_EQ(std::system((env + Quote(sht) + " --export " + Quote(png) + " " +
-                         Quote(Sample()) + " --page 2 --dpi 30 2>/dev/null")
-                            .c_str()),
-            0);
+  EXPECT_EQ(
+      std::system((env + testing::Quoted(sht) + " --export " +
+                   testing::Quoted(png) + " " + testing::Quoted(Sample()) +
+                   " --page 2 --dpi 30 2>/dev/null")
+                      .c_str()),
+      0);
   EXPECT_EQ(testing::FileNames(out_.path()),
             std::vector<std::string>{"page.png"});
 
   const fs::path missing = out_ / "missing.pdf";
-  const int status =
-      std::system((env + Quote(sht) + " --export " + Quote(missing) + " " +
-                   Quote(root_ / "none.shw") + " 2>/dev/null")
-                      .c_str());
+  const int status = std::system(
+      (env + testing::Quoted(sht) + " --export " + testing::Quoted(missing) +
+       " " + testing::Quoted(root_ / "none.shw") + " 2>/dev/null")
+          .c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
   EXPECT_EQ(testing::FileNames(out_.path()),
             std::vector<std::string>{"page.png"});

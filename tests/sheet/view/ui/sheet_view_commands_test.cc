@@ -35,32 +35,21 @@ using testing::ScratchDir;
 
 // Pages of a PDF as pdfinfo counts them; -1 when it cannot read the file.
 int PdfPages(const fs::path& pdf) {
-  const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"),
-                                             pclose);
-  if (!pipe) return -1;
-  char line[512];
-  while (fgets(line, sizeof line, pipe.get()) != nullptr) {
-    int pages = 0;
-    if (std::sscanf(line, "Pages: %d", &pages) == 1) return pages;
-  }
-  return -1;
+  const std::string info =
+      testing::ShellOutput("pdfinfo " + testing::Quoted(pdf) + " 2>/dev/null");
+  const size_t at = info.find("Pages:");
+  int pages = -1;
+  if (at == std::string::npos ||
+      std::sscanf(info.c_str() + at, "Pages: %d", &pages) != 1)
+    return -1;
+  return pages;
 }
 
 // Text of a PDF as pdftotext extracts it, pages separated by form feeds,
 // without the blanks (their number follows the device resolution).
 std::string PdfText(const fs::path& pdf) {
-  const std::string command =
-      "pdftotext '" + pdf.string() + "' - 2>/dev/null | tr -d ' \\n'";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"),
-                                             pclose);
-  std::string text;
-  if (!pipe) return text;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0)
-    text.append(buffer, n);
-  return text;
+  return testing::ShellOutput("pdftotext " + testing::Quoted(pdf) +
+                              " - 2>/dev/null | tr -d ' \\n'");
 }
 
 // The print dialogs answered by the test: printing goes to a PDF file.
