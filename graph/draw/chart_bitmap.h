@@ -24,8 +24,9 @@ bool DrawBitmapInRect(const MmPainter& painter, const std::string& path,
                       double x, double y, double w, double h, RasterOp op,
                       BitmapPlacement placement);
 
-// The picture named `name` (CP932) in the item-name picture folder,
-// "<name>.bmp" in any ASCII case, centred and copied into its box.
+// The picture named `name` (CP932) in the item-name picture folder (a
+// native path: NativePath of the setting), "<name>.bmp" in any ASCII case,
+// centred and copied into its box.
 bool DrawItemPicture(const MmPainter& painter,
                      const std::filesystem::path& folder, std::string_view name,
                      double x, double y, double w, double h);
