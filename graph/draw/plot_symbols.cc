@@ -1,0 +1,80 @@
+#include "graph/draw/plot_symbols.h"
+
+namespace farn6 {
+
+namespace {
+
+// The solid triangle is hatched with lines this far apart (mm).
+constexpr double kHatchStep = 0.7;
+
+void Triangle(const MmPainter& p, double x, double y, double r, int width,
+              ColorRef color) {
+  p.PenLineMm(x - r, y + r, x + r, y + r, PenStyle::kSolid, width, color);
+  p.PenLineMm(x, y - r, x - r, y + r, PenStyle::kSolid, width, color);
+  p.PenLineMm(x, y - r, x + r, y + r, PenStyle::kSolid, width, color);
+}
+
+void SolidTriangle(const MmPainter& p, double x, double y, double r, int width,
+                   ColorRef color) {
+  Triangle(p, x, y, r, width, color);
+  // A symbol larger than any page is nonsense; hatching it would not end
+  // in reasonable time.
+  if (!(r <= kPlotPositionLimit)) return;
+  for (double k = -r; k < r; k += kHatchStep) {
+    p.PenLineMm(x, y - r, x + k, y + r, PenStyle::kSolid, width, color);
+  }
+  for (double k = 0; k < r; k += kHatchStep) {
+    p.PenLineMm(x - r, y + r, x, y + k, PenStyle::kSolid, width, color);
+    p.PenLineMm(x + r, y + r, x, y + k, PenStyle::kSolid, width, color);
+  }
+}
+
+}  // namespace
+
+int PlotSymbolNumber(std::string_view cp932) {
+  if (cp932.size() != 2) return 0;
+  for (size_t k = 0; k + 1 < kPlotSymbolChars.size(); k += 2) {
+    if (kPlotSymbolChars.substr(k, 2) == cp932)
+      return static_cast<int>(k / 2) + 1;
+  }
+  return 0;
+}
+
+void DrawPlotSymbol(const MmPainter& p, int number, double x, double y,
+                    double r, int width, ColorRef color) {
+  if (x > kPlotPositionLimit || y > kPlotPositionLimit) return;
+  switch (number) {
+    case plot_symbol::kDisc: {
+      const MmMapping& m = p.mapping();
+      const DevPoint c = m.ToDevice(x, y);
+      const int radius = m.LengthY(r);
+      // Filled even with the pen switched off: the dot is its fill.
+      p.canvas().Ellipse(
+          {c.x - radius, c.y - radius, c.x + radius, c.y + radius},
+          {PenStyle::kSolid, width, color}, Brush::Solid(color));
+      break;
+    }
+    case plot_symbol::kCircle:
+      p.CircleMm(x, y, r, PenStyle::kSolid, width, color);
+      break;
+    case plot_symbol::kCross:
+      p.PenLineMm(x - r, y - r, x + r, y + r, PenStyle::kSolid, width, color);
+      p.PenLineMm(x - r, y + r, x + r, y - r, PenStyle::kSolid, width, color);
+      break;
+    case plot_symbol::kSolidTriangle:
+      SolidTriangle(p, x, y, r, width, color);
+      break;
+    case plot_symbol::kTriangle:
+      Triangle(p, x, y, r, width, color);
+      break;
+    case plot_symbol::kInvertedTriangle:
+      p.PenLineMm(x - r, y - r, x + r, y - r, PenStyle::kSolid, width, color);
+      p.PenLineMm(x, y + r, x - r, y - r, PenStyle::kSolid, width, color);
+      p.PenLineMm(x, y + r, x + r, y - r, PenStyle::kSolid, width, color);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace farn6
