@@ -9,6 +9,10 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTranslator>
 #include <memory>
@@ -68,6 +72,12 @@ TEST(QtTranslationsTest, StandardDialogsShowJapanese) {
       QString::fromUtf8("上書きしますか？"),
       QMessageBox::Yes | QMessageBox::No);
   dialogs.emplace_back("qt_message", std::move(box));
+  QPrinter printer;
+  dialogs.emplace_back("qt_print", std::make_unique<QPrintDialog>(&printer));
+  dialogs.emplace_back("qt_page_setup",
+                       std::make_unique<QPageSetupDialog>(&printer));
+  dialogs.emplace_back("qt_print_preview",
+                       std::make_unique<QPrintPreviewDialog>(&printer));
   for (auto& [name, dialog] : dialogs) {
     dialog->show();
     QApplication::processEvents();
