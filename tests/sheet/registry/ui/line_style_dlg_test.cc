@@ -51,15 +51,7 @@ std::vector<std::string> Shown(FakeRegistryHost& host) {
 
 // Runs command 32776 with `act` on the open dialog; `act` must close it.
 void RunCommand(FakeRegistryHost& host, std::function<void(D&)> act) {
-  CommandTable table;
-  RegisterRegistryCommands(table, host);
-  bool opened = false;
-  WhenModalOpens<D>([&](D& d) {
-    opened = true;
-    act(d);
-  });
-  ASSERT_TRUE(table.Execute(sht_command::kLineStyles));
-  EXPECT_TRUE(opened);
+  host.RunCommand<D>(sht_command::kLineStyles, std::move(act));
 }
 
 SysSettings SavedSettings(FakeRegistryHost& host) {

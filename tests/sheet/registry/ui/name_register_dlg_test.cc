@@ -49,20 +49,6 @@ std::string Cell(const NameRegisterDlg& d, int row, int column = 1) {
   return d.name_register().list().Cell(row, column);
 }
 
-// Runs command `id` with `act` on the open dialog of type D.
-template <class D>
-void RunCommand(FakeRegistryHost& host, int id, std::function<void(D&)> act) {
-  CommandTable table;
-  RegisterRegistryCommands(table, host);
-  bool opened = false;
-  WhenModalOpens<D>([&](D& d) {
-    opened = true;
-    act(d);
-  });
-  ASSERT_TRUE(table.Execute(id));
-  EXPECT_TRUE(opened);
-}
-
 std::vector<std::string> ShownTexts(FakeRegistryHost& host) {
   std::vector<std::string> texts;
   for (const auto& shown : host.scripted().messages())
@@ -76,8 +62,8 @@ TEST(NameRegisterDlgTest,
   const fs::path master = host.installation().files.engineers;
   ASSERT_EQ(ReadWholeFile(master), Lines({"調査 一郎", "土質 花子", "試験 次郎",
                                           "地盤 三郎", "測量 四郎"}));
-  RunCommand<EngineerRegisterDlg>(
-      host, sht_command::kEngineers, [&](EngineerRegisterDlg& d) {
+  host.RunCommand<EngineerRegisterDlg>(
+      sht_command::kEngineers, [&](EngineerRegisterDlg& d) {
         EXPECT_EQ(testing::ActionsAndControlsWithoutId(d), QStringList());
         for (int id : {1087, 1116, 1067, 1025, 1046, 1047, 1, 2})
           EXPECT_NE(d.Control(id), nullptr) << id;
@@ -127,8 +113,8 @@ TEST(NameRegisterDlgTest, RefusedOrFailedStoresKeepTheDialogOpenWithTheEdits) {
   FakeRegistryHost host;
   const fs::path master = host.installation().files.engineers;
   const std::string before = ReadWholeFile(master);
-  RunCommand<EngineerRegisterDlg>(
-      host, sht_command::kEngineers, [&](EngineerRegisterDlg& d) {
+  host.RunCommand<EngineerRegisterDlg>(
+      sht_command::kEngineers, [&](EngineerRegisterDlg& d) {
         // A comma would split the record.
         TypeCell(d, 3, 1, "試験,次郎");
         Click(d, 1);
@@ -161,16 +147,16 @@ TEST(NameRegisterDlgTest, CancelAsksOnlyAfterAChange) {
   FakeRegistryHost host;
   const fs::path master = host.installation().files.engineers;
   const std::string before = ReadWholeFile(master);
-  RunCommand<EngineerRegisterDlg>(host, sht_command::kEngineers,
-                                  [&](EngineerRegisterDlg& d) {
-                                    d.list()->SelectRow(1);
-                                    Click(d, 1047);
-                                    host.scripted().QueueAnswer(Answer::kNo);
-                                    Click(d, 2);
-                                    EXPECT_TRUE(d.isVisible());
-                                    Click(d, 2);  // Yes
-                                    EXPECT_FALSE(d.isVisible());
-                                  });
+  host.RunCommand<EngineerRegisterDlg>(
+      sht_command::kEngineers, [&](EngineerRegisterDlg& d) {
+        d.list()->SelectRow(1);
+        Click(d, 1047);
+        host.scripted().QueueAnswer(Answer::kNo);
+        Click(d, 2);
+        EXPECT_TRUE(d.isVisible());
+        Click(d, 2);  // Yes
+        EXPECT_FALSE(d.isVisible());
+      });
   EXPECT_EQ(ShownTexts(host),
             std::vector<std::string>(
                 2, "データが変更されましたが、キャンセルしてよいのですか？"));
@@ -179,11 +165,11 @@ TEST(NameRegisterDlgTest, CancelAsksOnlyAfterAChange) {
   // Nothing changed: OK writes nothing.
   host.scripted().Clear();
   const auto stamp = fs::last_write_time(master);
-  RunCommand<EngineerRegisterDlg>(host, sht_command::kEngineers,
-                                  [&](EngineerRegisterDlg& d) {
-                                    Click(d, 1);
-                                    EXPECT_FALSE(d.written());
-                                  });
+  host.RunCommand<EngineerRegisterDlg>(sht_command::kEngineers,
+                                       [&](EngineerRegisterDlg& d) {
+                                         Click(d, 1);
+                                         EXPECT_FALSE(d.written());
+                                       });
   EXPECT_EQ(fs::last_write_time(master), stamp);
   EXPECT_TRUE(host.scripted().messages().empty());
 }
@@ -193,8 +179,8 @@ TEST(NameRegisterDlgTest, GroundClassesInsertAndEditNameAndSymbol) {
   const fs::path master = host.installation().files.material_classes;
   const std::string before = ReadWholeFile(master);
   int used = 0;
-  RunCommand<GroundClassRegisterDlg>(
-      host, sht_command::kMaterialClasses, [&](GroundClassRegisterDlg& d) {
+  host.RunCommand<GroundClassRegisterDlg>(
+      sht_command::kMaterialClasses, [&](GroundClassRegisterDlg& d) {
         EXPECT_EQ(testing::ActionsAndControlsWithoutId(d), QStringList());
         for (int id : {1087, 1116, 1067, 1113, 1025, 1046, 1047, 1, 2})
           EXPECT_NE(d.Control(id), nullptr) << id;
@@ -252,8 +238,8 @@ TEST(NameRegisterDlgTest, PreviousVersionButtonFollowsTheOlderMaster) {
   const fs::path older = host.InstallFolder().parent_path() / "Farn5";
   fs::create_directories(older);
   WriteWholeFile(older / "M.mst", Lines({"調査 一郎", "田中", "", "鈴木"}));
-  RunCommand<EngineerRegisterDlg>(
-      host, sht_command::kEngineers, [&](EngineerRegisterDlg& d) {
+  host.RunCommand<EngineerRegisterDlg>(
+      sht_command::kEngineers, [&](EngineerRegisterDlg& d) {
         EXPECT_TRUE(d.Control<QAbstractButton>(1067)->isEnabled());
         Click(d, 1067);
         EXPECT_EQ(Cell(d, 2), Sjis("田中"));
@@ -269,14 +255,14 @@ TEST(NameRegisterDlgTest, PreviousVersionButtonFollowsTheOlderMaster) {
                 "データが変更されましたが、キャンセルしてよいのですか？"}));
 
   // The classes look for their own older master.
-  RunCommand<GroundClassRegisterDlg>(
-      host, sht_command::kMaterialClasses, [&](GroundClassRegisterDlg& d) {
+  host.RunCommand<GroundClassRegisterDlg>(
+      sht_command::kMaterialClasses, [&](GroundClassRegisterDlg& d) {
         EXPECT_FALSE(d.Control<QAbstractButton>(1067)->isEnabled());
         Click(d, 2);
       });
   WriteWholeFile(older / "B.mst", Lines({"人工 材料,A"}));
-  RunCommand<GroundClassRegisterDlg>(
-      host, sht_command::kMaterialClasses, [&](GroundClassRegisterDlg& d) {
+  host.RunCommand<GroundClassRegisterDlg>(
+      sht_command::kMaterialClasses, [&](GroundClassRegisterDlg& d) {
         EXPECT_TRUE(d.Control<QAbstractButton>(1067)->isEnabled());
         Click(d, 2);
       });
@@ -293,12 +279,12 @@ TEST(NameRegisterDlgTest, AMissingMasterIsReportedAndCreatedOnOk) {
   FakeRegistryHost host;
   const fs::path master = host.installation().files.engineers;
   fs::remove(master);
-  RunCommand<EngineerRegisterDlg>(host, sht_command::kEngineers,
-                                  [&](EngineerRegisterDlg& d) {
-                                    EXPECT_EQ(d.list()->SelectedRow(), 1);
-                                    TypeCell(d, 1, 1, "山田");
-                                    Click(d, 1);
-                                  });
+  host.RunCommand<EngineerRegisterDlg>(sht_command::kEngineers,
+                                       [&](EngineerRegisterDlg& d) {
+                                         EXPECT_EQ(d.list()->SelectedRow(), 1);
+                                         TypeCell(d, 1, 1, "山田");
+                                         Click(d, 1);
+                                       });
   ASSERT_FALSE(ShownTexts(host).empty());
   EXPECT_TRUE(ShownTexts(host)[0].starts_with("ファイルが見つかりません"));
   EXPECT_EQ(ReadWholeFile(master), Lines({"山田"}));

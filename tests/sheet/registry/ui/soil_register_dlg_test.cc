@@ -74,19 +74,6 @@ int RowOf(D& d, const char* name) {
   return 0;
 }
 
-template <class Act>
-void RunCommand(FakeRegistryHost& host, int command, Act act) {
-  CommandTable table;
-  RegisterRegistryCommands(table, host);
-  bool opened = false;
-  WhenModalOpens<D>([&](D& d) {
-    opened = true;
-    act(d);
-  });
-  ASSERT_TRUE(table.Execute(command));
-  EXPECT_TRUE(opened);
-}
-
 std::string ShownText(int id, std::string argument = {}) {
   return MessageText(Message::Numbered(id, std::move(argument)));
 }
@@ -99,7 +86,7 @@ TEST(SoilRegisterDlgTest,
   const std::string master_before = Bytes(master);
   const std::string colours_before = Bytes(colours);
   ASSERT_FALSE(master_before.empty());
-  RunCommand(host, sht_command::kJacicRegister, [&](D& d) {
+  host.RunCommand<D>(sht_command::kJacicRegister, [&](D& d) {
     EXPECT_EQ(d.windowTitle(), Q("JACIC版土質名と図模様の設定登録"));
     EXPECT_EQ(testing::ActionsAndControlsWithoutId(d), QStringList());
     for (int id :
@@ -129,7 +116,7 @@ TEST(SoilRegisterDlgTest,
      JacicInsertsThroughTheEntryAndTheSheetReadsTheNewName) {
   FakeRegistryHost host;
   const fs::path master = host.installation().files.jacic_soil;
-  RunCommand(host, sht_command::kJacicRegister, [&](D& d) {
+  host.RunCommand<D>(sht_command::kJacicRegister, [&](D& d) {
     const int gravel = RowOf(d, "礫");
     ASSERT_GT(gravel, 0);
     ClickRow(d.Control<RowListWidget>(D::kNameList), gravel);
@@ -174,7 +161,7 @@ TEST(SoilRegisterDlgTest, JacicColourPanelPicksSetsAndWritesTheTable) {
   const fs::path colours = host.installation().files.jacic_pattern_numbers;
   const std::string before = Bytes(colours);
   host.scripted().QueueColor(0x0000ff);
-  RunCommand(host, sht_command::kJacicRegister, [&](D& d) {
+  host.RunCommand<D>(sht_command::kJacicRegister, [&](D& d) {
     RowListWidget* table = d.Control<RowListWidget>(D::kPatternTable);
     const RowListModel& rows = d.colours()->list();
     int row = 0;
@@ -209,7 +196,7 @@ TEST(SoilRegisterDlgTest, AFailedWriteKeepsTheDialogOpenWithTheEdits) {
   FakeRegistryHost host;
   const fs::path master = host.installation().files.jacic_soil;
   const std::string before = Bytes(master);
-  RunCommand(host, sht_command::kJacicRegister, [&](D& d) {
+  host.RunCommand<D>(sht_command::kJacicRegister, [&](D& d) {
     ClickRow(d.Control<RowListWidget>(D::kNameList), 3);
     Type(d, D::kName, "試験土");
     Type(d, D::kLineDrawing, "600");
@@ -239,7 +226,7 @@ TEST(SoilRegisterDlgTest, SimplePicksBitmapsAndMarksTheCavity) {
   ASSERT_TRUE(fs::exists(folder / "C10.bmp"));
   fs::copy_file(folder / "C10.bmp", folder / "C0.bmp");
   const fs::path master = host.installation().files.simple_soil;
-  RunCommand(host, sht_command::kSimpleRegister, [&](D& d) {
+  host.RunCommand<D>(sht_command::kSimpleRegister, [&](D& d) {
     EXPECT_EQ(d.windowTitle(), Q("シンプル版土質名 図模様の設定登録"));
     EXPECT_EQ(testing::ActionsAndControlsWithoutId(d), QStringList());
     for (int id : {1087, 1000, 1117, 1001, 1002, 1113, 1045, 1114, 1025, 1047,
