@@ -5,8 +5,8 @@
 #   tools/fuzz.sh --regressions [HARNESS...]
 #
 # SECONDS: how long each harness runs; HARNESS: shw_file, sheet_render,
-# settings_files, master_files, text, install_location, bore_log
-# (default: all).
+# settings_files, master_files, text, install_location, bore_log,
+# graph_document, graph_settings (default: all).
 # --runs N stops a harness after N inputs, from the seeds alone and a fixed
 # random seed (CI); --jobs N runs N harnesses at once; --keep-going goes on
 # after a crash and collects them all. Seeds come from samples/,
@@ -18,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 all=(shw_file sheet_render settings_files master_files text install_location
-     bore_log)
+     bore_log graph_document graph_settings)
 runs=""
 jobs=1
 regressions=""
@@ -103,6 +103,9 @@ seed() {
     install_location) ;;
     bore_log)
       cp samples/*.qbw samples/*.jkw samples/*.skw "$dir/" ;;
+    graph_document) ;;
+    graph_settings)
+      cp "$install/Sys2.ndx" "$dir/" ;;
   esac
   if [ -d "fuzz/corpus/$h" ]; then cp fuzz/corpus/"$h"/* "$dir/"; fi
 }
@@ -110,9 +113,9 @@ seed() {
 # Longest input each harness is given: the largest seed with room to grow.
 max_len() {
   case "$1" in
-    shw_file|sheet_render|bore_log) echo 16384 ;;
+    shw_file|sheet_render|bore_log|graph_document) echo 16384 ;;
     master_files) echo 8192 ;;
-    settings_files|text) echo 4096 ;;
+    settings_files|text|graph_settings) echo 4096 ;;
     install_location) echo 1024 ;;
   esac
 }

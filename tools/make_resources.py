@@ -180,6 +180,39 @@ def sys_ndx():
     return lines
 
 
+def sys2_ndx():
+    """The graph program's settings: the values it takes without a file."""
+    lines = [""] * 81
+    lines[0] = "300"
+    for i in (1, 2, 4, 5, 6, 7, 8, 10, 14, 29, 60, 65):
+        lines[i] = "0"
+    lines[9] = "5"        # title position
+    lines[11] = "0"
+    for i in (15, 17, 18, 19, 20):
+        lines[i] = "0"
+    lines[21], lines[22] = "2", "1"                  # soil chart frame
+    lines[23], lines[24], lines[25] = "2", "2", "2"  # title underline
+    lines[26], lines[27], lines[28] = "1", "1", "1"
+    for i in range(30, 36):
+        lines[i] = "0"                               # grids off
+    lines[36], lines[37] = "2", "1"                  # scatter frame
+    for i in (38, 39, 40, 41, 42):
+        lines[i] = "0"
+    lines[43], lines[44] = "2", "1"                  # histogram frame
+    for i in (45, 46, 47):
+        lines[i] = "0"
+    lines[55] = "1"       # Enter moves to the next field
+    lines[56] = "0"
+    lines[61], lines[62], lines[63], lines[64] = "0", "1", "0", "0"
+    lines[67], lines[68] = "5", "5"                  # margins
+    lines[69] = "株式会社"
+    lines[70] = "Tel."
+    for i in range(74, 79):
+        lines[i] = "0"
+    lines[79] = "1.0"
+    return lines
+
+
 # Stacked values share a cell two to a row height (5.08 mm): their font
 # stays below half of it.
 FONTS = [(11, "ＭＳ 明朝"), (10, "ＭＳ 明朝"), (8, "ＭＳ 明朝"),
@@ -880,6 +913,7 @@ def default_sheet():
 def main():
     write_lines(os.path.join(INSTALL, "dDflt.shw"), default_sheet())
     write_lines(os.path.join(INSTALL, "Sys.ndx"), sys_ndx())
+    write_lines(os.path.join(INSTALL, "Sys2.ndx"), sys2_ndx())
     for i, (size, face) in enumerate(FONTS, 1):
         write_lines(os.path.join(INSTALL, "Font%d.ndx" % i), font_ndx(size, face))
     write_lines(os.path.join(INSTALL, "B.mst"), b_mst())

@@ -15,6 +15,7 @@
 #include "common/text/cp932.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
+#include "graph/settings/graph_settings.h"
 #include "sheet/app/convert.h"
 #include "sheet/model/shw_file.h"
 #include "sheet/registry/master_files.h"
@@ -90,6 +91,7 @@ TEST(ShippedFilesTest, LinesAreCp932CrLfAndFitTheirReaders) {
       {Install() / "Dptn.mst", 119},   {Install() / "WdtvxJG.mst", 79},
       {Install() / "WdtvxCC.mst", 79}, {Install() / "PtnvcJG.ndx", 99},
       {Install() / "Sys.ndx", 159},    {Install() / "dDflt.shw", 400},
+      {Install() / "Sys2.ndx", 159},
   };
   for (int n = 1; n <= 6; ++n)
     files.push_back({Install() / FontFileName(n), 79});
@@ -374,6 +376,16 @@ TEST(ShippedFilesTest, MastersReadAndWriteBackUnchanged) {
     EXPECT_EQ(list->file_number, kSoilNameFileNumber);
     for (int g = 1; g <= 3; ++g) EXPECT_GT(list->GroupSize(g), 0) << g;
   }
+}
+
+// The graph program ships its settings as it takes them without a file.
+TEST(ShippedFilesTest, GraphSettingsAreTheDefaults) {
+  const fs::path sys2 = Install() / "Sys2.ndx";
+  GraphSettings s;
+  s.soil_frame_width = 9;
+  ASSERT_TRUE(LoadGraphSettings(sys2, s).empty());
+  EXPECT_EQ(s, GraphSettings());
+  EXPECT_EQ(FormatGraphSettings(s), ReadWholeFile(sys2));
 }
 
 TEST(ShippedFilesTest, SettingsReadAndWriteBackUnchanged) {

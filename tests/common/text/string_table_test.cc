@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/text/common_string_ids.h"
+#include "graph/app/grf_string_ids.h"
 #include "resources/grf_strings.h"
 #include "resources/sht_strings.h"
 #include "sheet/app/sht_string_ids.h"
@@ -55,6 +56,7 @@ TEST(StringTableTest, EveryIdAProgramReadsIsInItsTable) {
   for (int id : sht_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
   for (int id : sht_string::kSoilNameIds) EXPECT_TRUE(sht.Has(id)) << id;
   for (int id : register_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
+  for (int id : grf_string::kAll) EXPECT_TRUE(grf.Has(id)) << id;
   // Both programs read data sheets.
   EXPECT_TRUE(sht.Has(kNotASheetFileString));
   EXPECT_TRUE(grf.Has(kNotASheetFileString));

@@ -1,0 +1,92 @@
+// The tables the three chart kinds keep and their documents carry: CP932
+// texts, rows and fields numbered from 1, and the gathered data of each
+// chart as the lines of its data block (held here instead of in a work file).
+#ifndef FARN6_GRAPH_APP_GRAPH_TABLES_H_
+#define FARN6_GRAPH_APP_GRAPH_TABLES_H_
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sheet/model/sheet_data.h"
+
+namespace farn6 {
+
+// What the program shows and which document a save writes.
+enum class ChartKind { kSoilChart = 0, kScatter = 1, kHistogram = 2 };
+
+// The soil chart (.gfd).
+struct SoilChartTables {
+  static constexpr int kSettingsLines = 90;
+  static constexpr int kLayers = 200, kLayerFields = 14, kLayerFileFields = 11;
+  static constexpr int kItems = 15, kItemFields = 23;
+  static constexpr int kFiles = 10, kFileFields = 7;
+
+  // `GraphSettingsLines`: field 1 of rows 1 to 90.
+  TextTable settings{kSettingsLines, 1};
+  // `BoringLayerTable`: the sheet's layer fields 1 to 11; fields 12 to 14
+  // are work fields of the soil-name analysis and never saved.
+  TextTable layers{kLayers, kLayerFields};
+  // `GraphItemTable`.
+  TextTable items{kItems, kItemFields};
+  // The soil-chart file list, rebuilt from the data block when read.
+  TextTable files{kFiles, kFileFields};
+  // The gathered data, one line a record, without line ends.
+  std::vector<std::string> data;
+
+  const std::string& Setting(int index) const { return settings.Get(index, 1); }
+  void SetSetting(int index, std::string_view v) { settings.Set(index, 1, v); }
+
+  // New document: every table emptied, layer row 0 keeps "0" in field 1;
+  // the gathered data stay.
+  void Clear();
+
+  friend bool operator==(const SoilChartTables&,
+                         const SoilChartTables&) = default;
+};
+
+// The scatter plot (.gfs) and the histogram (.gfh) share their layout.
+struct PlotTables {
+  static constexpr int kSettingsRows = 21, kSettingsFields = 5;
+  static constexpr int kFiles = 10, kFileFields = 17;  // and row 0
+  static constexpr int kConditions = 7, kConditionFields = 5;
+
+  TextTable settings{kSettingsRows, kSettingsFields};
+  // Row 0 holds the all-data values and is saved too.
+  TextTable files{kFiles, kFileFields};
+  TextTable conditions{kConditions, kConditionFields};
+  std::vector<std::string> data;
+
+  void Clear();  // the gathered data stay
+
+  friend bool operator==(const PlotTables&, const PlotTables&) = default;
+};
+
+struct ScatterTables : PlotTables {
+  friend bool operator==(const ScatterTables&, const ScatterTables&) = default;
+};
+
+struct HistogramTables : PlotTables {
+  static constexpr int kClassCounters = 51;  // index 0 to 50
+  std::array<int, kClassCounters> class_counts{};
+
+  void Clear();
+
+  friend bool operator==(const HistogramTables&,
+                         const HistogramTables&) = default;
+};
+
+// Everything the graph documents carry, one set a chart kind.
+struct GraphTables {
+  SoilChartTables soil;
+  ScatterTables scatter;
+  HistogramTables histogram;
+
+  // New: only the tables of `kind` are emptied.
+  void Clear(ChartKind kind);
+};
+
+}  // namespace farn6
+
+#endif  // FARN6_GRAPH_APP_GRAPH_TABLES_H_
