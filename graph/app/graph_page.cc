@@ -13,6 +13,7 @@
 #include "graph/scatter/scatter_layout.h"
 #include "graph/scatter/scatter_page.h"
 #include "graph/settings/graph_footer.h"
+#include "graph/soilchart/soil_chart_page.h"
 
 namespace farn6 {
 
@@ -21,28 +22,8 @@ namespace {
 constexpr double kDefaultFrameTop = 30;
 constexpr double kDefaultFrameHeight = 80;
 
-constexpr int kCompanyNameLine = 39;
-// The company name's left edge; its top lies the margin settings' distance
-// below the soil chart's bottom line.
-constexpr double kCompanyNameX = 1.0;
-
 double NumberOr(const std::string& text, double fallback) {
   return IsNumeric(text) ? ParseDouble(text) : fallback;
-}
-
-void DrawCompanyName(Canvas& canvas, const ChartFrame& frame,
-                     const GraphPageInputs& in, Messages& messages) {
-  const std::string& name = in.tables.soil.Setting(kCompanyNameLine);
-  if (name.empty()) return;
-  const ChartFontOption font = ChartFont(in.fonts, graph_font::kHeading);
-  if (!MakeFont(canvas, font.color,
-                ChartFontUnits(font.points, frame.device.dpi_y), font.face)) {
-    messages.push_back(Message::Literal(kCantCreateFont));
-  }
-  canvas.SetTextAlign(HAlign::kLeft, VAlign::kTop);
-  const double offset = ParseDouble(in.settings.company_position);
-  MmPainter(canvas, frame.mapping)
-      .TextMm(kCompanyNameX, kSoilChartBottomLineY + offset, name);
 }
 
 }  // namespace
@@ -85,11 +66,11 @@ Messages DrawGraphPage(Canvas& canvas, const GraphPageInputs& in) {
   const ChartMargins margins = PageMargins(in.settings);
   double reference_y = kSoilChartBottomLineY;
   if (in.kind == ChartKind::kSoilChart) {
-    ChartPageOptions options;
-    options.margins = margins;
-    options.font = ChartFont(in.fonts, graph_font::kTitle);
-    const ChartFrame frame = PrepareChart(canvas, options, messages);
-    DrawCompanyName(canvas, frame, in, messages);
+    messages = DrawSoilChart(canvas, {.soil = in.tables.soil,
+                                      .settings = in.settings,
+                                      .fonts = in.fonts,
+                                      .column = in.column,
+                                      .page_top = in.page_top});
   } else {
     PlotPageOptions options;
     options.nvalue = [](std::string_view text) {

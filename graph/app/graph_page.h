@@ -12,6 +12,7 @@
 #include "graph/draw/chart_setup.h"
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"
+#include "graph/soilchart/boring_column.h"
 
 namespace farn6 {
 
@@ -35,6 +36,8 @@ struct GraphPageInputs {
   const GraphSettings& settings;
   const GraphFonts& fonts;
   int page = 1;  // the soil chart's page; the others print it in the footer
+  double page_top = 0;  // the soil chart's depth at the top of the page, m
+  BoringColumnResources column{};  // the soil chart's pattern colours, style
 };
 
 // Draws the page; what could not be drawn comes back as messages.

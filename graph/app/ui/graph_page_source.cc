@@ -30,8 +30,11 @@ void GraphPageSource::PaintPage(QPainter& painter, int page,
   QPainterCanvas canvas(painter, device.dpi_x, device.dpi_y, device.printing);
   canvas.set_drawn_text(device.drawn);
   // Every face resolves to an installed family, so no font fails here.
-  DrawGraphPage(canvas,
-                {document_.tables, document_.kind, settings_, fonts_, page});
+  DrawGraphPage(canvas, {.tables = document_.tables,
+                         .kind = document_.kind,
+                         .settings = settings_,
+                         .fonts = fonts_,
+                         .page = page});
 }
 
 }  // namespace farn6

@@ -60,8 +60,11 @@ TEST(GraphPageTest, EachChartDrawsItsOwnFooterBelowItsOwnLine) {
     const GraphSettings settings;
     const GraphFonts fonts = Fonts();
     RecordingCanvas canvas(254);
-    const Messages messages =
-        DrawGraphPage(canvas, {tables, c.kind, settings, fonts, 2});
+    const Messages messages = DrawGraphPage(canvas, {.tables = tables,
+                                                     .kind = c.kind,
+                                                     .settings = settings,
+                                                     .fonts = fonts,
+                                                     .page = 2});
     EXPECT_TRUE(messages.empty());
     // The footer is the page's last text.
     ASSERT_FALSE(canvas.texts.empty());
@@ -70,7 +73,9 @@ TEST(GraphPageTest, EachChartDrawsItsOwnFooterBelowItsOwnLine) {
     EXPECT_EQ(footer.font.face, "F7");
     EXPECT_EQ(footer.at.x, 300);
     EXPECT_NEAR(footer.at.y, c.footer_y, 1);
-    if (c.kind == ChartKind::kSoilChart) EXPECT_EQ(canvas.texts.size(), 1u);
+    if (c.kind == ChartKind::kSoilChart) {
+      EXPECT_EQ(canvas.texts.size(), 1u);
+    }
   }
 }
 
@@ -83,7 +88,11 @@ TEST(GraphPageTest, SoilChartShowsTheCompanyNameBelowItsBottomLine) {
   settings.left_margin = 20;
   const GraphFonts fonts = Fonts();
   RecordingCanvas canvas(254);
-  DrawGraphPage(canvas, {tables, ChartKind::kSoilChart, settings, fonts, 1});
+  DrawGraphPage(canvas, {.tables = tables,
+                         .kind = ChartKind::kSoilChart,
+                         .settings = settings,
+                         .fonts = fonts,
+                         .page = 1});
   ASSERT_EQ(canvas.texts.size(), 1u);  // an empty footer draws nothing
   const auto& name = canvas.texts[0];
   EXPECT_EQ(name.text, Sjis("調査株式会社"));
@@ -94,7 +103,11 @@ TEST(GraphPageTest, SoilChartShowsTheCompanyNameBelowItsBottomLine) {
 
   // Scatter plots and histograms have no company name.
   RecordingCanvas scatter(254);
-  DrawGraphPage(scatter, {tables, ChartKind::kScatter, settings, fonts, 1});
+  DrawGraphPage(scatter, {.tables = tables,
+                          .kind = ChartKind::kScatter,
+                          .settings = settings,
+                          .fonts = fonts,
+                          .page = 1});
   for (const auto& text : scatter.texts)
     EXPECT_NE(text.text, Sjis("調査株式会社"));
 }
