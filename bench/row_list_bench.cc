@@ -3,12 +3,12 @@
 // the widget, and a full repaint of the widget.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "common/rowlist/row_list_model.h"
 #include "common/ui/dialogs/row_list_widget.h"
 
@@ -71,15 +71,6 @@ void BM_RowListDeleteMiddleRow(benchmark::State& state) {
 BENCHMARK(BM_RowListDeleteMiddleRow)
     ->Apply(Sizes)
     ->Unit(benchmark::kMicrosecond);
-
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "farn6_bench";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
 
 // The widget as a dialog shows it, offscreen.
 struct ShownWidget {

@@ -2,10 +2,7 @@
 // image), into the recording canvas (the layout and formatting alone), as a
 // 200 dpi PNG file (drawing and encoding) and as a 24-page PDF.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
@@ -14,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/bench_support.h"
 #include "common/draw/recording_canvas.h"
 #include "common/install/install_location.h"
 #include "common/ui/print/page_export.h"
@@ -26,40 +24,6 @@ namespace farn6 {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The installation folder and the PDFs of one run, removed at exit.
-struct Scratch {
-  Scratch()
-      : path(fs::temp_directory_path() /
-             ("farn6-bench-" + std::to_string(::getpid()))) {
-    fs::create_directories(path);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
-fs::path ScratchFolder() {
-  static const Scratch scratch;
-  return scratch.path;
-}
-
-void EnsureApplication() {
-  static QGuiApplication* app = [] {
-    // One application for every benchmark; the widget ones need QApplication.
-    if (auto* made =
-            qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-      return made;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "farn6_bench";
-    static char* argv[] = {name, nullptr};
-    return static_cast<QGuiApplication*>(new QApplication(argc, argv));
-  }();
-  (void)app;
-}
 
 // A sample sheet with the shipped settings and fonts.
 struct LoadedSheet {
