@@ -183,25 +183,14 @@ void GatherAndDraw(benchmark::State& state, ChartKind kind, bool pdf) {
   }
 }
 
-void BM_ScatterGatherAndDraw96Dpi(benchmark::State& state) {
-  GatherAndDraw(state, ChartKind::kScatter, false);
-}
-BENCHMARK(BM_ScatterGatherAndDraw96Dpi)->Unit(benchmark::kMillisecond);
-
-void BM_ScatterGatherAndPdf(benchmark::State& state) {
-  GatherAndDraw(state, ChartKind::kScatter, true);
-}
-BENCHMARK(BM_ScatterGatherAndPdf)->Unit(benchmark::kMillisecond);
-
-void BM_HistogramGatherAndDraw96Dpi(benchmark::State& state) {
-  GatherAndDraw(state, ChartKind::kHistogram, false);
-}
-BENCHMARK(BM_HistogramGatherAndDraw96Dpi)->Unit(benchmark::kMillisecond);
-
-void BM_HistogramGatherAndPdf(benchmark::State& state) {
-  GatherAndDraw(state, ChartKind::kHistogram, true);
-}
-BENCHMARK(BM_HistogramGatherAndPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GatherAndDraw, Scatter96Dpi, ChartKind::kScatter, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GatherAndDraw, ScatterPdf, ChartKind::kScatter, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GatherAndDraw, Histogram96Dpi, ChartKind::kHistogram, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GatherAndDraw, HistogramPdf, ChartKind::kHistogram, true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace farn6
