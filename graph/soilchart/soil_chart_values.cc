@@ -313,7 +313,14 @@ class DataPlotter {
   void ClassNames(const SoilChartRecord& r, double y_bottom) {
     const std::string& name = r.Field(rf::kClassName);
     if (name.empty()) return;
+    // "@" splits a name over lines, as on the summary sheet.
     std::string text = name;
+    const size_t at = FindCp932(text, "@");
+    if (at != std::string::npos) {
+      const std::string rest = text.substr(at + 1);
+      text.resize(at);
+      if (!rest.empty()) text += "\n" + rest;
+    }
     const std::string& second = r.Field(rf::kClassText);
     if (!second.empty()) text += "\n" + second;
     Canvas& canvas = p_.canvas();
@@ -445,13 +452,30 @@ bool DrawItemHeadings(const MmPainter& p, const TextTable& items,
 }
 
 void DrawItemScales(const MmPainter& p, const TextTable& items) {
-  p.canvas().SetTextAlign(HAlign::kCenter, VAlign::kBottom);
+  Canvas& canvas = p.canvas();
+  canvas.SetTextAlign(HAlign::kCenter, VAlign::kBottom);
+  const double units_per_mm = p.mapping().scale_x();
   for (const ScaleLine& line : kScaleLines) {
     const double left = FigureLeft(FigureOfItem(line.item));
     const double right = left + FigureWidth(FigureOfItem(line.item));
-    DrawScaleAxis(
-        p, {left, line.y, right, line.y}, Real(items, line.item, f::kFrom),
-        Real(items, line.item, f::kTo), Real(items, line.item, f::kStep));
+    const double from = Real(items, line.item, f::kFrom);
+    const double to = Real(items, line.item, f::kTo);
+    if (!(std::fabs(to - from) >= kNarrowestRange)) continue;
+    const ScaleTicks ticks =
+        MakeScaleTicks(from, to, Real(items, line.item, f::kStep));
+    for (double v : ticks.values) {
+      const std::string label = TickLabel(v, ticks.decimals);
+      double x = LinearMap(v, from, to, left, right);
+      // The end labels stay inside their figure: the neighbour's scale
+      // ends on the same rule.
+      if (units_per_mm > 0) {
+        const double half = canvas.MeasureText(label).width / units_per_mm / 2;
+        if (2 * half < right - left) {
+          x = std::clamp(x, left + half, right - half);
+        }
+      }
+      p.TextMm(x, line.y, label);
+    }
   }
 }
 

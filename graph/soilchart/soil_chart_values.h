@@ -31,8 +31,10 @@ bool DrawItemHeadings(const MmPainter& painter, const TextTable& items,
                       const std::filesystem::path& pictures,
                       const CharSizeMm& font);
 
-// The tick labels of the items that define a scale, standing on the upper
-// (y 47) or lower (y 55) scale line, in the font made.
+// The tick labels of the items that define a scale, centred on their
+// values and standing on the upper (y 47) or lower (y 55) scale line, in
+// the font made. A label at a figure's edge is moved just inside it, clear
+// of the next figure's label on the same line.
 void DrawItemScales(const MmPainter& painter, const TextTable& items);
 
 struct SoilChartDataInput {

@@ -267,6 +267,29 @@ TEST(SoilChartDataTest, SampleDepthsAsElevationsOfTheirFile) {
   }
 }
 
+TEST(SoilChartDataTest, AtSignSplitsAGroundMaterialName) {
+  struct Case {
+    const char* name;
+    const char* second;
+    std::string drawn;
+  };
+  const Case cases[] = {
+      {"ab@cd", "", "ab\ncd"},
+      {"ab@", "(CH)", "ab\n(CH)"},
+      {"ab", "(CH)", "ab\n(CH)"},
+      // "@" as the trail byte of a double-byte character is no split.
+      {"\x83\x40", "", "\x83\x40"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SoilChartFixture fx;
+    fx.AddFile(
+        {SoilChartFixture::Record(1, 2, {{12, c.name}, {13, c.second}})});
+    fx.Draw();
+    EXPECT_EQ(fx.TextsOf(c.drawn).size(), 1u);
+  }
+}
+
 TEST(SoilChartDataTest, GroundMaterialNamesStackWithoutOverlap) {
   // The column takes 7 bytes a line here, so each name is two lines,
   // 5.6 mm high.
