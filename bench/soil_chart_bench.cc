@@ -102,13 +102,12 @@ const SoilChartTables& Boring() {
       for (int j = 0; j < kRecordsPerFile; ++j) {
         const double top = j + 0.1 * file / kFiles;
         const int v = (j * 7 + file * 3) % 50;
-        std::string line = Fixed(j + 1.15) + "," + std::to_string(v + 10) +
-                           (j % 17 == 16 ? "_" : "") + ",T-" +
-                           std::to_string(j + 1) + "," + Fixed(top) + "," +
-                           Fixed(top + 0.8) + "," + Fixed(top + 0.4) + "," +
-                           Fixed(12.3 - top - 0.4) + ",10,20,30,40," +
-                           Utf8ToCp932("砂質土") + ",SF," +
-                           Utf8ToCp932(j % 3 ? "ＣＵ－" : "UU");
+        std::string line =
+            Fixed(j + 1.15) + "," + std::to_string(v + 10) +
+            (j % 17 == 16 ? "_" : "") + ",T-" + std::to_string(j + 1) + "," +
+            Fixed(top) + "," + Fixed(top + 0.8) + "," + Fixed(top + 0.4) + "," +
+            Fixed(12.3 - top - 0.4) + ",10,20,30,40," + Utf8ToCp932("砂質土") +
+            ",SF," + Utf8ToCp932(j % 3 ? "ＣＵ－" : "UU");
         for (int item = 4; item <= kSoilChartItems; ++item) {
           line += "," + std::to_string(v + item);
         }
@@ -203,17 +202,16 @@ class SoilChartPages : public PageSource {
   PaperMm Paper() const override { return {210, 297}; }
   void PaintPage(QPainter& painter, int page,
                  const PageDevice& device) const override {
-    QPainterCanvas canvas(painter, device.dpi_x, device.dpi_y,
-                          device.printing);
+    QPainterCanvas canvas(painter, device.dpi_x, device.dpi_y, device.printing);
     DrawPage(canvas, Tables(), page);
   }
 };
 
 void BM_SoilChartAllPagesToPdf(benchmark::State& state) {
   EnsureApplication();
-  const fs::path out = fs::temp_directory_path() /
-                       ("farn6-soil-chart-" + std::to_string(::getpid()) +
-                        ".pdf");
+  const fs::path out =
+      fs::temp_directory_path() /
+      ("farn6-soil-chart-" + std::to_string(::getpid()) + ".pdf");
   const SoilChartPages pages;
   ExportOptions options;
   options.creator = "grf";

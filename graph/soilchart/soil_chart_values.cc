@@ -53,6 +53,9 @@ constexpr std::array<ScaleLine, 9> kScaleLines = {{{1, kUpperScaleY},
                                                    {13, kUpperScaleY},
                                                    {15, kLowerScaleY}}};
 
+// Between a scale's end label and its figure's edge.
+constexpr double kScaleEdgeGap = 0.4;  // mm
+
 // The sample column: marks across it, labels centred in it.
 constexpr double kSampleMarkLeft = 36.0, kSampleMarkRight = 44.0;
 constexpr double kSampleLabelX = 40.0;
@@ -469,7 +472,8 @@ void DrawItemScales(const MmPainter& p, const TextTable& items) {
       // The end labels stay inside their figure: the neighbour's scale
       // ends on the same rule.
       if (units_per_mm > 0) {
-        const double half = canvas.MeasureText(label).width / units_per_mm / 2;
+        const double half =
+            canvas.MeasureText(label).width / units_per_mm / 2 + kScaleEdgeGap;
         if (2 * half < right - left) {
           x = std::clamp(x, left + half, right - half);
         }

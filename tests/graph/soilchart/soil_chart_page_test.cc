@@ -283,14 +283,15 @@ TEST(SoilChartPageTest, ItemHeadingsInTheirBands) {
     EXPECT_EQ(t[0].v, VAlign::kBottom);
   }
   // Labels at a figure's edges move inside it by half their width (3
-  // bytes of 1.1 mm): the next figure's scale ends on the same rule.
-  EXPECT_EQ(fx.TextsOf("150")[0].at, fx.At(99 - 1.65, 55));
-  EXPECT_EQ(fx.TextsOf("100")[0].at, fx.At(69 - 1.65, 47));  // item 1
+  // bytes of 1.1 mm) and 0.4 mm: the next figure's scale ends on the same
+  // rule.
+  EXPECT_EQ(fx.TextsOf("150")[0].at, fx.At(99 - 2.05, 55));
+  EXPECT_EQ(fx.TextsOf("100")[0].at, fx.At(69 - 2.05, 47));  // item 1
   EXPECT_EQ(fx.TextsOf("50")[0].at, fx.At(56.5, 47));
   const auto zeros = fx.TextsOf("0");
   ASSERT_EQ(zeros.size(), 2u);
-  EXPECT_EQ(zeros[0].at, fx.At(44 + 0.55, 47));
-  EXPECT_EQ(zeros[1].at, fx.At(69 + 0.55, 55));
+  EXPECT_EQ(zeros[0].at, fx.At(44 + 0.95, 47));
+  EXPECT_EQ(zeros[1].at, fx.At(69 + 0.95, 55));
 }
 
 TEST(SoilChartPageTest, FontThatCannotBeMadeIsReported) {
