@@ -90,6 +90,9 @@ enum ConditionSide {
 };
 enum ConditionPlace { kPlaceAbove = 0, kPlaceCentred = 1, kPlaceBelow = 2 };
 
+// How a heading text is placed between its left and right ends.
+enum HeadingAlign { kAlignLeft = 0, kAlignSpread = 1, kAlignPicture = 2 };
+
 bool IsFlag(std::string_view text) { return ParseLong(text) == 1; }
 
 int Number(const TextTable& items, int item, int field) {
@@ -106,9 +109,9 @@ void HeadingText(const MmPainter& p, const std::filesystem::path& pictures,
                  int align, const std::string& text) {
   if (text.empty()) return;
   const double bottom = top + kHeadingBand;
-  if (align == 1) {
+  if (align == kAlignSpread) {
     p.SpreadText(left, right, top, bottom, font.width, font.height, text);
-  } else if (align == 2) {
+  } else if (align == kAlignPicture) {
     DrawItemPicture(p, pictures, text, left, top, right - left, kHeadingBand);
   } else {
     p.canvas().SetTextAlign(HAlign::kLeft, VAlign::kTop);
@@ -438,7 +441,8 @@ bool DrawItemHeadings(const MmPainter& p, const TextTable& items,
     const std::string& test = items.Get(k, f::kTestName);
     HeadingText(p, pictures, font, top, left + Real(items, k, f::kTestLeft),
                 left + Real(items, k, f::kTestRight),
-                IsFlag(items.Get(k, f::kTestAlign)) ? 1 : 0, test);
+                IsFlag(items.Get(k, f::kTestAlign)) ? kAlignSpread : kAlignLeft,
+                test);
     HeadingText(p, pictures, font, top, left + Real(items, k, f::kVariableLeft),
                 left + Real(items, k, f::kVariableRight),
                 Number(items, k, f::kVariableAlign),
