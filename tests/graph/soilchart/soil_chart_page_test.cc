@@ -209,6 +209,57 @@ TEST(SoilChartPageTest, HeadingBlockAndWaterLevel) {
   }
 }
 
+TEST(SoilChartPageTest, FrameLinesOfTheForm) {
+  SoilChartFixture fx;
+  fx.settings.title_underline_width = 5;
+  fx.settings.title_underline_gap = 0;  // solid: one line each
+  fx.Draw();
+  struct Rule {
+    double x1, y1, x2, y2;
+    int width;
+  };
+  const int frame = testing::kFrameWidth, separator = 1;
+  const Rule rules[] = {
+      {1, 30, 179, 30, frame},
+      {1, 35, 179, 35, separator},
+      {1, 55, 179, 55, frame},
+      {1, 255, 179, 255, frame},
+      {1, 269, 179, 269, frame},
+      {44, 47, 69, 47, separator},
+      {99, 47, 179, 47, separator},
+      {8.3, 35, 8.3, 255, separator},
+      {16.7, 35, 16.7, 255, separator},
+      {26, 35, 26, 255, separator},
+      {44, 35, 44, 255, separator},
+      {36, 30, 36, 255, separator},
+      {90, 30, 90, 35, separator},
+      {124, 30, 124, 35, separator},
+      {44, 39, 69, 39, separator},
+      {44, 43, 69, 43, separator},
+      {16, 20, 110, 20, 5},
+      {133, 20, 180, 20, 5},
+  };
+  for (const Rule& r : rules) {
+    EXPECT_TRUE(fx.HasLine(r.x1, r.y1, r.x2, r.y2, r.width))
+        << r.x1 << "," << r.y1 << " " << r.x2 << "," << r.y2;
+  }
+  // The notes below the graph area, the company name below the form.
+  fx.soil.SetSetting(29, "n1");
+  fx.soil.SetSetting(31, "n3");
+  fx.soil.SetSetting(39, "co");
+  fx.canvas = RecordingCanvas(254);
+  fx.Draw();
+  const auto label = fx.TextsOf(Sjis("特記事項"));
+  ASSERT_EQ(label.size(), 1u);
+  EXPECT_EQ(label[0].at, fx.At(1, 255.6));
+  ASSERT_EQ(fx.TextsOf("n1").size(), 1u);
+  EXPECT_EQ(fx.TextsOf("n1")[0].at, fx.At(18, 258.95));
+  ASSERT_EQ(fx.TextsOf("n3").size(), 1u);
+  EXPECT_EQ(fx.TextsOf("n3")[0].at, fx.At(18, 265.65));
+  ASSERT_EQ(fx.TextsOf("co").size(), 1u);
+  EXPECT_EQ(fx.TextsOf("co")[0].at, fx.At(1, 270));
+}
+
 TEST(SoilChartPageTest, TitleFrameOnlyWhenAsked) {
   for (const char* flag : {"1", "0"}) {
     SCOPED_TRACE(flag);
