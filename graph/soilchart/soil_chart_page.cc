@@ -1,33 +1,35 @@
 #include "graph/soilchart/soil_chart_page.h"
 
 #include "common/draw/primitives.h"
+#include "common/install/install_location.h"
 #include "common/text/records.h"
 #include "graph/app/graph_page.h"
-#include "graph/draw/chart_footer.h"
+#include "graph/draw/chart_clip.h"
 #include "graph/draw/chart_setup.h"
+#include "graph/draw/depth_label.h"
+#include "graph/gather/file_list.h"
+#include "graph/soilchart/soil_chart_form.h"
+#include "graph/soilchart/soil_chart_layout.h"
+#include "graph/soilchart/soil_chart_values.h"
 
 namespace farn6 {
 
 namespace {
 
-constexpr int kCompanyNameLine = 39;
-// The company name's left edge; its top lies the margin settings' distance
-// below the soil chart's bottom line.
-constexpr double kCompanyNameX = 1.0;
+// The figures' data are clipped to the graph area across the whole form.
+constexpr double kClipLeft = 1.0, kClipRight = 180.0;
 
-void DrawCompanyName(Canvas& canvas, const ChartFrame& frame,
-                     const SoilChartPageInput& in, Messages& messages) {
-  const std::string& name = in.soil.Setting(kCompanyNameLine);
-  if (name.empty()) return;
-  const ChartFontOption font = ChartFont(in.fonts, graph_font::kHeading);
-  if (!MakeFont(canvas, font.color,
-                ChartFontUnits(font.points, frame.device.dpi_y), font.face)) {
-    messages.push_back(Message::Literal(kCantCreateFont));
+// The elevation of the file the boring column is drawn from (the No.
+// counts the rows in use).
+double BoringGroundElevation(const SoilChartTables& soil) {
+  const long number = ParseLong(soil.Setting(chart_line::kBoringFile));
+  for (int row = 1, seen = 0; row <= SoilChartTables::kFiles; ++row) {
+    if (!FileRowInUse(soil.files, row) || ++seen != number) continue;
+    const std::string& elevation =
+        soil.files.Get(row, soil_file_cell::kElevation);
+    return IsNumeric(elevation) ? ParseDouble(elevation) : kNoGroundElevation;
   }
-  canvas.SetTextAlign(HAlign::kLeft, VAlign::kTop);
-  const double offset = ParseDouble(in.settings.company_position);
-  MmPainter(canvas, frame.mapping)
-      .TextMm(kCompanyNameX, kSoilChartBottomLineY + offset, name);
+  return kNoGroundElevation;
 }
 
 }  // namespace
@@ -37,8 +39,43 @@ Messages DrawSoilChart(Canvas& canvas, const SoilChartPageInput& in) {
   ChartPageOptions options;
   options.margins = PageMargins(in.settings);
   options.font = ChartFont(in.fonts, graph_font::kTitle);
+  options.depth_scale = SoilChartDepthScale(in.soil);
+  options.start_depth = ParseDouble(in.soil.Setting(chart_line::kStartDepth));
+  options.overlap_depth =
+      ParseDouble(in.soil.Setting(chart_line::kOverlapDepth));
   const ChartFrame frame = PrepareChart(canvas, options, messages);
-  DrawCompanyName(canvas, frame, in, messages);
+  const MmPainter painter(canvas, frame.mapping);
+  const DepthAxis axis{in.page_top, SoilChartPageSpan(in.soil)};
+
+  const SoilChartFormInput form{in.soil, in.settings, in.fonts, frame};
+  const CharSizeMm names = DrawSoilChartForm(canvas, form, messages);
+  const bool condition_labels =
+      DrawItemHeadings(painter, in.soil.items,
+                       NativePath(in.settings.item_bitmap_folder), names);
+  DrawSpecialNotes(canvas, form);
+  constexpr double kScalePerInch = 90.0;  // the test-names font at 80 %
+  UseChartFont(canvas, frame.device, in.fonts, graph_font::kTestNames, messages,
+               kScalePerInch);
+  DrawItemScales(painter, in.soil.items);
+
+  const CharSizeMm data =
+      UseChartFont(canvas, frame.device, in.fonts, graph_font::kData, messages);
+  ChartClip clip(painter, kClipLeft, kGraphTopY, kClipRight, kGraphBottomY);
+  DrawSoilChartData(painter, {.soil = in.soil,
+                              .settings = in.settings,
+                              .axis = axis,
+                              .font = data,
+                              .condition_labels = condition_labels});
+  clip.Remove();
+
+  DrawBoringColumn(painter, {.soil = in.soil,
+                             .settings = in.settings,
+                             .resources = in.column,
+                             .page_top = axis.page_top,
+                             .page_bottom = axis.page_bottom(),
+                             .ground_elevation = BoringGroundElevation(in.soil),
+                             .char_width_mm = data.width,
+                             .char_height_mm = data.height});
   return messages;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/draw/recording_canvas.h"
 #include "graph/settings/graph_footer.h"
@@ -73,9 +74,6 @@ TEST(GraphPageTest, EachChartDrawsItsOwnFooterBelowItsOwnLine) {
     EXPECT_EQ(footer.font.face, "F7");
     EXPECT_EQ(footer.at.x, 300);
     EXPECT_NEAR(footer.at.y, c.footer_y, 1);
-    if (c.kind == ChartKind::kSoilChart) {
-      EXPECT_EQ(canvas.texts.size(), 1u);
-    }
   }
 }
 
@@ -93,8 +91,13 @@ TEST(GraphPageTest, SoilChartShowsTheCompanyNameBelowItsBottomLine) {
                          .settings = settings,
                          .fonts = fonts,
                          .page = 1});
-  ASSERT_EQ(canvas.texts.size(), 1u);  // an empty footer draws nothing
-  const auto& name = canvas.texts[0];
+  // The form draws its own texts; the name is the only one at its place.
+  std::vector<RecordingCanvas::TextCall> names;
+  for (const auto& text : canvas.texts) {
+    if (text.text == Sjis("調査株式会社")) names.push_back(text);
+  }
+  ASSERT_EQ(names.size(), 1u);
+  const auto& name = names[0];
   EXPECT_EQ(name.text, Sjis("調査株式会社"));
   EXPECT_EQ(name.font.face, "F2");
   EXPECT_NEAR(name.at.x, (20 + 1) * 10, 1);

@@ -1,0 +1,50 @@
+#include "graph/soilchart/soil_chart_layout.h"
+
+#include "common/draw/primitives.h"
+#include "common/text/records.h"
+#include "graph/draw/chart_setup.h"
+#include "graph/draw/linear_map.h"
+
+namespace farn6 {
+
+namespace {
+
+constexpr double kDefaultDepthScale = 100.0;
+// Metres of a page at 1/100.
+constexpr double kSpanAtHundred = 20.0;
+
+}  // namespace
+
+bool ChartFlag(const SoilChartTables& soil, int line) {
+  return soil.Setting(line) == "1";
+}
+
+double SoilChartDepthScale(const SoilChartTables& soil) {
+  const double n = ParseDouble(soil.Setting(chart_line::kDepthScale));
+  return n > 0 ? n : kDefaultDepthScale;
+}
+
+double SoilChartPageSpan(const SoilChartTables& soil) {
+  return SoilChartDepthScale(soil) / kDefaultDepthScale * kSpanAtHundred;
+}
+
+double DepthAxis::Y(double depth) const {
+  return LinearMap(depth, page_top, page_bottom(), kGraphTopY, kGraphBottomY);
+}
+
+CharSizeMm UseChartFont(Canvas& canvas, const ChartDevice& device,
+                        const GraphFonts& fonts, int number, Messages& messages,
+                        double per_inch) {
+  const FontSetting& font = fonts[number - 1];
+  const int height = ChartFontUnits(font.size, device.dpi_y, per_inch);
+  const int width = ChartFontUnits(font.size, device.dpi_x, per_inch);
+  if (!MakeFont(canvas, font.color, height, font.face)) {
+    messages.push_back(Message::Literal(kCantCreateFont));
+  }
+  CharSizeMm size;
+  if (device.units_per_mm_x > 0) size.width = width / device.units_per_mm_x;
+  if (device.units_per_mm_y > 0) size.height = height / device.units_per_mm_y;
+  return size;
+}
+
+}  // namespace farn6

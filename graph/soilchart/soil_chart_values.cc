@@ -1,0 +1,494 @@
+#include "graph/soilchart/soil_chart_values.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "common/text/cp932.h"
+#include "common/text/cp932_chars.h"
+#include "common/text/records.h"
+#include "graph/draw/chart_bitmap.h"
+#include "graph/draw/chart_clip.h"
+#include "graph/draw/composition_bar.h"
+#include "graph/draw/depth_label.h"
+#include "graph/draw/linear_map.h"
+#include "graph/draw/plot_symbols.h"
+#include "graph/draw/scale_axis.h"
+#include "graph/gather/nvalue_conversion.h"
+#include "graph/soilchart/soil_chart_items.h"
+#include "graph/soilchart/soil_chart_records.h"
+
+namespace farn6 {
+
+namespace {
+
+namespace f = item_field;
+namespace rf = record_field;
+
+// Heading rows: 3 mm bands, their tops this far below y = 35.
+constexpr double kHeadingRowsTop = 35.0;
+constexpr double kHeadingBand = 3.0;
+constexpr std::array<double, kSoilChartItems + 1> kHeadingOffset = {
+    0, 0, 0, 14, 3, 8.5, 14, 1, 5, 14, 1, 5, 14, 1, 5, 14};
+constexpr int kFirstHeadedItem = 3;
+
+constexpr int kTestConditionsQuantity = 34;
+constexpr std::array<int, 2> kConditionLabelQuantities = {35, 37};
+
+// Items whose scale is drawn, and the line each stands on.
+struct ScaleLine {
+  int item;
+  double y;
+};
+constexpr double kUpperScaleY = 47.0, kLowerScaleY = 55.0;
+constexpr std::array<ScaleLine, 9> kScaleLines = {{{1, kUpperScaleY},
+                                                   {3, kLowerScaleY},
+                                                   {4, kLowerScaleY},
+                                                   {7, kUpperScaleY},
+                                                   {9, kLowerScaleY},
+                                                   {10, kUpperScaleY},
+                                                   {12, kLowerScaleY},
+                                                   {13, kUpperScaleY},
+                                                   {15, kLowerScaleY}}};
+
+// Between a scale's end label and its figure's edge.
+constexpr double kScaleEdgeGap = 0.4;  // mm
+
+// The sample column: marks across it, labels centred in it.
+constexpr double kSampleMarkLeft = 36.0, kSampleMarkRight = 44.0;
+constexpr double kSampleLabelX = 40.0;
+// Ground-material names are wrapped in this column.
+constexpr double kClassLeft = 26.0, kClassRight = 36.0;
+
+// A sample is drawn while it reaches this close to the page.
+constexpr double kSampleReach = 1.5;   // m
+constexpr double kSameDepth = 0.0001;  // m
+constexpr double kRoomAboveTop = 1.8;  // character heights
+constexpr double kRoomBelowTop = 2.0;  // character heights
+
+// N values beyond the scale: an arrow at the right edge; lines joining
+// that point stop short of it.
+constexpr double kArrowLength = 4.0;
+constexpr double kArrowHeadBack = 3.0, kArrowHeadRise = 0.3;
+constexpr double kArrowJoinGap = 1.65;
+constexpr double kZeroMarkLength = 4.0;
+
+// Test-condition labels.
+constexpr double kConditionGap = 1.0;  // mm from the point
+constexpr double kBarLift = 0.1;       // character heights above the text
+constexpr double kBarLength = 2.0;     // character widths
+constexpr double kAutoRightShare = 0.8;
+
+enum LabelPlace { kAutomatic = 0, kAbove = 1, kBelow = 2, kNotPrinted = 3 };
+enum ConditionSide {
+  kSideAuto = 0,
+  kSideLeft = 1,
+  kSideRight = 2,
+  kSideNone = 3
+};
+enum ConditionPlace { kPlaceAbove = 0, kPlaceCentred = 1, kPlaceBelow = 2 };
+
+// How a heading text is placed between its left and right ends.
+enum HeadingAlign { kAlignLeft = 0, kAlignSpread = 1, kAlignPicture = 2 };
+
+bool IsFlag(std::string_view text) { return ParseLong(text) == 1; }
+
+int Number(const TextTable& items, int item, int field) {
+  return static_cast<int>(ParseLong(items.Get(item, field)));
+}
+
+double Real(const TextTable& items, int item, int field) {
+  return ParseDouble(items.Get(item, field));
+}
+
+// A heading text between `left` and `right` (mm) of the band.
+void HeadingText(const MmPainter& p, const std::filesystem::path& pictures,
+                 const CharSizeMm& font, double top, double left, double right,
+                 int align, const std::string& text) {
+  if (text.empty()) return;
+  const double bottom = top + kHeadingBand;
+  if (align == kAlignSpread) {
+    p.SpreadText(left, right, top, bottom, font.width, font.height, text);
+  } else if (align == kAlignPicture) {
+    DrawItemPicture(p, pictures, text, left, top, right - left, kHeadingBand);
+  } else {
+    p.canvas().SetTextAlign(HAlign::kLeft, VAlign::kTop);
+    p.TextMm(left, (top + bottom - font.height) / 2, text);
+  }
+}
+
+// One item as the data drawing uses it.
+struct PlotItem {
+  bool active = false;
+  int quantity = 0;
+  int symbol = 0;
+  double size = 0;
+  bool join = false;
+  ItemScale scale;
+  double left = 0, right = 0;
+  bool condition_label = false;
+};
+
+struct Point {
+  double x = 0, y = 0;
+  // How far short of this point a joining line stops, vertically.
+  double join_gap = 0;
+};
+
+struct Track {
+  bool first = true;
+  Point previous;
+};
+
+class DataPlotter {
+ public:
+  DataPlotter(const MmPainter& painter, const SoilChartDataInput& in)
+      : p_(painter), in_(in) {
+    const TextTable& items = in.soil.items;
+    for (int k = 1; k <= kSoilChartItems; ++k) {
+      PlotItem& item = items_[k - 1];
+      item.active = !items.Get(k, f::kTo).empty();
+      item.quantity = Number(items, k, f::kNumber);
+      item.symbol = Number(items, k, f::kSymbol);
+      item.size = Real(items, k, f::kSymbolSize);
+      item.join = items.Get(k, f::kJoin) == "1";
+      item.scale = ScaleOfItem(items, k);
+      item.left = FigureLeft(FigureOfItem(k));
+      item.right = item.left + FigureWidth(FigureOfItem(k));
+      item.condition_label =
+          in.condition_labels &&
+          std::find(kConditionLabelQuantities.begin(),
+                    kConditionLabelQuantities.end(),
+                    item.quantity) != kConditionLabelQuantities.end();
+    }
+    const SoilChartTables& soil = in.soil;
+    top_label_ = ParseLong(soil.Setting(chart_line::kTopDepthLabel));
+    bottom_label_ = ParseLong(soil.Setting(chart_line::kBottomDepthLabel));
+    condition_side_ = ParseLong(soil.Setting(chart_line::kConditionSide));
+    condition_place_ = ParseLong(soil.Setting(chart_line::kConditionPlace));
+    elevations_ = ChartFlag(soil, chart_line::kSampleElevations);
+    // Nothing above the graph area holds a label's room.
+    previous_bottom_mark_ = kGraphTopY;
+    next_free_ = in.axis.Y(0);
+  }
+
+  void Draw() {
+    for (const SoilChartFileBlock& block : ReadSoilChartData(in_.soil.data)) {
+      for (Track& t : tracks_) t.first = true;
+      for (const SoilChartRecord& record : block.records) {
+        Record(record, block.ground_elevation);
+      }
+    }
+  }
+
+ private:
+  void Record(const SoilChartRecord& r, double ground_elevation) {
+    const DepthAxis& axis = in_.axis;
+    const double top = ParseDouble(r.Field(rf::kTopDepth));
+    const double bottom = ParseDouble(r.Field(rf::kBottomDepth));
+    const bool sample = r.IsSample() &&
+                        bottom >= axis.page_top - kSampleReach &&
+                        top <= axis.page_bottom() + kSampleReach;
+    const double y_top = axis.Y(top);
+    const double y_bottom = axis.Y(bottom);
+    const double y = axis.Y(ParseDouble(r.Field(rf::kMeanDepth)));
+    if (sample) {
+      const int separator = in_.settings.soil_separator_width;
+      for (double mark : {y_top, y_bottom}) {
+        p_.PenLineMm(kSampleMarkLeft, mark, kSampleMarkRight, mark,
+                     PenStyle::kSolid, separator, 0);
+      }
+      if (!previous_top_ || std::fabs(top - *previous_top_) >= kSameDepth) {
+        SampleLabels(r, top, bottom, y_top, y_bottom, ground_elevation);
+      }
+      previous_top_ = top;
+      previous_bottom_mark_ = y_bottom;
+    }
+    for (int k = 1; k <= kSoilChartItems; ++k) {
+      const PlotItem& item = items_[k - 1];
+      if (!item.active || k == 2) continue;
+      if (k == 1) {
+        if (sample) CompositionBar(r, item, y_top, y_bottom);
+        continue;
+      }
+      std::optional<Point> point;
+      bool breaks = false;
+      if (item.quantity == kNValueQuantity) {
+        const std::string& n = r.Field(rf::kNValue);
+        if (!IsNumeric(n)) continue;
+        point = NValuePoint(item, ConvertNValue(n).n,
+                            axis.Y(ParseDouble(r.Field(rf::kNValueDepth))));
+        breaks = Cp932EndsWith(n, "_");
+      } else {
+        const std::string& value = r.Field(rf::kItemBase + k);
+        if (!sample || !IsNumeric(value)) continue;
+        point = Point{Place(item, ParseDouble(value)), y, 0};
+      }
+      Join(tracks_[k - 1], item, *point, breaks);
+      DrawPlotSymbol(p_, item.symbol, point->x, point->y, item.size,
+                     in_.settings.soil_symbol_width, 0);
+      if (item.condition_label) {
+        ConditionLabel(item, *point, r.Field(rf::kTestCondition));
+      }
+    }
+  }
+
+  double Place(const PlotItem& item, double value) const {
+    return LinearMap(value, item.scale.from, item.scale.to, item.left,
+                     item.right);
+  }
+
+  Point NValuePoint(const PlotItem& item, double n, double y) {
+    const ItemScale& s = item.scale;
+    // A scale without width places every value at 0, off the figures.
+    if (std::fabs(s.to - s.from) < kNarrowestRange) return {0, y, 0};
+    const int width = in_.settings.soil_symbol_width;
+    // Beyond the right end of a rising scale: an arrow there.
+    if (s.to > s.from && n > s.to) {
+      const double x = item.right;
+      p_.PenLineMm(x, y, x - kArrowLength, y, PenStyle::kSolid, width, 0);
+      p_.PenLineMm(x, y, x - kArrowHeadBack, y - kArrowHeadRise,
+                   PenStyle::kSolid, width, 0);
+      return {x, y, kArrowJoinGap};
+    }
+    if (n <= 0) {
+      const double x = Place(item, 0);
+      p_.PenLineMm(x, y, x + kZeroMarkLength, y, PenStyle::kSolid, width, 0);
+      return {x, y, 0};
+    }
+    return {Place(item, n), y, 0};
+  }
+
+  // Lines run only downward within one file; a break or a file's first
+  // point starts a new line.
+  void Join(Track& track, const PlotItem& item, const Point& point,
+            bool breaks) {
+    const Point from = track.previous;
+    const bool starts = breaks || track.first;
+    track.first = false;
+    track.previous = point;
+    if (starts || !item.join || point.y <= from.y) return;
+    const double y1 = from.y + from.join_gap;
+    const double y2 = point.y - point.join_gap;
+    if (y2 <= y1) return;
+    p_.PenLineMm(from.x, y1, point.x, y2, PenStyle::kSolid,
+                 in_.settings.soil_polyline_width, 0);
+  }
+
+  void SampleLabels(const SoilChartRecord& r, double top, double bottom,
+                    double y_top, double y_bottom, double ground_elevation) {
+    Canvas& canvas = p_.canvas();
+    const double h = in_.font.height;
+    const std::string& number = r.Field(rf::kSampleNumber);
+    if (!number.empty()) {
+      canvas.SetTextAlign(HAlign::kCenter, VAlign::kBottom);
+      p_.TextMm(kSampleLabelX,
+                bottom_label_ == kAbove ? y_bottom - h : y_bottom, number);
+    }
+    DepthLabelOptions label;
+    label.elevation = elevations_;
+    label.ground_elevation = ground_elevation;
+    long top_place = top_label_;
+    if (top_place == kAutomatic) {
+      if (y_top - previous_bottom_mark_ >= kRoomAboveTop * h) {
+        top_place = kAbove;
+      } else if (y_bottom - y_top >= kRoomBelowTop * h) {
+        top_place = kBelow;
+      } else {
+        top_place = kNotPrinted;
+      }
+    }
+    DepthText(top_place, y_top, DepthLabel(top, label));
+    const long bottom_place =
+        bottom_label_ == kAutomatic ? long{kBelow} : bottom_label_;
+    DepthText(bottom_place, y_bottom, DepthLabel(bottom, label));
+    ClassNames(r, y_bottom);
+  }
+
+  void DepthText(long place, double y, const std::string& text) {
+    if (place != kAbove && place != kBelow) return;
+    p_.canvas().SetTextAlign(HAlign::kCenter,
+                             place == kAbove ? VAlign::kBottom : VAlign::kTop);
+    p_.TextMm(kSampleLabelX, y, text);
+  }
+
+  // Each name ends on its sample's bottom mark unless the one above
+  // reaches lower; then it starts where that one ends.
+  void ClassNames(const SoilChartRecord& r, double y_bottom) {
+    const std::string& name = r.Field(rf::kClassName);
+    if (name.empty()) return;
+    // "@" splits a name over lines, as on the summary sheet.
+    std::string text = name;
+    const size_t at = FindCp932(text, "@");
+    if (at != std::string::npos) {
+      const std::string rest = text.substr(at + 1);
+      text.resize(at);
+      if (!rest.empty()) text += "\n" + rest;
+    }
+    const std::string& second = r.Field(rf::kClassText);
+    if (!second.empty()) text += "\n" + second;
+    Canvas& canvas = p_.canvas();
+    const MmMapping& m = p_.mapping();
+    // One device unit inside the column's rules.
+    DevRect rect = ChartDeviceRect(m, kClassLeft, 0, kClassRight, 0);
+    ++rect.left;
+    --rect.right;
+    const int height = canvas.WrappedText(rect, text, false);
+    if (height <= 0 || m.scale_y() <= 0) return;
+    const double height_mm = height / m.scale_y();
+    const double top = std::max(y_bottom - height_mm, next_free_);
+    rect.top = m.DeviceY(top);
+    rect.bottom = rect.top + height;
+    canvas.WrappedText(rect, text, true);
+    next_free_ = top + height_mm;
+  }
+
+  void CompositionBar(const SoilChartRecord& r, const PlotItem& item,
+                      double y_top, double y_bottom) {
+    CompositionBarLayout bar;
+    bar.from = item.scale.from;
+    bar.to = item.scale.to;
+    bar.x1 = item.left;
+    bar.x2 = item.right;
+    bar.y1 = y_top;
+    bar.y2 = y_bottom;
+    bar.gravel_step = kSampleGravelStep;
+    bar.gravel_row_step = kSampleGravelRowStep;
+    bar.pen_width = in_.settings.pattern_line_width + 1;
+    DrawCompositionBar(
+        p_,
+        {ParseDouble(r.Field(rf::kClay)), ParseDouble(r.Field(rf::kSilt)),
+         ParseDouble(r.Field(rf::kSand)), ParseDouble(r.Field(rf::kGravel))},
+        bar);
+  }
+
+  void ConditionLabel(const PlotItem& item, const Point& at,
+                      const std::string& condition) {
+    if (condition.empty() || condition_side_ == kSideNone) return;
+    size_t cut = FindCp932(condition, "-");
+    if (cut == std::string::npos) cut = FindCp932(condition, Utf8ToCp932("－"));
+    const bool bar = cut != std::string::npos;
+    const std::string text = condition.substr(0, cut);
+    if (text.empty()) return;
+    bool right_aligned = condition_side_ == kSideLeft;
+    if (condition_side_ != kSideLeft && condition_side_ != kSideRight) {
+      right_aligned = at.x > (1 - kAutoRightShare) * item.left +
+                                 kAutoRightShare * item.right;
+    }
+    const double h = in_.font.height, w = in_.font.width;
+    double text_y = at.y - kConditionGap;
+    VAlign v = VAlign::kBottom;
+    double bar_y = at.y - kConditionGap - (1 + kBarLift) * h;
+    if (condition_place_ == kPlaceCentred) {
+      text_y = at.y - 0.5 * h;
+      v = VAlign::kTop;
+      bar_y = text_y - kBarLift * h;
+    } else if (condition_place_ == kPlaceBelow) {
+      text_y = at.y + kConditionGap;
+      v = VAlign::kTop;
+      bar_y = text_y - kBarLift * h;
+    }
+    p_.canvas().SetTextAlign(right_aligned ? HAlign::kRight : HAlign::kLeft, v);
+    p_.TextMm(at.x, text_y, text);
+    if (!bar) return;
+    const double bar_x =
+        right_aligned ? at.x - static_cast<double>(text.size()) * w / 2 : at.x;
+    p_.PenLineMm(bar_x, bar_y, bar_x + kBarLength * w, bar_y, PenStyle::kSolid,
+                 in_.settings.soil_separator_width, 0);
+  }
+
+  const MmPainter& p_;
+  const SoilChartDataInput& in_;
+  std::array<PlotItem, kSoilChartItems> items_;
+  std::array<Track, kSoilChartItems> tracks_;
+  long top_label_ = 0, bottom_label_ = 0;
+  long condition_side_ = 0, condition_place_ = 0;
+  bool elevations_ = false;
+  std::optional<double> previous_top_;
+  double previous_bottom_mark_ = kGraphTopY;
+  double next_free_ = 0;
+};
+
+}  // namespace
+
+ItemScale ScaleOfItem(const TextTable& items, int item) {
+  int source = DefiningItem(item);
+  constexpr int kItem13 = 13, kItem14 = 14;
+  if (item == kItem14 && items.Get(kItem13, f::kTestName).empty()) {
+    source = kItem14;
+  }
+  if (source == 0) source = item;
+  return {Real(items, source, f::kFrom), Real(items, source, f::kTo)};
+}
+
+bool DrawItemHeadings(const MmPainter& p, const TextTable& items,
+                      const std::filesystem::path& pictures,
+                      const CharSizeMm& font) {
+  static const std::string kTest = Utf8ToCp932("試験");
+  bool condition_labels = false;
+  for (int k = kFirstHeadedItem; k <= kSoilChartItems; ++k) {
+    const double left = FigureLeft(FigureOfItem(k));
+    const double top = kHeadingRowsTop + kHeadingOffset[k];
+    const int symbol = Number(items, k, f::kSymbol);
+    if (symbol >= 1 && symbol <= 5) {
+      const std::string_view mark =
+          kPlotSymbolChars.substr(static_cast<size_t>(symbol - 1) * 2, 2);
+      HeadingText(p, pictures, font, top, left + Real(items, k, f::kLegendLeft),
+                  0, 0, std::string(mark));
+    }
+    const std::string& test = items.Get(k, f::kTestName);
+    HeadingText(p, pictures, font, top, left + Real(items, k, f::kTestLeft),
+                left + Real(items, k, f::kTestRight),
+                IsFlag(items.Get(k, f::kTestAlign)) ? kAlignSpread : kAlignLeft,
+                test);
+    HeadingText(p, pictures, font, top, left + Real(items, k, f::kVariableLeft),
+                left + Real(items, k, f::kVariableRight),
+                Number(items, k, f::kVariableAlign),
+                items.Get(k, f::kVariable));
+    HeadingText(p, pictures, font, top, left + Real(items, k, f::kUnitLeft),
+                left + Real(items, k, f::kUnitRight),
+                Number(items, k, f::kUnitAlign), items.Get(k, f::kUnit));
+    if (Number(items, k, f::kNumber) == kTestConditionsQuantity ||
+        FindCp932(test, kTest) != std::string::npos) {
+      condition_labels = true;
+    }
+  }
+  return condition_labels;
+}
+
+void DrawItemScales(const MmPainter& p, const TextTable& items) {
+  Canvas& canvas = p.canvas();
+  canvas.SetTextAlign(HAlign::kCenter, VAlign::kBottom);
+  const double units_per_mm = p.mapping().scale_x();
+  for (const ScaleLine& line : kScaleLines) {
+    const double left = FigureLeft(FigureOfItem(line.item));
+    const double right = left + FigureWidth(FigureOfItem(line.item));
+    const double from = Real(items, line.item, f::kFrom);
+    const double to = Real(items, line.item, f::kTo);
+    if (!(std::fabs(to - from) >= kNarrowestRange)) continue;
+    const ScaleTicks ticks =
+        MakeScaleTicks(from, to, Real(items, line.item, f::kStep));
+    for (double v : ticks.values) {
+      const std::string label = TickLabel(v, ticks.decimals);
+      double x = LinearMap(v, from, to, left, right);
+      // The end labels stay inside their figure: the neighbour's scale
+      // ends on the same rule.
+      if (units_per_mm > 0) {
+        const double half =
+            canvas.MeasureText(label).width / units_per_mm / 2 + kScaleEdgeGap;
+        if (2 * half < right - left) {
+          x = std::clamp(x, left + half, right - half);
+        }
+      }
+      p.TextMm(x, line.y, label);
+    }
+  }
+}
+
+void DrawSoilChartData(const MmPainter& painter, const SoilChartDataInput& in) {
+  DataPlotter(painter, in).Draw();
+}
+
+}  // namespace farn6
