@@ -3,9 +3,7 @@
 // same page into the recording canvas (layout and plotting alone), and the
 // three pages of 1/100 as one PDF.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/bench_support.h"
 #include "common/draw/qt/qpainter_canvas.h"
 #include "common/draw/recording_canvas.h"
 #include "common/text/cp932.h"
@@ -134,20 +133,6 @@ const Style& ShippedStyle() {
   return style;
 }
 
-void EnsureApplication() {
-  static QGuiApplication* app = [] {
-    if (auto* made =
-            qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-      return made;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "farn6_bench";
-    static char* argv[] = {name, nullptr};
-    return new QGuiApplication(argc, argv);
-  }();
-  (void)app;
-}
-
 Messages DrawPage(Canvas& canvas, const GraphTables& tables, int page) {
   const Style& style = ShippedStyle();
   return DrawGraphPage(canvas, {.tables = tables,
@@ -209,9 +194,7 @@ class SoilChartPages : public PageSource {
 
 void BM_SoilChartAllPagesToPdf(benchmark::State& state) {
   EnsureApplication();
-  const fs::path out =
-      fs::temp_directory_path() /
-      ("farn6-soil-chart-" + std::to_string(::getpid()) + ".pdf");
+  const fs::path out = ScratchFolder() / "soil-chart.pdf";
   const SoilChartPages pages;
   ExportOptions options;
   options.creator = "grf";
@@ -222,7 +205,6 @@ void BM_SoilChartAllPagesToPdf(benchmark::State& state) {
   std::error_code ec;
   state.counters["pages"] = kPages;
   state.counters["kB"] = static_cast<double>(fs::file_size(out, ec)) / 1000;
-  fs::remove(out, ec);
 }
 BENCHMARK(BM_SoilChartAllPagesToPdf)
     ->Unit(benchmark::kMillisecond)

@@ -13,6 +13,7 @@
 #include "graph/gather/nvalue_conversion.h"
 #include "graph/gather/sample_rows.h"
 #include "graph/gather/variable_catalogue.h"
+#include "graph/soilchart/soil_chart_items.h"
 #include "sheet/model/shw_file.h"
 
 namespace farn6 {
@@ -83,7 +84,7 @@ void AppendSamplePart(const SoilChartTables& soil, const SampleRows& rows,
   line += "," + EncodeCsvField(rows.TestField(j, kClassSymbolField));
   line += "," + EncodeCsvField(rows.TestField(j, kTestConditionField));
   for (int item = kFirstValueItem; item <= SoilChartTables::kItems; ++item) {
-    const std::string& number = soil.items.Get(item, item_field::kVariable);
+    const std::string& number = soil.items.Get(item, item_field::kNumber);
     const long field = IsNumeric(number) ? ParseLong(number) : 0;
     std::optional<double> value;
     if (field >= variable::kFirstTestField && field <= variable::kLastNamedTest)
@@ -171,8 +172,8 @@ SoilChartGathering GatherSoilChart(SoilChartTables& soil,
   soil.data = std::move(data);
   for (int item = 1; item <= SoilChartTables::kItems; ++item) {
     const ValueRange& range = result.items[item - 1];
-    soil.items.Set(item, item_field::kDataMin, range.MinText(kNoRange));
-    soil.items.Set(item, item_field::kDataMax, range.MaxText(kNoRange));
+    soil.items.Set(item, item_field::kMin, range.MinText(kNoRange));
+    soil.items.Set(item, item_field::kMax, range.MaxText(kNoRange));
   }
   result.gathered = true;
   return result;

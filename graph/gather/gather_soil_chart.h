@@ -24,11 +24,6 @@ inline constexpr int kConditionKey = 42, kConditionLower = 43,
                      kConditionUpper = 44;
 }  // namespace soil_setting
 
-// Graph-item fields the gathering reads and writes.
-namespace item_field {
-inline constexpr int kVariable = 1, kDataMin = 21, kDataMax = 22;
-}  // namespace item_field
-
 SearchCondition SoilChartCondition(const SoilChartTables& soil);
 void SetSoilChartCondition(SoilChartTables& soil,
                            const SearchCondition& condition);

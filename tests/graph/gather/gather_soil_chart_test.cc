@@ -4,6 +4,7 @@
 
 #include "graph/app/grf_string_ids.h"
 #include "graph/gather/file_list.h"
+#include "graph/soilchart/soil_chart_items.h"
 #include "tests/graph/gather/gather_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -43,8 +44,8 @@ class GatherSoilChartTest : public ::testing::Test {
         SheetText({}, {}, {TestRow("B-1", "1.00", "0", {{7, "50"}})});
     AddFile(1, "/d/a.shw", "+10.00");
     AddFile(2, "/d/b.shw", "");
-    soil_.items.Set(4, item_field::kVariable, "7");
-    soil_.items.Set(5, item_field::kVariable, "49");  // no test field
+    soil_.items.Set(4, item_field::kNumber, "7");
+    soil_.items.Set(5, item_field::kNumber, "49");  // no test field
     soil_.data = {"$$Z1", "left from before"};
   }
 
@@ -90,21 +91,21 @@ TEST_F(GatherSoilChartTest, RecordsOfEverySampleRow) {
   EXPECT_EQ(result.files[1].samples, 1);
 
   // The ranges are the values met; an item without any says "-".
-  EXPECT_EQ(soil_.items.Get(4, item_field::kDataMin), "12.25");
-  EXPECT_EQ(soil_.items.Get(4, item_field::kDataMax), "50");
+  EXPECT_EQ(soil_.items.Get(4, item_field::kMin), "12.25");
+  EXPECT_EQ(soil_.items.Get(4, item_field::kMax), "50");
   for (int item : {1, 2, 3, 5, 15}) {
-    EXPECT_EQ(soil_.items.Get(item, item_field::kDataMin), "-") << item;
-    EXPECT_EQ(soil_.items.Get(item, item_field::kDataMax), "-") << item;
+    EXPECT_EQ(soil_.items.Get(item, item_field::kMin), "-") << item;
+    EXPECT_EQ(soil_.items.Get(item, item_field::kMax), "-") << item;
   }
 }
 
 TEST_F(GatherSoilChartTest, EmptyListClearsTheChart) {
   soil_.files.Clear();
-  soil_.items.Set(4, item_field::kDataMin, "1");
+  soil_.items.Set(4, item_field::kMin, "1");
   const SoilChartGathering result = GatherSoilChart(soil_, files_.Source());
   EXPECT_TRUE(result.gathered);
   EXPECT_TRUE(soil_.data.empty());
-  EXPECT_EQ(soil_.items.Get(4, item_field::kDataMin), "-");
+  EXPECT_EQ(soil_.items.Get(4, item_field::kMin), "-");
 }
 
 TEST_F(GatherSoilChartTest, ConditionAndElevation) {

@@ -10,6 +10,7 @@
 #include "graph/gather/gather_histogram.h"
 #include "graph/gather/gather_scatter.h"
 #include "graph/gather/gather_soil_chart.h"
+#include "graph/soilchart/soil_chart_items.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -52,15 +53,15 @@ TEST(RegatherTest, ShippedSamplesSoilChart) {
   ListSamples(tables.soil.files, soil_file_cell::kPath,
               soil_file_cell::kElevation);
   tables.soil.SetSetting(soil_setting::kBoringFile, "3");
-  tables.soil.items.Set(4, item_field::kVariable, "7");
+  tables.soil.items.Set(4, item_field::kNumber, "7");
   const RegatherResult result = Regather(tables, ChartKind::kSoilChart);
   EXPECT_TRUE(result.gathered);
   EXPECT_TRUE(result.messages.empty());
   EXPECT_EQ(Counts(result), (std::vector<int>{30, 49, 20}));
   // Blocks: "$$Z", the file row, the records.
   EXPECT_EQ(tables.soil.data.size(), 3u * 2 + 30 + 49 + 20);
-  EXPECT_EQ(tables.soil.items.Get(4, item_field::kDataMin), "9.6");
-  EXPECT_EQ(tables.soil.items.Get(4, item_field::kDataMax), "180.5");
+  EXPECT_EQ(tables.soil.items.Get(4, item_field::kMin), "9.6");
+  EXPECT_EQ(tables.soil.items.Get(4, item_field::kMax), "180.5");
   // The boring file's layers came along: terrace_simple has 8.
   EXPECT_FALSE(tables.soil.layers.Get(8, 1).empty());
   EXPECT_TRUE(tables.soil.layers.Get(9, 1).empty());
