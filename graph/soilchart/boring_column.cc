@@ -183,7 +183,7 @@ class Column {
 };
 
 ColorRef Column::ColourOf(long type) const {
-  if (in_.settings.jacic_black_white == 1 || in_.resources.colours == nullptr)
+  if (in_.settings.jacic_black_white != 0 || in_.resources.colours == nullptr)
     return 0;
   const auto it = in_.resources.colours->find(type);
   return it == in_.resources.colours->end() ? 0 : it->second;
@@ -194,7 +194,7 @@ std::string Column::BitmapPath(long number) const {
   std::string path = jacic ? in_.settings.jacic_pattern_folder
                            : in_.settings.simple_pattern_folder;
   if ((jacic ? in_.settings.jacic_black_white
-             : in_.settings.simple_black_white) == 1)
+             : in_.settings.simple_black_white) != 0)
     path += "01";
   char name[32];
   std::snprintf(name, sizeof name, "\\%c%ld.BMP", jacic ? 'J' : 'C', number);

@@ -172,6 +172,68 @@ TEST_F(BoringColumnTest, TwoCodesShareTheCellWithALineBetween) {
   EXPECT_EQ(line.pen.width, 3);
 }
 
+TEST_F(BoringColumnTest, QualityDigitMovesTheMixtureRowsDown) {
+  // Type 1 (the 礫混り mixture) takes variant 1 once a quality digit was
+  // met, unless "混り/質" is on.
+  struct Case {
+    const char* code;
+    int mixed_switch;
+    int variant;
+  } cases[] = {{"221", 0, 1}, {"221", 1, 0}, {"201", 0, 0}};
+  for (const Case& c : cases) {
+    canvas_ = RecordingCanvas(kDpi);
+    settings_.mixed_quality_switch = c.mixed_switch;
+    SetLayers(
+        {{.depth = "4.00", .name = "x", .pattern = c.code, .code = c.code}});
+    Draw();
+    EXPECT_GE(FindLines(canvas_, Expected(1, kLeft, 55, kLeft + kWidth, 95, 1,
+                                          1, 0, c.variant)),
+              0)
+        << c.code << " " << c.mixed_switch;
+  }
+}
+
+TEST_F(BoringColumnTest, OverlayWithBaseSharesTheRunAndMarksHalfBoundaries) {
+  SetLayers(
+      {{.depth = "1.00", .name = "表土", .pattern = "10002", .code = "10002"},
+       {.depth = "3.00",
+        .name = "埋土",
+        .pattern = "10001",
+        .code = "10001",
+        .auxiliary = "砂混り礫",
+        .aux_code = "103",
+        .bits = "16"},
+       {.depth = "5.00",
+        .name = "埋土",
+        .pattern = "10001",
+        .code = "10001",
+        .auxiliary = "礫混り砂",
+        .aux_code = "201",
+        .bits = "16"}});
+  Draw();
+  // The topsoil alone from the ground down, over the whole column.
+  EXPECT_GE(FindLines(canvas_, Expected(10002, kLeft, 55, kRight, 65, 1, 1)),
+            0);
+  // Both fill rows share one run, 1 m to 5 m, the figure on the left.
+  EXPECT_TRUE(HasLine(canvas_, At(kMiddle, 65), At(kMiddle, 105)));
+  EXPECT_GE(FindLines(canvas_, Expected(10001, kLeft, 65, kMiddle, 105, 1, 1)),
+            0);
+  // Each row's base code in its own cell's right half, half width.
+  EXPECT_GE(FindLines(canvas_,
+                      Expected(100, kMiddle, 65, kMiddle + kWidth, 85, 0.5, 1)),
+            0);
+  EXPECT_GE(FindLines(canvas_,
+                      Expected(3, kMiddle, 65, kMiddle + kWidth, 85, 0.5, 1)),
+            0);
+  EXPECT_GE(FindLines(canvas_, Expected(200, kMiddle, 85, kMiddle + kWidth, 105,
+                                        0.5, 1)),
+            0);
+  // Inside the run the boundary is drawn on the right half only; the run's
+  // last row draws none.
+  EXPECT_TRUE(HasLine(canvas_, At(12.5, 85), At(kRight, 85)));
+  EXPECT_FALSE(HasLine(canvas_, At(12.5, 105), At(kRight, 105)));
+}
+
 TEST_F(BoringColumnTest, SimpleOverlayWithoutAuxiliaryCoversItsRun) {
   resources_.jacic = false;
   SetLayers({{.depth = "1.00", .name = "A", .pattern = "100"},
