@@ -93,6 +93,9 @@ GrfMainWindow::GrfMainWindow(GrfWindowOptions options, QWidget* parent)
   view_->setObjectName(QString::number(framework_id::kPaneFirst));
   view_->SetPaintCallback(
       [this](QPainter& painter, double dpi_x, double dpi_y) {
+        // The file dialog can replace the boring layers without a
+        // gathering; the analysis is cheap and idempotent.
+        installation_.AnalyseSoilNames(document_.tables.soil);
         graph_pages_.PaintPage(painter, pages_.current_page(),
                                {dpi_x, dpi_y, /*printing=*/false});
       });
