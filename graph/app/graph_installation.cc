@@ -1,6 +1,9 @@
 #include "graph/app/graph_installation.h"
 
 #include "common/text/records.h"
+#include "graph/app/grf_string_ids.h"
+#include "graph/gather/gather_soil_chart.h"
+#include "graph/soilchart/soil_name_analysis.h"
 
 namespace farn6 {
 
@@ -15,6 +18,24 @@ constexpr const char* kLabelDefaults[] = {"1", "2", "2", "2"};
 
 constexpr int kScrollListsFrom = 100;
 
+constexpr size_t kPatternColourLine = 99;
+
+Message MissingFile(const std::filesystem::path& path) {
+  return Message::Numbered(grf_string::kFileNotFound, path.string());
+}
+
+// PtnvcJG.ndx: numeric pattern numbers with their colours, headings and
+// lines of one byte skipped, at most 110 entries.
+std::optional<PatternColourMap> ReadPatternColourMap(
+    const std::filesystem::path& path) {
+  const auto lines = ReadMasterLines(path, kPatternColourLine);
+  if (!lines) return std::nullopt;
+  PatternColourMap colours;
+  for (const PatternColour& c : PatternColourTable(*lines))
+    colours.emplace(c.number, c.colour);
+  return colours;
+}
+
 }  // namespace
 
 void GraphInstallation::LocateFiles() {
@@ -24,6 +45,22 @@ void GraphInstallation::LocateFiles() {
   files.simple_soil = InstallFile("WdtvxCC.mst");
   files.jacic_pattern_numbers = InstallFile("PtnvcJG.ndx");
   files.help = InstallFile(kGraphHelpFile);
+}
+
+void GraphInstallation::LoadMasters(bool first, Messages& messages) {
+  // Read at every load, so that an edit in the data-sheet program's
+  // registers shows at the next document update; a missing file is told
+  // once, not at every New and Open.
+  const bool names_missing =
+      LoadJacicSoilNameTable(files.jacic_soil, jacic_names).has_value();
+  if (names_missing && (first || !jacic_names_missing_))
+    messages.push_back(MissingFile(files.jacic_soil));
+  jacic_names_missing_ = names_missing;
+  auto colours = ReadPatternColourMap(files.jacic_pattern_numbers);
+  if (!colours && (first || !pattern_colours_missing_))
+    messages.push_back(MissingFile(files.jacic_pattern_numbers));
+  pattern_colours_missing_ = !colours;
+  pattern_colours = colours ? std::move(*colours) : PatternColourMap{};
 }
 
 Messages GraphInstallation::LoadSettings(bool force) {
@@ -36,14 +73,12 @@ Messages GraphInstallation::LoadSettings(bool force) {
     messages = LoadGraphSettings(files.settings, settings);
     ApplyGraphSettingsFixUps(settings, location().Root());
   }
-  // The pattern colours (PtnvcJG.ndx) and the JACIC names (WdtvxJG.mst) of
-  // the soil-name analysis are read here, every time, once the boring
-  // column draws.
   if (first) {
     const Messages font_messages =
         LoadGraphFonts(location().NativeRoot(), fonts);
     messages.insert(messages.end(), font_messages.begin(), font_messages.end());
   }
+  LoadMasters(first, messages);
   loaded_ = true;
   return messages;
 }
@@ -55,6 +90,17 @@ void GraphInstallation::FillChartDefaults(SoilChartTables& soil) const {
   }
   if (soil.Setting(kCompanyNameLine).empty())
     soil.SetSetting(kCompanyNameLine, settings.company_name);
+}
+
+void GraphInstallation::AnalyseSoilNames(SoilChartTables& soil) const {
+  AnalyseLayerNames(soil, jacic_names.line_drawing);
+}
+
+BoringColumnResources GraphInstallation::ColumnResources(
+    const SoilChartTables& soil) const {
+  // The gathering records the boring file's style in line 10.
+  return {.colours = &pattern_colours,
+          .jacic = ParseLong(soil.Setting(soil_setting::kBoringStyle)) != 0};
 }
 
 SetupResult GraphInstallation::MoveInstallation(std::string_view drive,

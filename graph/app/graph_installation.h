@@ -16,6 +16,8 @@
 #include "graph/app/graph_tables.h"
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"
+#include "graph/soilchart/boring_column.h"
+#include "sheet/registry/master_files.h"
 
 namespace farn6 {
 
@@ -35,6 +37,10 @@ class GraphInstallation {
   GraphSettings settings;
   GraphFonts fonts = UnreadGraphFonts();
   GraphInstallFiles files;
+  // WdtvxJG.mst in both numberings and the colours of PtnvcJG.ndx, read at
+  // every settings load: the boring column's codes and colours.
+  JacicSoilNameTable jacic_names;
+  PatternColourMap pattern_colours;
 
   // A file of the installation folder, found regardless of case.
   std::filesystem::path InstallFile(std::string_view name) const {
@@ -50,6 +56,11 @@ class GraphInstallation {
   // What every settings load fills into the soil chart where it is
   // missing: the label places of lines 25 to 28 and the company name.
   void FillChartDefaults(SoilChartTables& soil) const;
+  // The soil-name analysis of the boring layers (work fields 12 to 14);
+  // run at every document update and after every gathering.
+  void AnalyseSoilNames(SoilChartTables& soil) const;
+  // What the boring column draws the soil chart of `soil` with.
+  BoringColumnResources ColumnResources(const SoilChartTables& soil) const;
 
   // Set-up confirmed: the folder is checked and the marker rewritten; an
   // accepted folder is loaded from at once, forced.
@@ -69,8 +80,11 @@ class GraphInstallation {
 
  private:
   void LocateFiles();
+  void LoadMasters(bool first, Messages& messages);
 
   bool loaded_ = false;
+  bool jacic_names_missing_ = false;
+  bool pattern_colours_missing_ = false;
 };
 
 inline constexpr std::string_view kGraphHelpFile = "Help2.txt";

@@ -14,11 +14,12 @@
 namespace farn6 {
 
 // Pattern colours of PtnvcJG.ndx by pattern number (at most 110 entries).
-using PatternColourTable = std::map<long, ColorRef>;
+// Not "PatternColourTable": the master files name their reader so.
+using PatternColourMap = std::map<long, ColorRef>;
 
 // What the column needs beyond the tables and the settings.
 struct BoringColumnResources {
-  const PatternColourTable* colours = nullptr;  // none: every pattern black
+  const PatternColourMap* colours = nullptr;  // none: every pattern black
   bool jacic = true;  // the boring file's style: JACIC, or simple
 };
 

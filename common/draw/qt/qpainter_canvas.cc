@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPaintEngine>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -22,6 +23,41 @@ namespace farn6 {
 namespace {
 
 QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// A pattern bitmap made smaller keeps in each pixel the darkest of the
+// source pixels it covers, as a printer's black-on-white stretch does:
+// a stroke one pixel thin never falls between two sampled rows.
+QImage ShrunkDarkestFirst(const QImage& image, QSize target) {
+  const int sw = image.width(), sh = image.height();
+  const int tw = std::min(target.width(), sw);
+  const int th = std::min(target.height(), sh);
+  if ((tw == sw && th == sh) || tw <= 0 || th <= 0) return image;
+  const QImage source = image.convertToFormat(QImage::Format_RGB32);
+  QImage out(tw, th, QImage::Format_RGB32);
+  for (int ty = 0; ty < th; ++ty) {
+    const int y0 = static_cast<int>(static_cast<long long>(ty) * sh / th);
+    const int y1 = std::max(
+        y0 + 1, static_cast<int>(static_cast<long long>(ty + 1) * sh / th));
+    auto* dest = reinterpret_cast<QRgb*>(out.scanLine(ty));
+    for (int tx = 0; tx < tw; ++tx) {
+      const int x0 = static_cast<int>(static_cast<long long>(tx) * sw / tw);
+      const int x1 = std::max(
+          x0 + 1, static_cast<int>(static_cast<long long>(tx + 1) * sw / tw));
+      int r = 255, g = 255, b = 255;
+      for (int y = y0; y < y1; ++y) {
+        const auto* line =
+            reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = x0; x < x1; ++x) {
+          r = std::min(r, qRed(line[x]));
+          g = std::min(g, qGreen(line[x]));
+          b = std::min(b, qBlue(line[x]));
+        }
+      }
+      dest[tx] = qRgb(r, g, b);
+    }
+  }
+  return out;
+}
 
 QRect ToQRect(const DevRect& r) {
   return QRect(
@@ -474,6 +510,7 @@ bool QPainterCanvas::Bitmap(const DevRect& dest, const std::string& path,
   if (image.isNull()) return false;
   const QRect target = ToQRect(dest);
   if (target.isEmpty()) return true;
+  if (op == RasterOp::kAnd) image = ShrunkDarkestFirst(image, target.size());
   QPaintEngine* engine = painter_.paintEngine();
   if (op == RasterOp::kAnd && engine &&
       engine->hasFeature(QPaintEngine::RasterOpModes)) {

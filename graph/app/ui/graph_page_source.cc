@@ -1,6 +1,7 @@
 #include "graph/app/ui/graph_page_source.h"
 
 #include "common/draw/qt/qpainter_canvas.h"
+#include "graph/app/graph_installation.h"
 #include "graph/app/graph_page.h"
 
 namespace farn6 {
@@ -30,11 +31,16 @@ void GraphPageSource::PaintPage(QPainter& painter, int page,
   QPainterCanvas canvas(painter, device.dpi_x, device.dpi_y, device.printing);
   canvas.set_drawn_text(device.drawn);
   // Every face resolves to an installed family, so no font fails here.
-  DrawGraphPage(canvas, {.tables = document_.tables,
-                         .kind = document_.kind,
-                         .settings = settings_,
-                         .fonts = fonts_,
-                         .page = page});
+  DrawGraphPage(
+      canvas,
+      {.tables = document_.tables,
+       .kind = document_.kind,
+       .settings = settings_,
+       .fonts = fonts_,
+       .page = page,
+       .column = installation_ != nullptr
+                     ? installation_->ColumnResources(document_.tables.soil)
+                     : BoringColumnResources{}});
 }
 
 }  // namespace farn6

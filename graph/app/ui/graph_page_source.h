@@ -14,6 +14,8 @@
 
 namespace farn6 {
 
+class GraphInstallation;
+
 // How the graph program's exports name themselves.
 ExportOptions GraphExportOptions();
 
@@ -22,6 +24,12 @@ class GraphPageSource : public PageSource {
   // `paper` gives the paper pages are laid on.
   GraphPageSource(const GraphDocument& document, const GraphSettings& settings,
                   const GraphFonts& fonts, std::function<PaperMm()> paper);
+
+  // Where the boring column takes its pattern colours from; without it
+  // every pattern is drawn black.
+  void set_installation(const GraphInstallation* installation) {
+    installation_ = installation;
+  }
 
   int PageCount() const override;
   PaperMm Paper() const override { return paper_(); }
@@ -33,6 +41,7 @@ class GraphPageSource : public PageSource {
   const GraphSettings& settings_;
   const GraphFonts& fonts_;
   std::function<PaperMm()> paper_;
+  const GraphInstallation* installation_ = nullptr;
 };
 
 }  // namespace farn6

@@ -75,6 +75,7 @@ GrfWindowParts::GrfWindowParts(UiServices* services)
         FromUtf8(LoadString(common_string::kAppTitle)));
     ui_services_ptr_ = own_services_.get();
   }
+  graph_pages_.set_installation(&installation_);
 }
 
 GrfWindowParts::~GrfWindowParts() = default;
@@ -92,6 +93,9 @@ GrfMainWindow::GrfMainWindow(GrfWindowOptions options, QWidget* parent)
   view_->setObjectName(QString::number(framework_id::kPaneFirst));
   view_->SetPaintCallback(
       [this](QPainter& painter, double dpi_x, double dpi_y) {
+        // The file dialog can replace the boring layers without a
+        // gathering; the analysis is cheap and idempotent.
+        installation_.AnalyseSoilNames(document_.tables.soil);
         graph_pages_.PaintPage(painter, pages_.current_page(),
                                {dpi_x, dpi_y, /*printing=*/false});
       });
@@ -193,6 +197,9 @@ void GrfMainWindow::ShowChart(ChartKind kind) {
 
 void GrfMainWindow::DataGathered(ChartKind kind) {
   Messages messages;
+  // The gathering refilled the boring layers.
+  if (kind == ChartKind::kSoilChart)
+    installation_.AnalyseSoilNames(document_.tables.soil);
   if (kind == ChartKind::kScatter)
     messages =
         ComputeScatterResults(document_.tables.scatter, installation_.settings);
@@ -217,6 +224,7 @@ void GrfMainWindow::DocumentUpdated(const Messages& messages) {
   const Messages loaded = installation_.LoadSettings(/*force=*/false);
   all.insert(all.end(), loaded.begin(), loaded.end());
   installation_.FillChartDefaults(document_.tables.soil);
+  installation_.AnalyseSoilNames(document_.tables.soil);
   pages_.Reset(graph_pages_.PageCount());
   ShowMessages(services(), all);
   Redraw();

@@ -97,6 +97,9 @@ class GrfMainWindow : private GrfWindowParts,
   int paper_height_mm() override;
   double frame_bottom_mm(ChartKind kind) override;
   void ShowChart(ChartKind kind) override;
+  std::string install_root() override {
+    return installation_.location().Root();
+  }
   // ChartDataHost
   GraphTables& tables() override { return document_.tables; }
   const InstallContext& install_context() override {

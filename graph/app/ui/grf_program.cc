@@ -23,7 +23,9 @@ constexpr const char* kExportUsage =
 // system stays out of a file that never goes near it.
 struct GraphPagesFromFile {
   GraphPagesFromFile()
-      : pages(document, installation.settings, installation.fonts, A4Paper) {}
+      : pages(document, installation.settings, installation.fonts, A4Paper) {
+    pages.set_installation(&installation);
+  }
   GraphInstallation installation;
   GraphDocument document{installation.context};
   GraphPageSource pages;
@@ -47,6 +49,7 @@ OpenedPages OpenGraph(const std::filesystem::path& file,
   // The same installation folder, settings and fonts as the window.
   AddTexts(graph->installation.LoadSettings(/*force=*/false), opened.warnings);
   graph->installation.FillChartDefaults(graph->document.tables.soil);
+  graph->installation.AnalyseSoilNames(graph->document.tables.soil);
   opened.pages = std::shared_ptr<const PageSource>(graph, &graph->pages);
   return opened;
 }

@@ -8,6 +8,7 @@
 #include "graph/settings/graph_footer.h"
 #include "graph/settings/ui/chart_style_dlg.h"
 #include "graph/settings/ui/margin_dlg.h"
+#include "graph/settings/ui/pattern_settings_dlg.h"
 
 namespace farn6 {
 
@@ -33,6 +34,17 @@ void ChartStyle(GraphSettingsHost& host, ChartKind kind) {
 void Margins(GraphSettingsHost& host) {
   MarginDlg dialog(host.settings(), host.services(), DialogEnterMode(host),
                    host.window());
+  if (dialog.exec() == QDialog::Accepted) {
+    host.settings() = dialog.settings();
+    host.SaveSettings();
+  }
+  host.Redraw();
+}
+
+void BoringPatterns(GraphSettingsHost& host) {
+  PatternSettingsDlg dialog(host.settings(), host.install_root(),
+                            host.services(), DialogEnterMode(host),
+                            host.window());
   if (dialog.exec() == QDialog::Accepted) {
     host.settings() = dialog.settings();
     host.SaveSettings();
@@ -124,6 +136,7 @@ void RegisterGraphSettingsCommands(CommandTable& table,
   }
   table.SetHandler(c::kMargins, [h] { Margins(*h); });
   table.SetHandler(c::kFonts, [h] { Fonts(*h); });
+  table.SetHandler(c::kBoringPatterns, [h] { BoringPatterns(*h); });
   const std::pair<int, ChartKind> footers[] = {
       {c::kSoilChartFooter, ChartKind::kSoilChart},
       {c::kScatterFooter, ChartKind::kScatter},

@@ -18,6 +18,7 @@ inline constexpr int kScatterStyle = 32778;
 inline constexpr int kHistogramStyle = 32779;
 inline constexpr int kMargins = 32780;
 inline constexpr int kFonts = 32781;
+inline constexpr int kBoringPatterns = 32786;
 inline constexpr int kSoilChartFooter = 32793;
 inline constexpr int kScatterFooter = 32794;
 inline constexpr int kHistogramFooter = 32795;

@@ -4,10 +4,11 @@
 #ifndef FARN6_GRAPH_SETTINGS_UI_GRAPH_SETTINGS_HOST_H_
 #define FARN6_GRAPH_SETTINGS_UI_GRAPH_SETTINGS_HOST_H_
 
-#include "graph/app/graph_tables.h"
 #include <string>
 #include <vector>
 
+#include "common/install/install_location.h"
+#include "graph/app/graph_tables.h"
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"
 
@@ -44,12 +45,16 @@ class GraphSettingsHost {
   // Makes `kind` the chart shown.
   virtual void ShowChart(ChartKind kind) = 0;
   virtual void Redraw() = 0;
+  // The installation folder in drive-letter form ("E:\...").
+  virtual std::string install_root() { return DefaultInstallLocation().Root(); }
 };
 
 // Registers the style commands (soil chart, scatter plot, histogram),
-// margins and company name, fonts and the three page footers; `host` must
+// margins and company name, boring patterns, fonts and the three page
+// footers; `host` must
 // outlive `table`.
-void RegisterGraphSettingsCommands(CommandTable& table, GraphSettingsHost& host);
+void RegisterGraphSettingsCommands(CommandTable& table,
+                                   GraphSettingsHost& host);
 
 }  // namespace farn6
 

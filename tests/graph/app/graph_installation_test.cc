@@ -48,7 +48,16 @@ class GraphInstallationTest : public ::testing::Test {
   GraphInstallation install_;
 };
 
+// The two masters of the boring column, small.
+void WriteMasters(const fs::path& install) {
+  WriteWholeFile(install / "WdtvxJG.mst",
+                 Sjis("[第1群], ,1000,\r\n砂,S,200.1,200.1,\r\n[第2群]\r\n"
+                      "[第3群]\r\n[終了]\r\n"));
+  WriteWholeFile(install / "PtnvcJG.ndx", "[x]\r\n200,0x0000ff,0,S,,\r\n");
+}
+
 TEST_F(GraphInstallationTest, FirstLoadReadsOnceAndForcedLoadReadsAgain) {
+  WriteMasters(Install());
   WriteWholeFile(Install() / "sys2.NDX", Settings(12, Sjis("甲社")));
   WriteWholeFile(Install() / "Fntz1.ndx", "14\r\nA\r\n0\r\n0\r\n");
 
@@ -81,12 +90,57 @@ TEST_F(GraphInstallationTest, FirstLoadReadsOnceAndForcedLoadReadsAgain) {
 
 TEST_F(GraphInstallationTest, MissingFilesAreReportedOnceEach) {
   const Messages messages = install_.LoadSettings(false);
-  ASSERT_EQ(messages.size(), 2u);  // Sys2.ndx and Fntz1.ndx, not Fntz2..7
-  EXPECT_EQ(messages[0].id, grf_string::kFileNotFound);
+  // Sys2.ndx and Fntz1.ndx (not Fntz2..7) and the boring column's masters.
+  ASSERT_EQ(messages.size(), 4u);
+  for (const Message& m : messages) EXPECT_EQ(m.id, grf_string::kFileNotFound);
   EXPECT_EQ(messages[0].argument, (Install() / "Sys2.ndx").string());
   EXPECT_EQ(messages[1].argument, (Install() / "Fntz1.ndx").string());
+  EXPECT_EQ(messages[2].argument, (Install() / "WdtvxJG.mst").string());
+  EXPECT_EQ(messages[3].argument, (Install() / "PtnvcJG.ndx").string());
   EXPECT_EQ(install_.settings.company_name, Sjis("株式会社"));
   EXPECT_TRUE(install_.LoadSettings(false).empty());
+}
+
+TEST_F(GraphInstallationTest, MastersAreReadAtEveryLoad) {
+  WriteMasters(Install());
+  EXPECT_EQ(install_.LoadSettings(false).size(), 2u);  // Sys2, Fntz1
+  ASSERT_EQ(install_.jacic_names.line_drawing.entries.size(), 1u);
+  EXPECT_EQ(install_.jacic_names.bitmap.entries[0].code, 200);
+  EXPECT_EQ(install_.pattern_colours, (PatternColourMap{{200, 0xff}}));
+
+  // An edit shows at the next load; a file gone is told once, and again
+  // after it came back and went again.
+  WriteWholeFile(Install() / "PtnvcJG.ndx", "600,255,\r\n700,0x10,\r\n");
+  fs::remove(Install() / "WdtvxJG.mst");
+  Messages messages = install_.LoadSettings(false);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].argument, (Install() / "WdtvxJG.mst").string());
+  EXPECT_TRUE(install_.jacic_names.line_drawing.entries.empty());
+  EXPECT_EQ(install_.pattern_colours,
+            (PatternColourMap{{600, 255}, {700, 0x10}}));
+  EXPECT_TRUE(install_.LoadSettings(false).empty());
+  WriteMasters(Install());
+  EXPECT_TRUE(install_.LoadSettings(false).empty());
+  fs::remove(Install() / "WdtvxJG.mst");
+  EXPECT_EQ(install_.LoadSettings(false).size(), 1u);
+}
+
+TEST_F(GraphInstallationTest, AnalysisAndColumnResourcesOfTheSoilChart) {
+  WriteMasters(Install());
+  install_.LoadSettings(false);
+  SoilChartTables soil;
+  soil.layers.Set(1, 1, "2.00");
+  soil.layers.Set(1, 2, Sjis("砂"));
+  install_.AnalyseSoilNames(soil);
+  EXPECT_EQ(soil.layers.Get(1, 12), "200.1");
+  // The gathering writes the boring file's style to line 10: 0 is simple.
+  for (auto [style, jacic] :
+       {std::pair{"1", true}, std::pair{"0", false}, std::pair{"", false}}) {
+    soil.SetSetting(10, style);
+    const BoringColumnResources r = install_.ColumnResources(soil);
+    EXPECT_EQ(r.jacic, jacic) << style;
+    EXPECT_EQ(r.colours, &install_.pattern_colours);
+  }
 }
 
 TEST_F(GraphInstallationTest, FirstLocateSeedsAnEmptyFolder) {
@@ -127,6 +181,7 @@ TEST_F(GraphInstallationTest, SetupMovesAndReloadsOrRefusesAndKeeps) {
   fs::create_directories(moved);
   WriteWholeFile(moved / "Sys2.ndx", Settings(25, "new"));
   WriteWholeFile(moved / "Fntz1.ndx", "33\r\nZ\r\n0\r\n0\r\n");
+  WriteMasters(moved);
 
   SetupResult refused = install_.MoveInstallation("1", "\\Work");
   EXPECT_FALSE(refused.accepted);

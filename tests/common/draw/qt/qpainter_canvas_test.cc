@@ -347,5 +347,31 @@ TEST(QPainterCanvasTest, RefusesFontsWithoutHeightAndKeepsThePrevious) {
   EXPECT_EQ(canvas.font().pixelSize(), 14);
 }
 
+// A pattern bitmap shrunk for a boring column keeps its one-pixel strokes
+// (a plain resample drops most rows of a 10-row tile put into 4) and is
+// ANDed onto what is there.
+TEST(QPainterCanvasTest, AndBitmapsShrinkDarkestFirst) {
+  testing::ScratchDir dir;
+  QImage tile(200, 10, QImage::Format_RGB32);
+  tile.fill(Qt::white);
+  for (int x = 0; x < 200; ++x) tile.setPixel(x, 7, qRgb(0, 0, 0));
+  const std::string path = (dir / "C1.bmp").string();
+  ASSERT_TRUE(tile.save(QString::fromStdString(path), "BMP"));
+
+  QImage image = Paper(100, 10);
+  for (int y = 0; y < 10; ++y) image.setPixel(99, y, qRgb(0, 0, 0));
+  {
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter, 254, 254, false);
+    ASSERT_TRUE(canvas.Bitmap({0, 0, 100, 4}, path, RasterOp::kAnd));
+  }
+  for (int x = 0; x < 99; ++x) {
+    int inked = 0;
+    for (int y = 0; y < 4; ++y) inked += Black(image, x, y) ? 1 : 0;
+    EXPECT_EQ(inked, 1) << x;  // the stroke, one row
+  }
+  for (int y = 0; y < 10; ++y) EXPECT_TRUE(Black(image, 99, y)) << y;
+}
+
 }  // namespace
 }  // namespace farn6

@@ -243,13 +243,13 @@ TEST_F(GrfWindowTest, LaterCommandsAreGreyedTheOthersWork) {
   for (QAction* top : window->menuBar()->actions())
     emit top->menu()->aboutToShow();
   for (int id :
-       {32771, 32776, 32786, 57643, 57635, 57634, 57637, 57680, 57681}) {
+       {32771, 32776, 57643, 57635, 57634, 57637, 57680, 57681}) {
     EXPECT_FALSE(window->command_table().HasHandler(id)) << id;
     EXPECT_FALSE(window->CommandAction(id)->isEnabled()) << id;
   }
   for (int id : {57600, 57601, 57603, 57604, 57607, 32900, 57609, 57606,
                  57665, 59392, 59393, 32792, 32787, 57664, 32774, 8001,
-                 8002,  8003,  130,   140,   171,   32772, 32773})
+                 8002,  8003,  130,   140,   171,   32772, 32773, 32786})
     EXPECT_TRUE(window->CommandAction(id)->isEnabled()) << id;
 }
 

@@ -23,6 +23,7 @@
 #include "graph/settings/ui/chart_style_dlg.h"
 #include "graph/settings/ui/graph_settings_host.h"
 #include "graph/settings/ui/margin_dlg.h"
+#include "graph/settings/ui/pattern_settings_dlg.h"
 #include "resources/grf_strings.h"
 #include "resources/sht_strings.h"
 #include "tests/support/id_walker.h"
@@ -61,6 +62,7 @@ class FakeGraphSettingsHost : public GraphSettingsHost {
   }
   void ShowChart(ChartKind kind) override { shown.push_back(kind); }
   void Redraw() override { ++redraws; }
+  std::string install_root() override { return root; }
 
   ScriptedUiServices& scripted() { return services_; }
   std::vector<std::string> Messages() const {
@@ -90,6 +92,7 @@ class FakeGraphSettingsHost : public GraphSettingsHost {
   int redraws = 0;
   int paper_width = 210;
   int paper_height = 297;
+  std::string root = "E:\\Work\\Farn6";
 
  private:
   ScriptedUiServices services_;
@@ -477,6 +480,53 @@ TEST_F(GraphSettingsCommandsTest, ScatterFooterStandardAndLeavingTheBefore) {
   EXPECT_EQ(host.soil_chart().Setting(85), "");
   EXPECT_TRUE(host.shown.empty());
   EXPECT_EQ(host.redraws, 2);
+}
+
+// Dialog 169: every control, "標準の設定" on the installation's drive, and
+// OK storing the seven settings with the pen width as its item index.
+TEST_F(GraphSettingsCommandsTest, BoringPatternsStandardAndOk) {
+  host.settings().pattern_mode = 2;
+  host.settings().jacic_pattern_folder = "E:\\Work\\Farn6\\Jbptn";
+  host.Run<PatternSettingsDlg>(cmd::kBoringPatterns, [](PatternSettingsDlg& d) {
+    EXPECT_EQ(d.resource_id(), 169);
+    EXPECT_EQ(testing::ActionsAndControlsWithoutId(d), QStringList());
+    for (int id : {1001, 1002, 1012, 1018, 1022, 1023, 1102, 1024, 1039, 1046,
+                   1111, 1113, 1118, 1, 2})
+      EXPECT_NE(d.Control(id), nullptr) << id;
+    EXPECT_TRUE(Checked(d, 1102));
+    EXPECT_EQ(Text(d, 1001), "E:\\Work\\Farn6\\WdtvxJG.mst");
+    EXPECT_EQ(Text(d, 1002), "E:\\Work\\Farn6\\WdtvxCC.mst");
+    EXPECT_TRUE(d.Control<QLineEdit>(1001)->isReadOnly());
+    EXPECT_TRUE(testing::SaveScreenshot(d, "dlg169_boring_patterns"));
+    Click(d, 1046);
+    EXPECT_EQ(Text(d, 1111), "E:\\Velgrin\\Farn6\\Jbptn");
+    EXPECT_EQ(Text(d, 1113), "E:\\Velgrin\\Farn6\\Cbptn");
+    EXPECT_TRUE(Checked(d, 1022));
+    EXPECT_EQ(d.Control<QComboBox>(1012)->currentText(), "1");
+    d.Control<QComboBox>(1012)->setCurrentIndex(2);  // "3"
+    Click(d, 1039);
+    Click(d, 1);
+  });
+  const GraphSettings& s = host.settings();
+  EXPECT_EQ(s.pattern_line_width, 2);
+  EXPECT_EQ(s.pattern_mode, 0);
+  EXPECT_EQ(s.simple_black_white, 1);
+  EXPECT_EQ(s.jacic_pattern_folder, "E:\\Velgrin\\Farn6\\Jbptn");
+  EXPECT_EQ(host.saves, 1);
+  EXPECT_EQ(host.saved, s);
+  EXPECT_EQ(host.redraws, 1);
+  EXPECT_TRUE(host.shown.empty());  // the chart kind stays
+}
+
+TEST_F(GraphSettingsCommandsTest, BoringPatternsCancelKeepsButRedraws) {
+  const GraphSettings before = host.settings();
+  host.Run<PatternSettingsDlg>(cmd::kBoringPatterns, [](PatternSettingsDlg& d) {
+    Type(d, 1111, "");
+    d.reject();  // a change: asks, and the scripted answer is Yes
+  });
+  EXPECT_EQ(host.settings(), before);
+  EXPECT_EQ(host.saves, 0);
+  EXPECT_EQ(host.redraws, 1);
 }
 
 }  // namespace
