@@ -11,6 +11,7 @@
 #include "graph/app/graph_document.h"
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"
+#include "graph/soilchart/soil_chart_paging.h"
 
 namespace farn6 {
 
@@ -23,6 +24,11 @@ class GraphPageSource : public PageSource {
   GraphPageSource(const GraphDocument& document, const GraphSettings& settings,
                   const GraphFonts& fonts, std::function<PaperMm()> paper);
 
+  // The window's soil-chart page: the screen draws from its top depth and
+  // printing puts it back to the start. Without one (exports of the
+  // command line) every page is drawn as printed.
+  void SetSoilChartScreen(SoilChartPageState* screen) { screen_ = screen; }
+
   int PageCount() const override;
   PaperMm Paper() const override { return paper_(); }
   void PaintPage(QPainter& painter, int page,
@@ -33,6 +39,7 @@ class GraphPageSource : public PageSource {
   const GraphSettings& settings_;
   const GraphFonts& fonts_;
   std::function<PaperMm()> paper_;
+  SoilChartPageState* screen_ = nullptr;
 };
 
 }  // namespace farn6
