@@ -14,6 +14,7 @@
 #include "graph/scatter/scatter_page.h"
 #include "graph/settings/graph_footer.h"
 #include "graph/soilchart/soil_chart_page.h"
+#include "graph/soilchart/soil_chart_paging.h"
 
 namespace farn6 {
 
@@ -49,7 +50,10 @@ double FooterReferenceY(const GraphTables& tables, ChartKind kind) {
   return kSoilChartBottomLineY;
 }
 
-int GraphPageCount(const GraphTables&, ChartKind) { return 1; }
+int GraphPageCount(const GraphTables& tables, ChartKind kind) {
+  if (kind != ChartKind::kSoilChart) return 1;
+  return ComputeSoilChartPaging(tables.soil).page_count;
+}
 
 ChartFontOption ChartFont(const GraphFonts& fonts, int font_number) {
   const FontSetting& font = fonts[font_number - 1];

@@ -23,8 +23,8 @@ double FrameBottomMm(const PlotTables& plot);
 // The soil chart's bottom line, the others' frame bottom.
 double FooterReferenceY(const GraphTables& tables, ChartKind kind);
 
-// Pages of the chart shown; every chart is one page until the soil chart
-// pages by depth.
+// Pages of the chart shown: the soil chart pages by depth, the scatter plot
+// and the histogram are one page.
 int GraphPageCount(const GraphTables& tables, ChartKind kind);
 
 ChartFontOption ChartFont(const GraphFonts& fonts, int font_number);

@@ -26,11 +26,24 @@ inline constexpr int kNoElevation = 4021;
 inline constexpr int kNotAGraphFile = 4012;
 inline constexpr int kGridToRange = 4022;
 
-inline constexpr int kAll[] = {
-    kSaveFailed,       kScaleInvalid,  kUnsuitableInput, kFileNotFound,
-    kDataNotRegular,   kCannotCompute, kPathNotSaved,    kIdlePrompt,
-    kAskExternalFile,  kNoFile,        kBadBoringFileNo, kBadVariables,
-    kNotASummarySheet, kNoElevation,   kNotAGraphFile,   kGridToRange};
+// The soil chart's graph items dialog.
+inline constexpr int kNoDataOrInvalid = 903;
+inline constexpr int kOverwriteOutOfRange = 905;
+inline constexpr int kOverwriteNoSameKey = 907;  // %1: the key's name
+inline constexpr int kBadNumber = 4006;
+inline constexpr int kScalesShared = 4025;  // %1: the graph numbers
+
+inline constexpr int kAll[] = {kSaveFailed,         kScaleInvalid,
+                               kUnsuitableInput,    kFileNotFound,
+                               kDataNotRegular,     kCannotCompute,
+                               kPathNotSaved,       kIdlePrompt,
+                               kAskExternalFile,    kNoFile,
+                               kBadBoringFileNo,    kBadVariables,
+                               kNotASummarySheet,   kNoElevation,
+                               kNotAGraphFile,      kGridToRange,
+                               kNoDataOrInvalid,    kOverwriteOutOfRange,
+                               kOverwriteNoSameKey, kBadNumber,
+                               kScalesShared};
 
 }  // namespace farn6::grf_string
 

@@ -11,6 +11,7 @@
 #include "graph/app/graph_document.h"
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"
+#include "graph/soilchart/soil_chart_paging.h"
 
 namespace farn6 {
 
@@ -30,6 +31,10 @@ class GraphPageSource : public PageSource {
   void set_installation(const GraphInstallation* installation) {
     installation_ = installation;
   }
+  // The window's soil-chart page: the screen draws from its top depth and
+  // printing puts it back to the start. Without one (exports of the
+  // command line) every page is drawn as printed.
+  void SetSoilChartScreen(SoilChartPageState* screen) { screen_ = screen; }
 
   int PageCount() const override;
   PaperMm Paper() const override { return paper_(); }
@@ -42,6 +47,7 @@ class GraphPageSource : public PageSource {
   const GraphFonts& fonts_;
   std::function<PaperMm()> paper_;
   const GraphInstallation* installation_ = nullptr;
+  SoilChartPageState* screen_ = nullptr;
 };
 
 }  // namespace farn6

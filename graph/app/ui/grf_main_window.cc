@@ -13,6 +13,7 @@
 #include "graph/app/grf_string_ids.h"
 #include "graph/app/ui/grf_commands.h"
 #include "graph/gather/regather.h"
+#include "graph/soilchart/graph_items_file.h"
 
 namespace farn6 {
 
@@ -99,7 +100,13 @@ GrfMainWindow::GrfMainWindow(GrfWindowOptions options, QWidget* parent)
         graph_pages_.PaintPage(painter, pages_.current_page(),
                                {dpi_x, dpi_y, /*printing=*/false});
       });
+  graph_pages_.SetSoilChartScreen(&soil_pages_);
   view_->SetKeyCallback([this](int key, int /*modifiers*/) {
+    if (document_.kind == ChartKind::kSoilChart) {
+      if (!SoilChartPageKey(key)) return false;
+      RefreshCommands();
+      return true;
+    }
     // The scatter plot and the histogram have one page, so their keys
     // only bring the page back to 1.
     if (!HandlePageKey(*this, graph_pages_, key)) return false;
@@ -128,6 +135,7 @@ void GrfMainWindow::RegisterCommands(
   RegisterGraphSettingsCommands(command_table_, *this);
   RegisterChartDataCommands(command_table_, *this);
   RegisterPlotItemsCommands(command_table_, *this);
+  RegisterSoilChartCommands(command_table_, *this);
 }
 
 void GrfMainWindow::RegisterChartCommands() {
@@ -142,17 +150,59 @@ void GrfMainWindow::RegisterChartCommands() {
       return CommandState{true, document_.kind == kind};
     });
   }
-  // The page buttons serve a chart of more than one page only.
-  const auto paged = [this] {
-    return !pages_.printing() && graph_pages_.PageCount() > 1;
+  // The page buttons serve the soil chart, and only where there is a page
+  // to go to; the other charts are one page.
+  const auto soil_paging = [this] {
+    return ComputeSoilChartPaging(document_.tables.soil);
   };
-  command_table_.SetUpdate(kPreviousPage, [this, paged] {
-    return CommandState{paged() && pages_.current_page() > 1, false};
+  const auto paged = [this] {
+    return !pages_.printing() && document_.kind == ChartKind::kSoilChart;
+  };
+  command_table_.SetHandler(kPreviousPage, [this] {
+    if (MoveSoilChartPage(/*next=*/false, PageMove::kButton)) RefreshCommands();
   });
-  command_table_.SetUpdate(kNextPage, [this, paged] {
-    return CommandState{
-        paged() && pages_.current_page() < graph_pages_.PageCount(), false};
+  command_table_.SetHandler(kNextPage, [this] {
+    if (MoveSoilChartPage(/*next=*/true, PageMove::kButton)) RefreshCommands();
   });
+  command_table_.SetUpdate(kPreviousPage, [this, paged, soil_paging] {
+    return CommandState{paged() && soil_pages_.CanPrevious(soil_paging()),
+                        false};
+  });
+  command_table_.SetUpdate(kNextPage, [this, paged, soil_paging] {
+    return CommandState{paged() && soil_pages_.CanNext(soil_paging()), false};
+  });
+}
+
+bool GrfMainWindow::MoveSoilChartPage(bool next, PageMove move) {
+  if (pages_.printing()) return false;
+  if (document_.kind != ChartKind::kSoilChart) {
+    // One page: the commands only bring it back to 1.
+    pages_.SetCurrentPage(1);
+    Redraw();
+    return false;
+  }
+  const SoilChartPaging paging = ComputeSoilChartPaging(document_.tables.soil);
+  const bool moved =
+      next ? soil_pages_.Next(paging, move) : soil_pages_.Previous(paging);
+  pages_.SetCurrentPage(soil_pages_.page());
+  Redraw();
+  return moved;
+}
+
+bool GrfMainWindow::SoilChartPageKey(int qt_key) {
+  if (pages_.printing()) return false;
+  switch (qt_key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_Up:
+      MoveSoilChartPage(/*next=*/false, PageMove::kKey);
+      return true;
+    case Qt::Key_PageDown:
+    case Qt::Key_Down:
+      MoveSoilChartPage(/*next=*/true, PageMove::kKey);
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool GrfMainWindow::Start(const QString& path) {
@@ -219,13 +269,27 @@ void GrfMainWindow::Regather(ChartKind kind) {
     Redraw();
 }
 
+void GrfMainWindow::SoilChartPagingChanged() {
+  soil_pages_.ShowFirstPage(
+      ComputeSoilChartPaging(document_.tables.soil).start);
+  pages_.SetCurrentPage(soil_pages_.page());
+  Redraw();
+  RefreshCommands();
+}
+
 void GrfMainWindow::DocumentUpdated(const Messages& messages) {
   Messages all = messages;
   const Messages loaded = installation_.LoadSettings(/*force=*/false);
   all.insert(all.end(), loaded.begin(), loaded.end());
+  // A new chart gets the factory graph items; an opened one keeps its own.
+  const Messages items = LoadDefaultGraphItems(
+      installation_.InstallFile(kDefaultSoilChartFile), document_.tables.soil,
+      /*always=*/false);
+  all.insert(all.end(), items.begin(), items.end());
   installation_.FillChartDefaults(document_.tables.soil);
   installation_.AnalyseSoilNames(document_.tables.soil);
   pages_.Reset(graph_pages_.PageCount());
+  soil_pages_.DocumentUpdated();
   ShowMessages(services(), all);
   Redraw();
   UpdateFrameTitle();

@@ -3,7 +3,7 @@
 // chart-kind switch and paging, and the set-up, key-behaviour, help and
 // about dialogs. The settings dialogs reach it through GraphSettingsHost,
 // the file dialogs through ChartDataHost, the plots' items dialogs through
-// PlotItemsHost.
+// PlotItemsHost, the soil chart's dialogs through SoilChartHost.
 #ifndef FARN6_GRAPH_APP_UI_GRF_MAIN_WINDOW_H_
 #define FARN6_GRAPH_APP_UI_GRF_MAIN_WINDOW_H_
 
@@ -24,6 +24,8 @@
 #include "graph/gather/ui/chart_data_host.h"
 #include "graph/scatter/ui/plot_items_commands.h"
 #include "graph/settings/ui/graph_settings_host.h"
+#include "graph/soilchart/soil_chart_paging.h"
+#include "graph/soilchart/ui/soil_chart_commands.h"
 
 namespace farn6 {
 
@@ -57,7 +59,8 @@ class GrfMainWindow : private GrfWindowParts,
                       public PrintHost,
                       public GraphSettingsHost,
                       public ChartDataHost,
-                      public PlotItemsHost {
+                      public PlotItemsHost,
+                      public SoilChartHost {
  public:
   // "土性図2［グラフ］Grf6": the caption until a document is named.
   static const char kCaption[];
@@ -112,6 +115,10 @@ class GrfMainWindow : private GrfWindowParts,
     return document_.tables.histogram;
   }
   void Regather(ChartKind kind) override;
+  // SoilChartHost
+  void SoilChartPagingChanged() override;
+  // The soil chart's shown page top depth (m).
+  double soil_chart_page_top() const { return soil_pages_.page_top(); }
 
  protected:
   // The document never counts as modified: nothing asks to save it.
@@ -128,9 +135,15 @@ class GrfMainWindow : private GrfWindowParts,
   void RegisterChartCommands();
   // After New, Open and loads: settings, page 1, messages, repaint.
   void DocumentUpdated(const Messages& messages);
+  // The soil chart's page keys and buttons; true when the page changed.
+  bool MoveSoilChartPage(bool next, PageMove move);
+  // A key of the view while the soil chart is shown; false for other keys.
+  bool SoilChartPageKey(int qt_key);
 
   PageView* view_ = nullptr;
   PageCursor pages_;
+  // The soil chart's shown page and depth; `pages_` follows its number.
+  SoilChartPageState soil_pages_;
   GrfInstallationHost installation_host_{
       document_, installation_, *ui_services_ptr_, this, [this] { Redraw(); }};
 };

@@ -7,12 +7,14 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -242,14 +244,13 @@ TEST_F(GrfWindowTest, LaterCommandsAreGreyedTheOthersWork) {
   auto window = MakeWindow();
   for (QAction* top : window->menuBar()->actions())
     emit top->menu()->aboutToShow();
-  for (int id :
-       {32771, 32776, 57643, 57635, 57634, 57637, 57680, 57681}) {
+  for (int id : {57643, 57635, 57634, 57637, 57680, 57681}) {
     EXPECT_FALSE(window->command_table().HasHandler(id)) << id;
     EXPECT_FALSE(window->CommandAction(id)->isEnabled()) << id;
   }
-  for (int id : {57600, 57601, 57603, 57604, 57607, 32900, 57609, 57606,
-                 57665, 59392, 59393, 32792, 32787, 57664, 32774, 8001,
-                 8002,  8003,  130,   140,   171,   32772, 32773, 32786})
+  for (int id : {57600, 57601, 57603, 57604, 57607, 32900, 57609, 57606, 57665,
+                 59392, 59393, 32792, 32787, 57664, 32774, 8001,  8002,  8003,
+                 130,   140,   171,   32772, 32773, 32771, 32776, 32786})
     EXPECT_TRUE(window->CommandAction(id)->isEnabled()) << id;
 }
 
@@ -285,6 +286,63 @@ TEST_F(GrfWindowTest, ChartKindSwitchKeepsThePageAndPagingNeedsPages) {
   EXPECT_EQ(window->chart_kind(), ChartKind::kScatter);
   for (int id : {8004, 8005})
     EXPECT_FALSE(window->CommandAction(id)->isEnabled()) << id;
+}
+
+// A boring 35.5 m deep at 1/100 is two pages: the keys and the page
+// buttons turn them and stop at either end; printing starts at the start
+// depth and ends on page 1.
+TEST_F(GrfWindowTest, SoilChartPagesByDepthWithKeysAndButtons) {
+  GraphTables t;
+  t.soil.Clear();
+  t.soil.SetSetting(21, "100");
+  t.soil.layers.Set(1, 1, "35.50");
+  t.soil.layers.Set(1, 5, "1");
+  const fs::path path = dir_ / "deep.gfd";
+  WriteWholeFile(path, FormatSoilChartDocument(t.soil));
+  auto window = MakeWindow(Q(path));
+  ASSERT_TRUE(started_);
+  ASSERT_EQ(window->page_source().PageCount(), 2);
+  window->show();
+  window->page_view()->setFocus();
+  const auto at = [&](int page, double top) {
+    EXPECT_EQ(window->current_page(), page);
+    EXPECT_DOUBLE_EQ(window->soil_chart_page_top(), top);
+  };
+  const auto enabled = [&](int id) {
+    window->RefreshCommands();
+    return window->CommandAction(id)->isEnabled();
+  };
+  at(1, 0);
+  EXPECT_FALSE(enabled(8004));
+  EXPECT_TRUE(enabled(8005));
+  QTest::keyClick(window->page_view(), Qt::Key_PageUp);
+  at(1, 0);
+  QTest::keyClick(window->page_view(), Qt::Key_Down);
+  at(2, 20);
+  QTest::keyClick(window->page_view(), Qt::Key_PageDown);
+  at(2, 20);
+  EXPECT_TRUE(enabled(8004));
+  EXPECT_FALSE(enabled(8005));
+  QTest::keyClick(window->page_view(), Qt::Key_Up);
+  at(1, 0);
+  window->ExecuteCommand(8005);
+  at(2, 20);
+  window->ExecuteCommand(8004);
+  at(1, 0);
+
+  // A start depth of 10 m after the scale dialog: page 1 starts there.
+  window->document().tables.soil.SetSetting(22, "10");
+  window->SoilChartPagingChanged();
+  at(1, 10);
+  EXPECT_EQ(window->page_source().PageCount(), 2);
+  window->ExecuteCommand(8005);
+  at(2, 30);
+
+  // Painting a printed page puts the screen back to the start depth.
+  QImage sheet(100, 100, QImage::Format_RGB32);
+  QPainter painter(&sheet);
+  window->page_source().PaintPage(painter, 2, {72, 72, /*printing=*/true});
+  EXPECT_DOUBLE_EQ(window->soil_chart_page_top(), 10);
 }
 
 // A confirmed file dialog gathers and shows its chart; a cancelled one

@@ -300,6 +300,41 @@ TEST(GrfCommandLineTest, ExportWritesEachFormat) {
   EXPECT_EQ(QImage(Q(dir / "plot.png")).width(), 595);
 }
 
+// A boring 35.5 m deep at 1/100 is two soil-chart pages: the export writes
+// both, --page picks one and --info counts them, all without a window.
+TEST(GrfCommandLineTest, ExportWritesEverySoilChartPage) {
+  testing::ScratchDir dir;
+  SoilChartTables soil;
+  soil.Clear();
+  soil.SetSetting(21, "100");
+  soil.layers.Set(1, 1, "12.00");
+  soil.layers.Set(1, 5, "1");
+  soil.layers.Set(2, 1, "35.50");
+  soil.layers.Set(2, 5, "1");
+  soil.data = {"$$Z1", "C:\\data\\b1.shw,x,No.1,,,,1"};
+  const fs::path doc = dir / "deep.gfd";
+  WriteWholeFile(doc, FormatSoilChartDocument(soil));
+
+  const GrfRun run = RunGrf({"--export", Q(dir / "deep.pdf"), Q(doc)}, dir);
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  const std::string info =
+      testing::ShellOutput("pdfinfo " + testing::Quoted(dir / "deep.pdf"));
+  if (!info.empty()) {
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+  }
+
+  const GrfRun page2 = RunGrf(
+      {"--export", Q(dir / "p.png"), Q(doc), "--page", "2", "--dpi", "72"},
+      dir);
+  EXPECT_EQ(page2.exit_code, 0) << page2.err.toStdString();
+  EXPECT_TRUE(fs::exists(dir / "p.png"));
+  const GrfRun page3 = RunGrf(
+      {"--export", Q(dir / "q.png"), Q(doc), "--page", "3", "--dpi", "72"},
+      dir);
+  EXPECT_EQ(page3.exit_code, 1);
+  EXPECT_EQ(Info(doc, dir)["results"].toObject()["pages"].toInt(), 2);
+}
+
 TEST(GrfCommandLineTest, EveryRefusalSaysWhyAndWritesNothing) {
   testing::ScratchDir dir;
   const fs::path gfd = WriteDocument(dir / "good.gfd", ChartKind::kSoilChart);

@@ -1,0 +1,129 @@
+#include "graph/soilchart/scale_format_form.h"
+
+#include <string>
+
+#include "common/text/records.h"
+#include "graph/soilchart/soil_chart_paging.h"
+
+namespace farn6 {
+
+namespace {
+
+using namespace scale_format;
+
+constexpr int kTitleFrameLine = 24;
+constexpr int kSampleTopLine = 25, kSampleBottomLine = 26,
+              kConditionSideLine = 27, kConditionPlaceLine = 28;
+constexpr int kLayerElevationsLine = 34, kUnderlineLine = 35,
+              kStaffHeadingLine = 36, kSampleElevationsLine = 37;
+constexpr int kCompanyLine = 39;
+
+// Above the line, below the line, automatic side, below the data.
+constexpr int kStandardTop = 1, kStandardBottom = 2, kStandardSide = 0,
+              kStandardPlace = 2;
+// What a stored place out of its group's range opens as: the places every
+// settings load fills in.
+constexpr int kFilledTop = 1, kFilledBottom = 2, kFilledSide = 2,
+              kFilledPlace = 2;
+
+struct CheckLine {
+  int id;
+  int line;
+};
+constexpr CheckLine kChecks[] = {{kTitleFrame, kTitleFrameLine},
+                                 {kLayerElevations, kLayerElevationsLine},
+                                 {kUnderlineToClass, kUnderlineLine},
+                                 {kStaffHeading, kStaffHeadingLine},
+                                 {kSampleElevations, kSampleElevationsLine}};
+
+int StoredChoice(const SoilChartTables& soil, int line, int count,
+                 int fallback) {
+  const long value = ParseLong(soil.Setting(line));
+  return value >= 0 && value < count ? static_cast<int>(value) : fallback;
+}
+
+}  // namespace
+
+ScaleFormatForm::ScaleFormatForm(const SoilChartTables& soil,
+                                 std::string_view company_name) {
+  const long scale = ParseLong(soil.Setting(paging_line::kDepthScale));
+  texts_[kScale] =
+      std::to_string(scale <= kSmallestShownScale ? kDefaultDepthScale : scale);
+  texts_[kStartDepth] =
+      std::to_string(ParseLong(soil.Setting(paging_line::kStartDepth)));
+  texts_[kOverlap] =
+      std::to_string(ParseLong(soil.Setting(paging_line::kOverlap)));
+  const std::string& company = soil.Setting(kCompanyLine);
+  texts_[kCompany] = company.empty() ? std::string(company_name) : company;
+  for (const CheckLine& c : kChecks)
+    checks_[c.id] = soil.Setting(c.line) == "1";
+  SetChoice(kSampleTop, StoredChoice(soil, kSampleTopLine, 4, kFilledTop));
+  SetChoice(kSampleBottom,
+            StoredChoice(soil, kSampleBottomLine, 4, kFilledBottom));
+  SetChoice(kConditionSide,
+            StoredChoice(soil, kConditionSideLine, 4, kFilledSide));
+  SetChoice(kConditionPlace,
+            StoredChoice(soil, kConditionPlaceLine, 3, kFilledPlace));
+}
+
+const std::string& ScaleFormatForm::text(int id) const {
+  static const std::string kEmpty;
+  const auto it = texts_.find(id);
+  return it == texts_.end() ? kEmpty : it->second;
+}
+
+bool ScaleFormatForm::checked(int id) const {
+  const auto it = checks_.find(id);
+  return it != checks_.end() && it->second;
+}
+
+void ScaleFormatForm::SetChecked(int id, bool on) { checks_[id] = on; }
+
+void ScaleFormatForm::SetStandard(std::string_view company_name) {
+  texts_[kScale] = std::to_string(kDefaultDepthScale);
+  texts_[kStartDepth] = "0";
+  texts_[kOverlap] = "0";
+  texts_[kCompany] = std::string(company_name);
+  SetChoice(kSampleTop, kStandardTop);
+  SetChoice(kSampleBottom, kStandardBottom);
+  SetChoice(kConditionSide, kStandardSide);
+  SetChoice(kConditionPlace, kStandardPlace);
+  for (const CheckLine& c : kChecks) checks_[c.id] = false;
+}
+
+std::optional<StyleRefusal> ScaleFormatForm::Check() const {
+  const std::optional<long long> scale = WholeNumberOfBox(text(kScale));
+  if (!scale || *scale < kMinScale || *scale > kMaxScale)
+    return StyleRefusal{kScale, WholeNumberRange(kMinScale, kMaxScale)};
+  for (int id : {kStartDepth, kOverlap}) {
+    if (!WholeNumberOfBox(text(id)))
+      return StyleRefusal{id, Message::Literal("整数を入力してください")};
+  }
+  return std::nullopt;
+}
+
+int ScaleFormatForm::start_depth() const {
+  return static_cast<int>(WholeNumberOfBox(text(kStartDepth)).value_or(0));
+}
+
+int ScaleFormatForm::overlap() const {
+  return static_cast<int>(WholeNumberOfBox(text(kOverlap)).value_or(0));
+}
+
+void ScaleFormatForm::Store(SoilChartTables& soil) const {
+  soil.SetSetting(
+      paging_line::kDepthScale,
+      std::to_string(
+          WholeNumberOfBox(text(kScale)).value_or(kDefaultDepthScale)));
+  soil.SetSetting(paging_line::kStartDepth, std::to_string(start_depth()));
+  soil.SetSetting(paging_line::kOverlap, std::to_string(overlap()));
+  soil.SetSetting(kSampleTopLine, std::to_string(Choice(kSampleTop)));
+  soil.SetSetting(kSampleBottomLine, std::to_string(Choice(kSampleBottom)));
+  soil.SetSetting(kConditionSideLine, std::to_string(Choice(kConditionSide)));
+  soil.SetSetting(kConditionPlaceLine, std::to_string(Choice(kConditionPlace)));
+  for (const CheckLine& c : kChecks)
+    soil.SetSetting(c.line, checked(c.id) ? "1" : "0");
+  soil.SetSetting(kCompanyLine, text(kCompany));
+}
+
+}  // namespace farn6
