@@ -209,8 +209,13 @@ bool ReadBoringLayers(SoilChartTables& soil, const SheetSource& source,
     for (int f = 1; f <= SoilChartTables::kLayerFileFields; ++f)
       soil.layers.Set(r, f, sheet.layers.Get(r, f));
   }
+  // The style is the file's own (its magic line): a list row filled
+  // without the file dialog, as on the command line, may not say it.
+  const ExaminedFile examined = ExamineSheetText(bytes, ChartKind::kSoilChart);
   soil.SetSetting(soil_setting::kBoringStyle,
-                  soil.files.Get(row, soil_file_cell::kStyle));
+                  examined.kind == ExaminedKind::kSheet
+                      ? std::to_string(examined.style)
+                      : soil.files.Get(row, soil_file_cell::kStyle));
   return true;
 }
 

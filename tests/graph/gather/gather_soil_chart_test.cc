@@ -191,6 +191,13 @@ TEST_F(GatherSoilChartTest, BoringLayersOfTheBoringFile) {
   EXPECT_EQ(soil_.layers.Get(1, 1), "1.00");
   EXPECT_EQ(soil_.layers.Get(1, 2), "layer");
   EXPECT_EQ(soil_.layers.Get(7, 2), "");
+  // The style is the file's magic line, whatever the list row says: row 1
+  // says JACIC of a simple sheet, and the JACIC sheet has no style cell.
+  EXPECT_EQ(soil_.Setting(soil_setting::kBoringStyle), "0");
+  files_.files["/d/j.shw"] = SheetText({}, {}, {}, /*jacic=*/true);
+  soil_.files.Set(1, soil_file_cell::kPath, "/d/j.shw");
+  soil_.files.Set(1, soil_file_cell::kStyle, "");
+  EXPECT_TRUE(ReadBoringLayers(soil_, files_.Source(), messages));
   EXPECT_EQ(soil_.Setting(soil_setting::kBoringStyle), "1");
 
   SheetSource cancelling = files_.Source();
