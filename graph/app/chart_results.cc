@@ -81,7 +81,7 @@ Messages ComputeHistogramResults(HistogramTables& histogram,
   files.At(kAllDataRow, histogram_all_field::kN).clear();
   files.At(kAllDataRow, histogram_all_field::kMean).clear();
   files.At(kAllDataRow, histogram_all_field::kDeviation).clear();
-  layout.At(histogram_row::kXScale, kBoundaryCountField) = "0";
+  layout.Set(histogram_row::kXScale, kBoundaryCountField, "0");
 
   const HistogramScale scale{
       layout.Get(histogram_row::kXScale, scale_field::kFrom),

@@ -9,11 +9,8 @@ namespace farn6 {
 
 namespace {
 
-// The soil chart's settings lines that every load fills in when missing.
-constexpr int kTopDepthLabelLine = 25;
-constexpr int kConditionPlaceLine = 28;
-constexpr int kCompanyNameLine = 39;
-// Top depth above its line, bottom depth below, condition right and below.
+// What every load fills into the label places when missing: top depth above its
+// line, bottom depth below, condition right and below.
 constexpr const char* kLabelDefaults[] = {"1", "2", "2", "2"};
 
 constexpr int kScrollListsFrom = 100;
@@ -84,12 +81,13 @@ Messages GraphInstallation::LoadSettings(bool force) {
 }
 
 void GraphInstallation::FillChartDefaults(SoilChartTables& soil) const {
-  for (int line = kTopDepthLabelLine; line <= kConditionPlaceLine; ++line) {
+  for (int line = soil_line::kTopDepthLabel; line <= soil_line::kConditionPlace;
+       ++line) {
     if (!IsNumeric(soil.Setting(line)))
-      soil.SetSetting(line, kLabelDefaults[line - kTopDepthLabelLine]);
+      soil.SetSetting(line, kLabelDefaults[line - soil_line::kTopDepthLabel]);
   }
-  if (soil.Setting(kCompanyNameLine).empty())
-    soil.SetSetting(kCompanyNameLine, settings.company_name);
+  if (soil.Setting(soil_line::kCompanyName).empty())
+    soil.SetSetting(soil_line::kCompanyName, settings.company_name);
 }
 
 void GraphInstallation::AnalyseSoilNames(SoilChartTables& soil) const {
@@ -100,7 +98,7 @@ BoringColumnResources GraphInstallation::ColumnResources(
     const SoilChartTables& soil) const {
   // The gathering records the boring file's style in line 10.
   return {.colours = &pattern_colours,
-          .jacic = ParseLong(soil.Setting(soil_setting::kBoringStyle)) != 0};
+          .jacic = ParseLong(soil.Setting(soil_line::kBoringStyle)) != 0};
 }
 
 SetupResult GraphInstallation::MoveInstallation(std::string_view drive,

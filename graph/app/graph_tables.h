@@ -16,6 +16,41 @@ namespace farn6 {
 // What the program shows and which document a save writes.
 enum class ChartKind { kSoilChart = 0, kScatter = 1, kHistogram = 2 };
 
+// Lines of the soil chart's `GraphSettingsLines` that the program reads by
+// name (the rest are carried as text).
+namespace soil_line {
+inline constexpr int kSurvey1 = 1, kSurvey2 = 2;
+inline constexpr int kPointNumber = 5;
+inline constexpr int kBoringFile = 6;  // row of the file list drawn as boring
+inline constexpr int kGroundHeight = 7;
+inline constexpr int kArrangedOn = 8;
+inline constexpr int kInCharge = 9;
+inline constexpr int kBoringStyle = 10;  // 0 simple, else JACIC
+inline constexpr int kWaterPrefix = 11, kWaterLevel = 12;
+inline constexpr int kWaterCondition = 13;
+inline constexpr int kDepthScale = 21;    // n of 1/n; 100 when not above 0
+inline constexpr int kStartDepth = 22;    // whole metres
+inline constexpr int kOverlapDepth = 23;  // whole metres, negative read as 0
+inline constexpr int kTitleFrame = 24;
+// 0 automatic, 1 above the line, 2 below, 3 not printed.
+inline constexpr int kTopDepthLabel = 25, kBottomDepthLabel = 26;
+// 0 automatic, 1 left, 2 right, 3 not printed.
+inline constexpr int kConditionSide = 27;
+// 0 above the point, 1 centred on it, 2 below.
+inline constexpr int kConditionPlace = 28;
+inline constexpr int kNote1 = 29;  // to 31
+inline constexpr int kLayerElevations = 34;
+inline constexpr int kUnderlineToMaterial = 35;
+inline constexpr int kStaffHeading = 36;
+// "1": sample depths are labelled by elevation, so every file needs one.
+inline constexpr int kSampleElevations = 37;
+inline constexpr int kCompanyName = 39;
+inline constexpr int kTopsoilSplit = 41;
+// The soil chart's one search condition (key, lower, upper bound).
+inline constexpr int kConditionKey = 42, kConditionLower = 43,
+                     kConditionUpper = 44;
+}  // namespace soil_line
+
 // The soil chart (.gfd).
 struct SoilChartTables {
   static constexpr int kSettingsLines = 90;

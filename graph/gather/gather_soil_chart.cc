@@ -110,17 +110,17 @@ std::string FileLine(const SoilChartTables& soil, int row) {
 }  // namespace
 
 SearchCondition SoilChartCondition(const SoilChartTables& soil) {
-  return {soil.Setting(soil_setting::kConditionKey),
-          soil.Setting(soil_setting::kConditionLower),
-          soil.Setting(soil_setting::kConditionUpper),
+  return {soil.Setting(soil_line::kConditionKey),
+          soil.Setting(soil_line::kConditionLower),
+          soil.Setting(soil_line::kConditionUpper),
           {}};
 }
 
 void SetSoilChartCondition(SoilChartTables& soil,
                            const SearchCondition& condition) {
-  soil.SetSetting(soil_setting::kConditionKey, condition.key);
-  soil.SetSetting(soil_setting::kConditionLower, condition.lower);
-  soil.SetSetting(soil_setting::kConditionUpper, condition.upper);
+  soil.SetSetting(soil_line::kConditionKey, condition.key);
+  soil.SetSetting(soil_line::kConditionLower, condition.lower);
+  soil.SetSetting(soil_line::kConditionUpper, condition.upper);
 }
 
 std::string NoSamplePart() { return Utf8ToCp932(" ,Ｄ,Ｄ,ｍ,ｈ"); }
@@ -131,7 +131,7 @@ SoilChartGathering GatherSoilChart(SoilChartTables& soil,
   const SearchCondition condition = SoilChartCondition(soil);
   const std::optional<int> key = ConditionKey(condition.key);
   const bool by_elevation =
-      soil.Setting(soil_setting::kSampleElevations) == "1";
+      soil.Setting(soil_line::kSampleElevations) == "1";
 
   std::vector<std::string> data;
   int block = 0;
@@ -183,10 +183,10 @@ bool ReadBoringLayers(SoilChartTables& soil, const SheetSource& source,
                       Messages& messages) {
   const int in_use = FilesInUse(soil.files);
   if (in_use == 0) return true;
-  long number = ParseLong(soil.Setting(soil_setting::kBoringFile));
+  long number = ParseLong(soil.Setting(soil_line::kBoringFile));
   if (number < 1 || number > in_use) {
     number = 1;
-    soil.SetSetting(soil_setting::kBoringFile, "1");
+    soil.SetSetting(soil_line::kBoringFile, "1");
   }
   // The No. counts rows in use, which the dialog packed.
   int row = 0;
@@ -212,7 +212,7 @@ bool ReadBoringLayers(SoilChartTables& soil, const SheetSource& source,
   // The style is the file's own (its magic line): a list row filled
   // without the file dialog, as on the command line, may not say it.
   const ExaminedFile examined = ExamineSheetText(bytes, ChartKind::kSoilChart);
-  soil.SetSetting(soil_setting::kBoringStyle,
+  soil.SetSetting(soil_line::kBoringStyle,
                   examined.kind == ExaminedKind::kSheet
                       ? std::to_string(examined.style)
                       : soil.files.Get(row, soil_file_cell::kStyle));

@@ -13,17 +13,6 @@
 
 namespace farn6 {
 
-// Settings lines of the soil chart the gathering reads and writes.
-namespace soil_setting {
-inline constexpr int kBoringFile = 6;    // row of the list drawn as boring
-inline constexpr int kBoringStyle = 10;  // 0 simple, else JACIC
-// "1": depths are labelled by elevation, so every file needs one.
-inline constexpr int kSampleElevations = 37;
-// The soil chart's one search condition (key, lower, upper bound).
-inline constexpr int kConditionKey = 42, kConditionLower = 43,
-                     kConditionUpper = 44;
-}  // namespace soil_setting
-
 SearchCondition SoilChartCondition(const SoilChartTables& soil);
 void SetSoilChartCondition(SoilChartTables& soil,
                            const SearchCondition& condition);

@@ -42,12 +42,6 @@ constexpr double kHalfBoundaryLeft = 12.5;
 // clipped anyway, and a thick layer on a short page stays cheap.
 constexpr double kDrawnBelowPage = 2.0;
 
-// Settings lines of the soil chart read here.
-constexpr int kWaterLevelLine = 12;
-constexpr int kElevationLabelsLine = 34;
-constexpr int kUnderlineToMaterialLine = 35;
-constexpr int kTopsoilSplitLine = 41;
-
 // Attribute bits of a layer (field 7).
 constexpr long kBottomLineBit = 1;
 constexpr long kLeaderBit = 2;
@@ -288,7 +282,7 @@ void Column::DrawOverlay(Attempt attempt, long figure, long code, Cell& cell,
     const bool alone = !in_.resources.jacic && code >= 850 && code <= 869;
     if (alone) {
       above = row - 1;
-    } else if (ParseLong(in_.soil.Setting(kTopsoilSplitLine)) >= 1) {
+    } else if (ParseLong(in_.soil.Setting(soil_line::kTopsoilSplit)) >= 1) {
       above = RowAboveNamed(row);
     } else {
       auto same = [&](int r) {
@@ -395,7 +389,8 @@ void Column::DrawDepthLabel(int row, double y) {
   // The label stands on its line: above the page top nothing of it shows.
   if (y < kPageTopY) return;
   DepthLabelOptions options;
-  options.elevation = ParseLong(in_.soil.Setting(kElevationLabelsLine)) != 0;
+  options.elevation =
+      ParseLong(in_.soil.Setting(soil_line::kLayerElevations)) != 0;
   options.ground_elevation = in_.ground_elevation;
   const std::string label = DepthLabel(DepthOf(row), options);
   if (label.empty()) return;
@@ -467,7 +462,7 @@ void Column::Draw() {
     if (InPage(bottom) && (bits & kBottomLineBit) != 0) {
       painter_.PenLineMm(kDepthLeft, bottom, kPatternLeft, bottom,
                          PenStyle::kSolid, separator_width_, 0);
-      if (in_.soil.Setting(kUnderlineToMaterialLine) == "1") {
+      if (in_.soil.Setting(soil_line::kUnderlineToMaterial) == "1") {
         painter_.PenLineMm(kMaterialLeft, bottom, kMaterialRight, bottom,
                            PenStyle::kSolid, separator_width_, 0);
       }
@@ -490,7 +485,7 @@ void Column::Draw() {
     painter_.PenLineMm(left, y, kPatternRight, y, PenStyle::kSolid,
                        separator_width_, 0);
   }
-  const std::string& water = in_.soil.Setting(kWaterLevelLine);
+  const std::string& water = in_.soil.Setting(soil_line::kWaterLevel);
   if (IsNumeric(water)) {
     const double depth = -ParseDouble(water);
     if (in_.page_top - 0.5 < depth && depth < in_.page_bottom + 0.5) {

@@ -11,13 +11,6 @@ namespace {
 
 using namespace scale_format;
 
-constexpr int kTitleFrameLine = 24;
-constexpr int kSampleTopLine = 25, kSampleBottomLine = 26,
-              kConditionSideLine = 27, kConditionPlaceLine = 28;
-constexpr int kLayerElevationsLine = 34, kUnderlineLine = 35,
-              kStaffHeadingLine = 36, kSampleElevationsLine = 37;
-constexpr int kCompanyLine = 39;
-
 // Above the line, below the line, automatic side, below the data.
 constexpr int kStandardTop = 1, kStandardBottom = 2, kStandardSide = 0,
               kStandardPlace = 2;
@@ -30,11 +23,12 @@ struct CheckLine {
   int id;
   int line;
 };
-constexpr CheckLine kChecks[] = {{kTitleFrame, kTitleFrameLine},
-                                 {kLayerElevations, kLayerElevationsLine},
-                                 {kUnderlineToClass, kUnderlineLine},
-                                 {kStaffHeading, kStaffHeadingLine},
-                                 {kSampleElevations, kSampleElevationsLine}};
+constexpr CheckLine kChecks[] = {
+    {kTitleFrame, soil_line::kTitleFrame},
+    {kLayerElevations, soil_line::kLayerElevations},
+    {kUnderlineToClass, soil_line::kUnderlineToMaterial},
+    {kStaffHeading, soil_line::kStaffHeading},
+    {kSampleElevations, soil_line::kSampleElevations}};
 
 int StoredChoice(const SoilChartTables& soil, int line, int count,
                  int fallback) {
@@ -46,24 +40,25 @@ int StoredChoice(const SoilChartTables& soil, int line, int count,
 
 ScaleFormatForm::ScaleFormatForm(const SoilChartTables& soil,
                                  std::string_view company_name) {
-  const long scale = ParseLong(soil.Setting(paging_line::kDepthScale));
+  const long scale = ParseLong(soil.Setting(soil_line::kDepthScale));
   texts_[kScale] =
       std::to_string(scale <= kSmallestShownScale ? kDefaultDepthScale : scale);
   texts_[kStartDepth] =
-      std::to_string(ParseLong(soil.Setting(paging_line::kStartDepth)));
+      std::to_string(ParseLong(soil.Setting(soil_line::kStartDepth)));
   texts_[kOverlap] =
-      std::to_string(ParseLong(soil.Setting(paging_line::kOverlap)));
-  const std::string& company = soil.Setting(kCompanyLine);
+      std::to_string(ParseLong(soil.Setting(soil_line::kOverlapDepth)));
+  const std::string& company = soil.Setting(soil_line::kCompanyName);
   texts_[kCompany] = company.empty() ? std::string(company_name) : company;
   for (const CheckLine& c : kChecks)
     checks_[c.id] = soil.Setting(c.line) == "1";
-  SetChoice(kSampleTop, StoredChoice(soil, kSampleTopLine, 4, kFilledTop));
+  SetChoice(kSampleTop,
+            StoredChoice(soil, soil_line::kTopDepthLabel, 4, kFilledTop));
   SetChoice(kSampleBottom,
-            StoredChoice(soil, kSampleBottomLine, 4, kFilledBottom));
+            StoredChoice(soil, soil_line::kBottomDepthLabel, 4, kFilledBottom));
   SetChoice(kConditionSide,
-            StoredChoice(soil, kConditionSideLine, 4, kFilledSide));
+            StoredChoice(soil, soil_line::kConditionSide, 4, kFilledSide));
   SetChoice(kConditionPlace,
-            StoredChoice(soil, kConditionPlaceLine, 3, kFilledPlace));
+            StoredChoice(soil, soil_line::kConditionPlace, 3, kFilledPlace));
 }
 
 const std::string& ScaleFormatForm::text(int id) const {
@@ -112,18 +107,22 @@ int ScaleFormatForm::overlap() const {
 
 void ScaleFormatForm::Store(SoilChartTables& soil) const {
   soil.SetSetting(
-      paging_line::kDepthScale,
+      soil_line::kDepthScale,
       std::to_string(
           WholeNumberOfBox(text(kScale)).value_or(kDefaultDepthScale)));
-  soil.SetSetting(paging_line::kStartDepth, std::to_string(start_depth()));
-  soil.SetSetting(paging_line::kOverlap, std::to_string(overlap()));
-  soil.SetSetting(kSampleTopLine, std::to_string(Choice(kSampleTop)));
-  soil.SetSetting(kSampleBottomLine, std::to_string(Choice(kSampleBottom)));
-  soil.SetSetting(kConditionSideLine, std::to_string(Choice(kConditionSide)));
-  soil.SetSetting(kConditionPlaceLine, std::to_string(Choice(kConditionPlace)));
+  soil.SetSetting(soil_line::kStartDepth, std::to_string(start_depth()));
+  soil.SetSetting(soil_line::kOverlapDepth, std::to_string(overlap()));
+  soil.SetSetting(soil_line::kTopDepthLabel,
+                  std::to_string(Choice(kSampleTop)));
+  soil.SetSetting(soil_line::kBottomDepthLabel,
+                  std::to_string(Choice(kSampleBottom)));
+  soil.SetSetting(soil_line::kConditionSide,
+                  std::to_string(Choice(kConditionSide)));
+  soil.SetSetting(soil_line::kConditionPlace,
+                  std::to_string(Choice(kConditionPlace)));
   for (const CheckLine& c : kChecks)
     soil.SetSetting(c.line, checked(c.id) ? "1" : "0");
-  soil.SetSetting(kCompanyLine, text(kCompany));
+  soil.SetSetting(soil_line::kCompanyName, text(kCompany));
 }
 
 }  // namespace farn6

@@ -88,7 +88,7 @@ void DrawFrame(const MmPainter& p, const SoilChartFormInput& in,
   p.canvas().SetTextAlign(HAlign::kLeft, VAlign::kTop);
   p.SpreadText(kTitleLeft, kTitleRight, t - kTitleHalfBand, t + kTitleHalfBand,
                title.width, title.height, Cp932("土性図"));
-  if (ChartFlag(in.soil, chart_line::kTitleFrame)) {
+  if (ChartFlag(in.soil, soil_line::kTitleFrame)) {
     for (double y : {t - kTitleHalfBand, t + kTitleHalfBand}) {
       p.PenLineMm(kFormLeft, y, kTitleFrameRight, y, PenStyle::kSolid,
                   s.soil_frame_width, 0);
@@ -170,24 +170,24 @@ void DrawHeadingBlock(const MmPainter& p, const SoilChartFormInput& in,
   const SoilChartTables& soil = in.soil;
   Canvas& canvas = p.canvas();
   canvas.SetTextAlign(HAlign::kLeft, VAlign::kBottom);
-  const std::string& survey2 = soil.Setting(chart_line::kSurvey2);
+  const std::string& survey2 = soil.Setting(soil_line::kSurvey2);
   if (survey2.empty()) {
-    p.TextMm(kHeadingX, kHeadingY, soil.Setting(chart_line::kSurvey1));
+    p.TextMm(kHeadingX, kHeadingY, soil.Setting(soil_line::kSurvey1));
   } else {
     p.TextMm(kHeadingX, kHeadingY - font2.height,
-             soil.Setting(chart_line::kSurvey1));
+             soil.Setting(soil_line::kSurvey1));
     p.TextMm(kHeadingX, kHeadingY, survey2);
   }
-  p.TextMm(kRightHeadingX, kHeadingY, soil.Setting(chart_line::kArrangedOn));
-  p.TextMm(kRightHeadingX, kInChargeY, soil.Setting(chart_line::kInCharge));
+  p.TextMm(kRightHeadingX, kHeadingY, soil.Setting(soil_line::kArrangedOn));
+  p.TextMm(kRightHeadingX, kInChargeY, soil.Setting(soil_line::kInCharge));
   p.TextMm(kPointX, kPointY,
-           soil.Setting(chart_line::kPointNumber) + " " +
-               soil.Setting(chart_line::kGroundHeight));
+           soil.Setting(soil_line::kPointNumber) + " " +
+               soil.Setting(soil_line::kGroundHeight));
 
   canvas.SetTextAlign(HAlign::kLeft, VAlign::kTop);
   const double offset = ParseDouble(in.settings.company_position);
   p.TextMm(kFormLeft, kSoilChartBottomLineY + offset,
-           soil.Setting(chart_line::kCompanyName));
+           soil.Setting(soil_line::kCompanyName));
 
   const double w = font2.width, h = font2.height;
   const BoxText labels[] = {
@@ -222,12 +222,12 @@ void DrawWaterBand(const MmPainter& p, const SoilChartFormInput& in,
   p.canvas().SetTextAlign(HAlign::kLeft, VAlign::kTop);
   const double text_top = kBandMiddleY - h / 2;
   p.TextMm(kCommaX, text_top, ",");
-  const std::string& level = soil.Setting(chart_line::kWaterLevel);
-  std::string water = soil.Setting(chart_line::kWaterPrefix) + level;
+  const std::string& level = soil.Setting(soil_line::kWaterLevel);
+  std::string water = soil.Setting(soil_line::kWaterPrefix) + level;
   if (IsNumeric(level)) water += " m";
   p.TextMm(kWaterTextX, text_top, water);
 
-  const std::string& condition = soil.Setting(chart_line::kWaterCondition);
+  const std::string& condition = soil.Setting(soil_line::kWaterCondition);
   if (condition.empty()) return;
   const bool natural = condition == Cp932("自然");
   const bool mud = condition == Cp932("泥水");
@@ -247,7 +247,7 @@ void DrawColumnHeadings(const MmPainter& p, const SoilChartFormInput& in,
   const auto down = [&](const BoxText& t) {
     p.SpreadTextVertical(t.x1, t.x2, t.y1, t.y2, w, h, Cp932(t.utf8));
   };
-  if (ChartFlag(in.soil, chart_line::kStaffHeading)) {
+  if (ChartFlag(in.soil, soil_line::kStaffHeading)) {
     down({kDepthLeft, kDepthRight, kHeadingsTopY, 43.4, "深さ"});
     down({kDepthLeft, kDepthRight, kStaffTopY, kStaffBottomY, "標尺"});
     down({kDepthLeft, kDepthRight, 51, 53.2, "ｍ"});
@@ -320,7 +320,7 @@ void DrawSpecialNotes(Canvas& canvas, const SoilChartFormInput& in) {
   p.TextMm(kFormLeft, kNotesLabelY, Cp932("特記事項"));
   for (size_t i = 0; i < kNoteY.size(); ++i) {
     p.TextMm(kNotesX, kNoteY[i],
-             in.soil.Setting(chart_line::kNote1 + static_cast<int>(i)));
+             in.soil.Setting(soil_line::kNote1 + static_cast<int>(i)));
   }
 }
 

@@ -20,7 +20,7 @@ bool ChartFlag(const SoilChartTables& soil, int line) {
 }
 
 double SoilChartDepthScale(const SoilChartTables& soil) {
-  const double n = ParseDouble(soil.Setting(chart_line::kDepthScale));
+  const double n = ParseDouble(soil.Setting(soil_line::kDepthScale));
   return n > 0 ? n : kDefaultDepthScale;
 }
 

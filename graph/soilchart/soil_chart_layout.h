@@ -11,31 +11,6 @@
 
 namespace farn6 {
 
-// Lines of `GraphSettingsLines` the page reads.
-namespace chart_line {
-inline constexpr int kSurvey1 = 1, kSurvey2 = 2;
-inline constexpr int kPointNumber = 5;
-inline constexpr int kBoringFile = 6;
-inline constexpr int kGroundHeight = 7;
-inline constexpr int kArrangedOn = 8;
-inline constexpr int kInCharge = 9;
-inline constexpr int kWaterPrefix = 11, kWaterLevel = 12;
-inline constexpr int kWaterCondition = 13;
-inline constexpr int kDepthScale = 21;
-inline constexpr int kStartDepth = 22, kOverlapDepth = 23;
-inline constexpr int kTitleFrame = 24;
-// 0 automatic, 1 above the line, 2 below, 3 not printed.
-inline constexpr int kTopDepthLabel = 25, kBottomDepthLabel = 26;
-// 0 automatic, 1 left, 2 right, 3 not printed.
-inline constexpr int kConditionSide = 27;
-// 0 above the point, 1 centred on it, 2 below.
-inline constexpr int kConditionPlace = 28;
-inline constexpr int kNote1 = 29;  // to 31
-inline constexpr int kStaffHeading = 36;
-inline constexpr int kSampleElevations = 37;
-inline constexpr int kCompanyName = 39;
-}  // namespace chart_line
-
 // A flag line is on when it reads "1".
 bool ChartFlag(const SoilChartTables& soil, int line);
 

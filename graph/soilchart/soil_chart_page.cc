@@ -22,7 +22,7 @@ constexpr double kClipLeft = 1.0, kClipRight = 180.0;
 // The elevation of the file the boring column is drawn from (the No.
 // counts the rows in use).
 double BoringGroundElevation(const SoilChartTables& soil) {
-  const long number = ParseLong(soil.Setting(chart_line::kBoringFile));
+  const long number = ParseLong(soil.Setting(soil_line::kBoringFile));
   for (int row = 1, seen = 0; row <= SoilChartTables::kFiles; ++row) {
     if (!FileRowInUse(soil.files, row) || ++seen != number) continue;
     const std::string& elevation =
@@ -40,9 +40,9 @@ Messages DrawSoilChart(Canvas& canvas, const SoilChartPageInput& in) {
   options.margins = PageMargins(in.settings);
   options.font = ChartFont(in.fonts, graph_font::kTitle);
   options.depth_scale = SoilChartDepthScale(in.soil);
-  options.start_depth = ParseDouble(in.soil.Setting(chart_line::kStartDepth));
+  options.start_depth = ParseDouble(in.soil.Setting(soil_line::kStartDepth));
   options.overlap_depth =
-      ParseDouble(in.soil.Setting(chart_line::kOverlapDepth));
+      ParseDouble(in.soil.Setting(soil_line::kOverlapDepth));
   const ChartFrame frame = PrepareChart(canvas, options, messages);
   const MmPainter painter(canvas, frame.mapping);
   const DepthAxis axis{in.page_top, SoilChartPageSpan(in.soil)};

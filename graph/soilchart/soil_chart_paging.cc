@@ -47,7 +47,7 @@ double LastLayerBottom(const SoilChartTables& soil) {
 }  // namespace
 
 int DepthScale(const SoilChartTables& soil) {
-  const long n = ParseLong(soil.Setting(paging_line::kDepthScale));
+  const long n = ParseLong(soil.Setting(soil_line::kDepthScale));
   return n > 0 ? static_cast<int>(n) : kDefaultDepthScale;
 }
 
@@ -83,9 +83,9 @@ SoilChartPaging ComputeSoilChartPaging(const SoilChartTables& soil) {
   paging.scale = DepthScale(soil);
   paging.span = kSpanAt100 * paging.scale / kDefaultDepthScale;
   paging.start =
-      static_cast<double>(ParseLong(soil.Setting(paging_line::kStartDepth)));
+      static_cast<double>(ParseLong(soil.Setting(soil_line::kStartDepth)));
   paging.overlap = static_cast<int>(
-      std::max(0L, ParseLong(soil.Setting(paging_line::kOverlap))));
+      std::max(0L, ParseLong(soil.Setting(soil_line::kOverlapDepth))));
   paging.bottom = SoilChartBottomDepth(soil);
   if (paging.can_page() && paging.bottom > paging.start + kDepthTolerance) {
     const double pages = std::ceil(

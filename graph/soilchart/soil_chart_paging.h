@@ -8,13 +8,6 @@
 
 namespace farn6 {
 
-// Settings lines of the page arithmetic.
-namespace paging_line {
-inline constexpr int kDepthScale = 21;  // n of 1/n; 100 when not above 0
-inline constexpr int kStartDepth = 22;  // whole metres
-inline constexpr int kOverlap = 23;     // whole metres, negative read as 0
-}  // namespace paging_line
-
 inline constexpr int kDefaultDepthScale = 100;
 // Metres one page spans at 1/100.
 inline constexpr double kSpanAt100 = 20.0;

@@ -164,11 +164,11 @@ class DataPlotter {
                     item.quantity) != kConditionLabelQuantities.end();
     }
     const SoilChartTables& soil = in.soil;
-    top_label_ = ParseLong(soil.Setting(chart_line::kTopDepthLabel));
-    bottom_label_ = ParseLong(soil.Setting(chart_line::kBottomDepthLabel));
-    condition_side_ = ParseLong(soil.Setting(chart_line::kConditionSide));
-    condition_place_ = ParseLong(soil.Setting(chart_line::kConditionPlace));
-    elevations_ = ChartFlag(soil, chart_line::kSampleElevations);
+    top_label_ = ParseLong(soil.Setting(soil_line::kTopDepthLabel));
+    bottom_label_ = ParseLong(soil.Setting(soil_line::kBottomDepthLabel));
+    condition_side_ = ParseLong(soil.Setting(soil_line::kConditionSide));
+    condition_place_ = ParseLong(soil.Setting(soil_line::kConditionPlace));
+    elevations_ = ChartFlag(soil, soil_line::kSampleElevations);
     // Nothing above the graph area holds a label's room.
     previous_bottom_mark_ = kGraphTopY;
     next_free_ = in.axis.Y(0);

@@ -395,7 +395,7 @@ QWidget* ChartFilesDlg::BuildSoilChart() {
   SetField(kHeadingWater, h.water_level);
   SetField(kWaterCondition, h.condition);
   Control<QCheckBox>(kTopsoilSplit)->setChecked(h.topsoil_split);
-  SetField(kBoringFile, soil.Setting(soil_setting::kBoringFile));
+  SetField(kBoringFile, soil.Setting(soil_line::kBoringFile));
   const SearchCondition c = SoilChartCondition(soil);
   SetField(kSoilConditionKey, c.key);
   SetField(kSoilConditionLower, c.lower);
@@ -633,7 +633,7 @@ void ChartFilesDlg::StoreChartValues() {
     h.condition = Field(kWaterCondition);
     h.topsoil_split = Control<QCheckBox>(kTopsoilSplit)->isChecked();
     StoreHeading(soil, h);
-    soil.SetSetting(soil_setting::kBoringFile, Field(kBoringFile));
+    soil.SetSetting(soil_line::kBoringFile, Field(kBoringFile));
     SetSoilChartCondition(soil, {Field(kSoilConditionKey),
                                  Field(kSoilConditionLower),
                                  Field(kSoilConditionUpper),

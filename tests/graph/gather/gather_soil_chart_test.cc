@@ -126,7 +126,7 @@ TEST_F(GatherSoilChartTest, ConditionAndElevation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetSoilChartCondition(soil_, c.condition);
-    soil_.SetSetting(soil_setting::kSampleElevations, c.elevation_labels);
+    soil_.SetSetting(soil_line::kSampleElevations, c.elevation_labels);
     const SoilChartGathering result = GatherSoilChart(soil_, files_.Source());
     ASSERT_EQ(result.files.size(), 2u);
     EXPECT_EQ(result.files[0].samples, c.samples[0]);
@@ -143,7 +143,7 @@ TEST_F(GatherSoilChartTest, ConditionAndElevation) {
   }
   SetSoilChartCondition(soil_, {"7", "20", "40", ""});
   EXPECT_EQ(SoilChartCondition(soil_).lower, "20");
-  EXPECT_EQ(soil_.Setting(soil_setting::kConditionKey), "7");
+  EXPECT_EQ(soil_.Setting(soil_line::kConditionKey), "7");
 }
 
 TEST_F(GatherSoilChartTest, UnreadableFiles) {
@@ -181,24 +181,24 @@ TEST_F(GatherSoilChartTest, UnreadableFiles) {
 }
 
 TEST_F(GatherSoilChartTest, BoringLayersOfTheBoringFile) {
-  soil_.SetSetting(soil_setting::kBoringFile, "5");  // beyond the list
+  soil_.SetSetting(soil_line::kBoringFile, "5");  // beyond the list
   soil_.files.Set(1, soil_file_cell::kStyle, "1");
   soil_.layers.Set(7, 2, "stale");
   Messages messages;
   EXPECT_TRUE(ReadBoringLayers(soil_, files_.Source(), messages));
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(soil_.Setting(soil_setting::kBoringFile), "1");
+  EXPECT_EQ(soil_.Setting(soil_line::kBoringFile), "1");
   EXPECT_EQ(soil_.layers.Get(1, 1), "1.00");
   EXPECT_EQ(soil_.layers.Get(1, 2), "layer");
   EXPECT_EQ(soil_.layers.Get(7, 2), "");
   // The style is the file's magic line, whatever the list row says: row 1
   // says JACIC of a simple sheet, and the JACIC sheet has no style cell.
-  EXPECT_EQ(soil_.Setting(soil_setting::kBoringStyle), "0");
+  EXPECT_EQ(soil_.Setting(soil_line::kBoringStyle), "0");
   files_.files["/d/j.shw"] = SheetText({}, {}, {}, /*jacic=*/true);
   soil_.files.Set(1, soil_file_cell::kPath, "/d/j.shw");
   soil_.files.Set(1, soil_file_cell::kStyle, "");
   EXPECT_TRUE(ReadBoringLayers(soil_, files_.Source(), messages));
-  EXPECT_EQ(soil_.Setting(soil_setting::kBoringStyle), "1");
+  EXPECT_EQ(soil_.Setting(soil_line::kBoringStyle), "1");
 
   SheetSource cancelling = files_.Source();
   cancelling.ask_retry = [](const std::filesystem::path&) { return false; };

@@ -52,7 +52,7 @@ TEST(RegatherTest, ShippedSamplesSoilChart) {
   tables.soil.Clear();
   ListSamples(tables.soil.files, soil_file_cell::kPath,
               soil_file_cell::kElevation);
-  tables.soil.SetSetting(soil_setting::kBoringFile, "3");
+  tables.soil.SetSetting(soil_line::kBoringFile, "3");
   tables.soil.items.Set(4, item_field::kNumber, "7");
   const RegatherResult result = Regather(tables, ChartKind::kSoilChart);
   EXPECT_TRUE(result.gathered);
@@ -110,7 +110,7 @@ TEST(RegatherTest, MissingFileReportedOnceAndSkipped) {
                         (dir.path() / "gone.shw").string());
   tables.soil.files.Set(2, soil_file_cell::kPath,
                         SamplePath("terrace_simple.shw"));
-  tables.soil.SetSetting(soil_setting::kBoringFile, "1");
+  tables.soil.SetSetting(soil_line::kBoringFile, "1");
   const RegatherResult result = Regather(tables, ChartKind::kSoilChart);
   EXPECT_TRUE(result.gathered);
   ASSERT_EQ(result.messages.size(), 1u);  // boring file and list file alike

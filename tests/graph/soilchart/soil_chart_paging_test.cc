@@ -20,9 +20,9 @@ SoilChartTables Chart(double last_layer, int scale, int start, int overlap,
     soil.layers.Set(1, 1, "1.00");
     soil.layers.Set(2, 1, std::to_string(last_layer));
   }
-  soil.SetSetting(paging_line::kDepthScale, std::to_string(scale));
-  soil.SetSetting(paging_line::kStartDepth, std::to_string(start));
-  soil.SetSetting(paging_line::kOverlap, std::to_string(overlap));
+  soil.SetSetting(soil_line::kDepthScale, std::to_string(scale));
+  soil.SetSetting(soil_line::kStartDepth, std::to_string(start));
+  soil.SetSetting(soil_line::kOverlapDepth, std::to_string(overlap));
   soil.data = {"$$Z1", "C:\\a.shw,survey,B-1,,10.5,30,1"};
   soil.data.insert(soil.data.end(), records.begin(), records.end());
   return soil;

@@ -413,7 +413,7 @@ TEST_F(ChartFilesDlgTest, SoilChartReadsTheHeadingAndGathers) {
   EXPECT_EQ(StoredHeading(soil).water_prefix, "");
   EXPECT_EQ(StoredHeading(soil).title1,
             Sjis("県道霧ヶ丘線道路改良工事に伴う地質調査"));
-  EXPECT_EQ(soil.Setting(soil_setting::kBoringFile), "1");
+  EXPECT_EQ(soil.Setting(soil_line::kBoringFile), "1");
   EXPECT_EQ(SoilChartCondition(soil).key, Sjis("52  深度(深さ平均)"));
   EXPECT_EQ(SoilChartCondition(soil).lower, "1.5");
   ASSERT_FALSE(soil.data.empty());
