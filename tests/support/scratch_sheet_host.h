@@ -5,11 +5,16 @@
 #ifndef FARN6_TESTS_SUPPORT_SCRATCH_SHEET_HOST_H_
 #define FARN6_TESTS_SUPPORT_SCRATCH_SHEET_HOST_H_
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "common/ui/command_table.h"
 #include "common/ui/scripted_ui_services.h"
 #include "sheet/app/sheet_document.h"
 #include "tests/common/install/scoped_env.h"
@@ -54,6 +59,27 @@ void WhenModalOpens(std::function<void(D&)> act) {
       }
     }
   });
+}
+
+// Executes `command` of `table` with `act` on the dialog D it opens; `act`
+// must close it.
+template <class D>
+void RunDialogCommand(CommandTable& table, int command,
+                      std::function<void(D&)> act) {
+  bool opened = false;
+  WhenModalOpens<D>([&](D& d) {
+    opened = true;
+    act(d);
+  });
+  ASSERT_TRUE(table.Execute(command));
+  EXPECT_TRUE(opened);
+}
+
+// The texts of the messages shown, in order (UTF-8).
+inline std::vector<std::string> ShownTexts(const ScriptedUiServices& services) {
+  std::vector<std::string> texts;
+  for (const auto& m : services.messages()) texts.push_back(m.text);
+  return texts;
 }
 
 }  // namespace farn6::testing

@@ -101,9 +101,7 @@ class GrfWindowTest : public ::testing::Test {
     return path;
   }
   std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& m : services_.messages()) texts.push_back(m.text);
-    return texts;
+    return testing::ShownTexts(services_);
   }
 
   testing::ScopedGrfStrings strings_;

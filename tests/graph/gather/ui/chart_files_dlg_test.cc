@@ -71,22 +71,14 @@ class FakeChartDataHost : public ChartDataHost {
 
   ScriptedUiServices& scripted() { return services_; }
   std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& m : services_.messages()) texts.push_back(m.text);
-    return texts;
+    return testing::ShownTexts(services_);
   }
 
   // Runs command `id` with `act` on the dialog it opens; `act` closes it.
   void Run(int id, std::function<void(D&)> act) {
     CommandTable table;
     RegisterChartDataCommands(table, *this);
-    bool opened = false;
-    WhenModalOpens<D>([&](D& d) {
-      opened = true;
-      act(d);
-    });
-    ASSERT_TRUE(table.Execute(id));
-    EXPECT_TRUE(opened);
+    testing::RunDialogCommand<D>(table, id, act);
   }
 
   std::vector<ChartKind> gathered;

@@ -34,7 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Sjis;
-using testing::WhenModalOpens;
 namespace sid = scatter_items_id;
 namespace hid = histogram_items_id;
 
@@ -62,9 +61,7 @@ class FakePlotItemsHost : public PlotItemsHost {
 
   ScriptedUiServices& scripted() { return services_; }
   std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& m : services_.messages()) texts.push_back(m.text);
-    return texts;
+    return testing::ShownTexts(services_);
   }
 
   // Runs `command` with `act` on the dialog it opens; `act` must close it.
@@ -72,13 +69,7 @@ class FakePlotItemsHost : public PlotItemsHost {
   void Run(int command, std::function<void(D&)> act) {
     CommandTable table;
     RegisterPlotItemsCommands(table, *this);
-    bool opened = false;
-    WhenModalOpens<D>([&](D& d) {
-      opened = true;
-      act(d);
-    });
-    ASSERT_TRUE(table.Execute(command));
-    EXPECT_TRUE(opened);
+    testing::RunDialogCommand<D>(table, command, act);
   }
 
   std::vector<ChartKind> shown, regathered;

@@ -35,7 +35,6 @@ namespace farn6 {
 namespace {
 
 using testing::Sjis;
-using testing::WhenModalOpens;
 namespace cmd = grf_settings_command;
 
 // The window as the settings commands see it, recording what they ask.
@@ -66,9 +65,7 @@ class FakeGraphSettingsHost : public GraphSettingsHost {
 
   ScriptedUiServices& scripted() { return services_; }
   std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& m : services_.messages()) texts.push_back(m.text);
-    return texts;
+    return testing::ShownTexts(services_);
   }
 
   // Runs `command` with `act` on the dialog it opens; `act` must close it.
@@ -76,13 +73,7 @@ class FakeGraphSettingsHost : public GraphSettingsHost {
   void Run(int command, std::function<void(D&)> act) {
     CommandTable table;
     RegisterGraphSettingsCommands(table, *this);
-    bool opened = false;
-    WhenModalOpens<D>([&](D& d) {
-      opened = true;
-      act(d);
-    });
-    ASSERT_TRUE(table.Execute(command));
-    EXPECT_TRUE(opened);
+    testing::RunDialogCommand<D>(table, command, act);
   }
 
   int saves = 0;

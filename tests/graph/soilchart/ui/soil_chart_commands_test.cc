@@ -32,7 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Sjis;
-using testing::WhenModalOpens;
 namespace gid = graph_items_id;
 namespace sf = scale_format;
 namespace f = item_field;
@@ -61,9 +60,7 @@ class FakeSoilChartHost : public SoilChartHost {
 
   ScriptedUiServices& scripted() { return services_; }
   std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& m : services_.messages()) texts.push_back(m.text);
-    return texts;
+    return testing::ShownTexts(services_);
   }
 
   // Runs `command` with `act` on the dialog it opens; `act` must close it.
@@ -71,13 +68,7 @@ class FakeSoilChartHost : public SoilChartHost {
   void Run(int command, std::function<void(D&)> act) {
     CommandTable table;
     RegisterSoilChartCommands(table, *this);
-    bool opened = false;
-    WhenModalOpens<D>([&](D& d) {
-      opened = true;
-      act(d);
-    });
-    ASSERT_TRUE(table.Execute(command));
-    EXPECT_TRUE(opened);
+    testing::RunDialogCommand<D>(table, command, act);
   }
 
   std::vector<ChartKind> shown;

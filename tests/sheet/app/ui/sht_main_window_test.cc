@@ -39,6 +39,7 @@
 #include "sheet/app/ui/sht_commands.h"
 #include "tests/common/install/scoped_env.h"
 #include "tests/support/id_walker.h"
+#include "tests/support/scratch_sheet_host.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_support.h"
 
@@ -100,9 +101,7 @@ class ShtWindowTest : public ::testing::Test {
     return dir_ / "drives" / "C" / "Velgrin" / "Farn6";
   }
   std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& m : services_.messages()) texts.push_back(m.text);
-    return texts;
+    return testing::ShownTexts(services_);
   }
 
   testing::ScratchDir dir_;
