@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "common/ui/id_dialog.h"
 
@@ -32,6 +33,23 @@ void ShowReadOnly(QLineEdit* edit, bool read_only) {
   if (read_only)
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
   edit->setPalette(palette);
+}
+
+void ShowRadioChoice(const IdDialog& dialog, std::span<const int> ids,
+                     int index) {
+  for (size_t i = 0; i < ids.size(); ++i) {
+    dialog.Control<QRadioButton>(ids[i])->setChecked(static_cast<int>(i) ==
+                                                     index);
+  }
+}
+
+int ReadRadioChoice(const IdDialog& dialog, std::span<const int> ids,
+                    int fallback) {
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (dialog.Control<QRadioButton>(ids[i])->isChecked())
+      return static_cast<int>(i);
+  }
+  return fallback;
 }
 
 }  // namespace farn6

@@ -62,25 +62,6 @@ QWidget* RadioRow(std::span<const int> ids,
   return row;
 }
 
-template <size_t N>
-void ShowChoice(const IdDialog& dialog, const std::array<int, N>& ids,
-                int value) {
-  for (size_t i = 0; i < N; ++i) {
-    dialog.Control<QRadioButton>(ids[i])->setChecked(static_cast<int>(i) ==
-                                                     value);
-  }
-}
-
-template <size_t N>
-int ReadChoice(const IdDialog& dialog, const std::array<int, N>& ids,
-               int fallback) {
-  for (size_t i = 0; i < N; ++i) {
-    if (dialog.Control<QRadioButton>(ids[i])->isChecked())
-      return static_cast<int>(i);
-  }
-  return fallback;
-}
-
 // The listed widths are the least a column gets: a header or a value that
 // would not fit widens its column, so nothing shows cut.
 void WidenToFit(RowListWidget* list) {
@@ -287,10 +268,10 @@ void GraphItemsDlg::Pull() {
     form_.text(id) = ToCp932(Control<QLineEdit>(id)->text());
   const int symbol = Control<QComboBox>(kSymbol)->currentIndex();
   if (symbol >= 0) form_.text(kSymbol) = std::to_string(symbol + 1);
-  form_.SetTestAlign(ReadChoice(*this, kTestAlign, form_.test_align()));
+  form_.SetTestAlign(ReadRadioChoice(*this, kTestAlign, form_.test_align()));
   form_.SetVariableAlign(
-      ReadChoice(*this, kVariableAlign, form_.variable_align()));
-  form_.SetUnitAlign(ReadChoice(*this, kUnitAlign, form_.unit_align()));
+      ReadRadioChoice(*this, kVariableAlign, form_.variable_align()));
+  form_.SetUnitAlign(ReadRadioChoice(*this, kUnitAlign, form_.unit_align()));
   form_.SetJoin(Control<QCheckBox>(kJoin)->isChecked());
 }
 
@@ -303,9 +284,9 @@ void GraphItemsDlg::Push() {
       value >= 1 && value <= static_cast<int>(SymbolChoices().size())
           ? value - 1
           : -1);
-  ShowChoice(*this, kTestAlign, form_.test_align());
-  ShowChoice(*this, kVariableAlign, form_.variable_align());
-  ShowChoice(*this, kUnitAlign, form_.unit_align());
+  ShowRadioChoice(*this, kTestAlign, form_.test_align());
+  ShowRadioChoice(*this, kVariableAlign, form_.variable_align());
+  ShowRadioChoice(*this, kUnitAlign, form_.unit_align());
   Control<QCheckBox>(kJoin)->setChecked(form_.join());
   UpdatePicture();
 }

@@ -54,24 +54,6 @@ constexpr CheckLabel kCheckLabels[] = {
     {kUnderlineToClass, "土質名の下線を地盤材料までのばす"},
     {kSampleElevations, "試料深度の標高表示"}};
 
-template <size_t N>
-void ShowChoice(IdDialog& dialog, const std::array<int, N>& ids, int value) {
-  for (size_t i = 0; i < N; ++i) {
-    dialog.Control<QRadioButton>(ids[i])->setChecked(static_cast<int>(i) ==
-                                                     value);
-  }
-}
-
-template <size_t N>
-int ReadChoice(const IdDialog& dialog, const std::array<int, N>& ids,
-               int fallback) {
-  for (size_t i = 0; i < N; ++i) {
-    if (dialog.Control<QRadioButton>(ids[i])->isChecked())
-      return static_cast<int>(i);
-  }
-  return fallback;
-}
-
 }  // namespace
 
 ScaleFormatDlg::ScaleFormatDlg(const SoilChartTables& soil,
@@ -141,10 +123,10 @@ void ScaleFormatDlg::ShowForm() {
     Control<QLineEdit>(id)->setText(FromCp932(form_.text(id)));
   for (const CheckLabel& c : kCheckLabels)
     Control<QCheckBox>(c.id)->setChecked(form_.checked(c.id));
-  ShowChoice(*this, kSampleTop, form_.Choice(kSampleTop));
-  ShowChoice(*this, kSampleBottom, form_.Choice(kSampleBottom));
-  ShowChoice(*this, kConditionSide, form_.Choice(kConditionSide));
-  ShowChoice(*this, kConditionPlace, form_.Choice(kConditionPlace));
+  ShowRadioChoice(*this, kSampleTop, form_.Choice(kSampleTop));
+  ShowRadioChoice(*this, kSampleBottom, form_.Choice(kSampleBottom));
+  ShowRadioChoice(*this, kConditionSide, form_.Choice(kConditionSide));
+  ShowRadioChoice(*this, kConditionPlace, form_.Choice(kConditionPlace));
   UpdateStaffHeading();
 }
 
@@ -154,13 +136,15 @@ void ScaleFormatDlg::ReadForm() {
   for (const CheckLabel& c : kCheckLabels)
     form_.SetChecked(c.id, Control<QCheckBox>(c.id)->isChecked());
   form_.SetChoice(kSampleTop,
-                  ReadChoice(*this, kSampleTop, form_.Choice(kSampleTop)));
-  form_.SetChoice(kSampleBottom, ReadChoice(*this, kSampleBottom,
-                                            form_.Choice(kSampleBottom)));
-  form_.SetChoice(kConditionSide, ReadChoice(*this, kConditionSide,
-                                             form_.Choice(kConditionSide)));
-  form_.SetChoice(kConditionPlace, ReadChoice(*this, kConditionPlace,
-                                              form_.Choice(kConditionPlace)));
+                  ReadRadioChoice(*this, kSampleTop, form_.Choice(kSampleTop)));
+  form_.SetChoice(kSampleBottom, ReadRadioChoice(*this, kSampleBottom,
+                                                 form_.Choice(kSampleBottom)));
+  form_.SetChoice(
+      kConditionSide,
+      ReadRadioChoice(*this, kConditionSide, form_.Choice(kConditionSide)));
+  form_.SetChoice(
+      kConditionPlace,
+      ReadRadioChoice(*this, kConditionPlace, form_.Choice(kConditionPlace)));
 }
 
 void ScaleFormatDlg::UpdateStaffHeading() {
