@@ -15,6 +15,7 @@
 #include "graph/draw/chart_marks.h"
 #include "graph/draw/depth_label.h"
 #include "graph/draw/linear_map.h"
+#include "graph/soilchart/soil_chart_layout.h"
 #include "graph/soilchart/soil_name_analysis.h"
 #include "sheet/model/sheet_data.h"
 
@@ -28,7 +29,6 @@ constexpr double kPatternLeft = 8.3, kPatternRight = 16.7;
 constexpr double kNameLeft = 16.7, kNameRight = 26.0;
 constexpr double kMaterialLeft = 26.0, kMaterialRight = 36.0;
 constexpr double kClipLeft = 0.0;
-constexpr double kPageTopY = 55.0, kPageBottomY = 255.0;
 constexpr double kDepthLabelX = 4.65;
 constexpr double kWaterMarkX = 7.3;
 // The leader's bends, mm from the name column's edges.
@@ -134,8 +134,8 @@ class Column {
   };
 
   double Y(double depth) const {
-    return LinearMap(depth, in_.page_top, in_.page_bottom, kPageTopY,
-                     kPageBottomY);
+    return LinearMap(depth, in_.page_top, in_.page_bottom, kGraphTopY,
+                     kGraphBottomY);
   }
   double DepthOf(int row) const {
     return row < 1 ? 0.0 : ParseDouble(layers_.Get(row, layer_field::kDepth));
@@ -149,7 +149,7 @@ class Column {
   const std::string& Auxiliary(int row) const {
     return layers_.Get(row, layer_field::kAuxiliaryName);
   }
-  bool InPage(double y) const { return y >= kPageTopY && y <= kPageBottomY; }
+  bool InPage(double y) const { return y >= kGraphTopY && y <= kGraphBottomY; }
 
   ColorRef ColourOf(long type) const;
   std::string BitmapPath(long number) const;
@@ -198,10 +198,10 @@ std::string Column::BitmapPath(long number) const {
 void Column::DrawComponent(Attempt attempt, long type, double x, double share,
                            bool halved, const Cell& cell, Result& result) {
   if (type < 1) return;
-  if (!(cell.top < kPageBottomY && cell.bottom > kPageTopY)) return;
+  if (!(cell.top < kGraphBottomY && cell.bottom > kGraphTopY)) return;
   const double fill = halved ? share / 2 : share;
   // Patterns and tiles run from the top: cutting the bottom keeps them.
-  const double bottom = std::min(cell.bottom, kPageBottomY + kDrawnBelowPage);
+  const double bottom = std::min(cell.bottom, kGraphBottomY + kDrawnBelowPage);
   if (attempt == Attempt::kVector) {
     result.Report(DrawPattern(painter_, type, x, cell.top, x + kCellWidth,
                               bottom, fill, pattern_width_, ColourOf(type),
@@ -387,7 +387,7 @@ bool Column::DrawCell(int row, double top, double bottom) {
 
 void Column::DrawDepthLabel(int row, double y) {
   // The label stands on its line: above the page top nothing of it shows.
-  if (y < kPageTopY) return;
+  if (y < kGraphTopY) return;
   DepthLabelOptions options;
   options.elevation =
       ParseLong(in_.soil.Setting(soil_line::kLayerElevations)) != 0;
@@ -453,12 +453,12 @@ void Column::Draw() {
     marks_[row] = BoundaryMark::kNone;
     bool found_code = false;
     {
-      ChartClip clip(painter_, kPatternLeft, kPageTopY, kPatternRight,
-                     kPageBottomY);
+      ChartClip clip(painter_, kPatternLeft, kGraphTopY, kPatternRight,
+                     kGraphBottomY);
       found_code = DrawCell(row, cell_top, bottom);
     }
-    ChartClip clip(painter_, kClipLeft, kPageTopY, kMaterialRight,
-                   kPageBottomY);
+    ChartClip clip(painter_, kClipLeft, kGraphTopY, kMaterialRight,
+                   kGraphBottomY);
     if (InPage(bottom) && (bits & kBottomLineBit) != 0) {
       painter_.PenLineMm(kDepthLeft, bottom, kPatternLeft, bottom,
                          PenStyle::kSolid, separator_width_, 0);
