@@ -13,6 +13,7 @@
 #include "graph/gather/gather_histogram.h"
 #include "graph/gather/gather_scatter.h"
 #include "graph/gather/gather_soil_chart.h"
+#include "graph/soilchart/soil_chart_items.h"
 
 namespace farn6 {
 namespace {
@@ -31,8 +32,8 @@ void CheckSoilChart(std::string_view bytes) {
   soil.files.Set(1, soil_file_cell::kPath, "a.shw");
   soil.files.Set(1, soil_file_cell::kElevation, "+5.0");
   soil.files.Set(2, soil_file_cell::kPath, "b.shw");
-  soil.items.Set(4, item_field::kVariable, "7");
-  soil.items.Set(5, item_field::kVariable, "30");
+  soil.items.Set(4, item_field::kNumber, "7");
+  soil.items.Set(5, item_field::kNumber, "30");
   GatherSoilChart(soil, FromBytes(bytes));
   bool after_marker = false;
   for (const std::string& line : soil.data) {
