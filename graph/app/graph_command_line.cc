@@ -21,6 +21,15 @@ namespace farn6 {
 
 namespace {
 
+// "cannot read IN: <the messages>" and the like, one line for stderr.
+std::string FileRefusal(std::string_view what,
+                        const std::filesystem::path& path,
+                        const Messages& messages) {
+  std::string text = std::string(what) + path.string() + ":";
+  for (const Message& m : messages) text += " " + MessageText(m);
+  return text;
+}
+
 // Soil chart graph items: the number plotted and the test name.
 constexpr int kItemNumberField = 1;
 constexpr int kItemNameField = 4;
@@ -275,16 +284,12 @@ GraphCommandResult ConvertGraphDocument(const std::filesystem::path& in,
   GraphDocument document(install);
   const GraphDocumentResult loaded = document.LoadFromFrameworkPath(in);
   if (!loaded.ok) {
-    result.error = "cannot read " + in.string() + ":";
-    for (const Message& m : loaded.messages)
-      result.error += " " + MessageText(m);
+    result.error = FileRefusal("cannot read ", in, loaded.messages);
     return result;
   }
   const GraphDocumentResult saved = document.SaveAs(out);
   if (!saved.ok) {
-    result.error = "cannot write " + out.string() + ":";
-    for (const Message& m : saved.messages)
-      result.error += " " + MessageText(m);
+    result.error = FileRefusal("cannot write ", out, saved.messages);
     return result;
   }
   result.ok = true;
@@ -299,9 +304,7 @@ RegatherCommandResult RegatherGraphDocument(const std::filesystem::path& in,
   GraphDocument document(install);
   const GraphDocumentResult loaded = document.LoadFromFrameworkPath(in);
   if (!loaded.ok) {
-    result.error = "cannot read " + in.string() + ":";
-    for (const Message& m : loaded.messages)
-      result.error += " " + MessageText(m);
+    result.error = FileRefusal("cannot read ", in, loaded.messages);
     return result;
   }
   const RegatherResult gathered = Regather(document.tables, document.kind);
@@ -323,9 +326,7 @@ RegatherCommandResult RegatherGraphDocument(const std::filesystem::path& in,
   }
   const GraphDocumentResult saved = document.SaveAs(out);
   if (!saved.ok) {
-    result.error = "cannot write " + out.string() + ":";
-    for (const Message& m : saved.messages)
-      result.error += " " + MessageText(m);
+    result.error = FileRefusal("cannot write ", out, saved.messages);
     return result;
   }
   result.ok = true;

@@ -18,6 +18,23 @@ namespace farn6 {
 
 namespace {
 
+// The fields on the left, the pick list on the right with its caption,
+// OK and Cancel below: both condition dialogs.
+void LayOutWithPickList(QWidget* dialog, QGridLayout* fields,
+                        const char* caption, RowListWidget* list,
+                        QHBoxLayout* ok_row) {
+  auto* pick = new QVBoxLayout;
+  pick->addWidget(DialogLabel(caption));
+  pick->addStretch(1);
+  auto* body = new QHBoxLayout;
+  body->addLayout(fields);
+  body->addLayout(pick);
+  body->addWidget(list);
+  auto* layout = new QVBoxLayout(dialog);
+  layout->addLayout(body, 1);
+  layout->addLayout(ok_row);
+}
+
 constexpr int kNumberWidth = 32, kNameWidth = 80, kSpareWidth = 70;
 
 // The number part of a No field: a key handed in as "12  name" is shown
@@ -94,17 +111,8 @@ CommonConditionDlg::CommonConditionDlg(const TextTable& conditions,
   grid->setRowStretch(line, 1);
 
   list_ = PickListWidget(variables_, kList, this);
-  auto* pick = new QVBoxLayout;
-  pick->addWidget(DialogLabel("クリックでNo.選択 →"));
-  pick->addStretch(1);
-
-  auto* body = new QHBoxLayout;
-  body->addLayout(grid);
-  body->addLayout(pick);
-  body->addWidget(list_);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(body, 1);
-  layout->addLayout(MakeOkCancelRow());
+  LayOutWithPickList(this, grid, "クリックでNo.選択 →", list_,
+                     MakeOkCancelRow());
   connect(list_, &RowListWidget::RowClicked, this,
           [this](int row) { Pick(row); });
   TrackUserChanges();
@@ -161,16 +169,7 @@ FileConditionDlg::FileConditionDlg(const SearchCondition& condition,
   }
   grid->setRowStretch(line, 1);
   list_ = PickListWidget(variables_, kList, this);
-  auto* pick = new QVBoxLayout;
-  pick->addWidget(DialogLabel("クリックで選択 →"));
-  pick->addStretch(1);
-  auto* body = new QHBoxLayout;
-  body->addLayout(grid);
-  body->addLayout(pick);
-  body->addWidget(list_);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(body, 1);
-  layout->addLayout(MakeOkCancelRow());
+  LayOutWithPickList(this, grid, "クリックで選択 →", list_, MakeOkCancelRow());
   // The fields are found by id once the layout holds them.
   Control<QLineEdit>(kNumber)->setText(FromCp932(condition.key));
   if (const auto key = ConditionKey(condition.key))

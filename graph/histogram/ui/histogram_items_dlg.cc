@@ -20,28 +20,8 @@ namespace {
 
 namespace id = histogram_items_id;
 
-QCheckBox* Check(const char* text, int control) {
-  return IdDialog::WithId(new QCheckBox(QString::fromUtf8(text)), control);
-}
-
 QRadioButton* Radio(const char* text, int control) {
   return IdDialog::WithId(new QRadioButton(QString::fromUtf8(text)), control);
-}
-
-QGroupBox* FrameGroup() {
-  auto* group = new QGroupBox(QString::fromUtf8("グラフ枠 mm"));
-  auto* grid = new QGridLayout(group);
-  const std::pair<const char*, int> boxes[] = {{"上マージン", id::kTopMargin},
-                                               {"左マージン", id::kLeftMargin},
-                                               {"高さ", id::kHeight},
-                                               {"幅", id::kWidth}};
-  int column = 0;
-  for (const auto& [label, control] : boxes) {
-    grid->addWidget(DialogLabel(label), 0, column++, Qt::AlignRight);
-    grid->addWidget(ItemBox(control), 0, column++);
-  }
-  grid->setColumnStretch(column, 1);
-  return group;
 }
 
 QGroupBox* FrequencyGroup() {
@@ -56,7 +36,7 @@ QGroupBox* FrequencyGroup() {
   grid->addLayout(kinds, 0, 0, 1, 6);
   grid->addWidget(DialogLabel("最大度数"), 1, 0);
   grid->addWidget(ItemBox(id::kLargestCount, 7, true), 1, 1);
-  grid->addWidget(Check("タイトル 90°回転", id::kYRotated), 1, 2, 1, 4);
+  grid->addWidget(ItemCheck("タイトル 90°回転", id::kYRotated), 1, 2, 1, 4);
   grid->addWidget(DialogLabel("から"), 2, 1);
   grid->addWidget(DialogLabel("まで"), 2, 3);
   grid->addWidget(DialogLabel("きざみ"), 2, 5);
@@ -100,7 +80,7 @@ QGroupBox* ClassesGroup() {
   grid->addWidget(DialogLabel("グリッド2 きざみ mm"), 6, 0, 1, 3);
   grid->addWidget(ItemBox(id::kXGrid2Step, 7), 6, 3);
   auto* labels = new QHBoxLayout;
-  labels->addWidget(Check("2段表示", id::kTwoRows));
+  labels->addWidget(ItemCheck("2段表示", id::kTwoRows));
   labels->addSpacing(12);
   labels->addWidget(DialogLabel("間引き"));
   labels->addSpacing(6);
@@ -125,7 +105,9 @@ HistogramItemsDlg::HistogramItemsDlg(const TextTable& settings,
       settings_(settings),
       catalogue_(context.catalogue) {
   auto* top = new QHBoxLayout;
-  top->addWidget(FrameGroup(), 1);
+  top->addWidget(
+      PlotFrameGroup(id::kTopMargin, id::kLeftMargin, id::kHeight, id::kWidth),
+      1);
   top->addWidget(
       ReadLayoutButton(id::kReadLayout,
                        {kHistogramLayoutFolderMemory,
@@ -177,7 +159,7 @@ HistogramItemsDlg::HistogramItemsDlg(const TextTable& settings,
                            {"s=", "S=", "標準偏差=", "ρ=", ""}}};
   int r = 0;
   for (const StatRow& row : rows) {
-    sg->addWidget(Check(row.show, row.show_id), r, 0);
+    sg->addWidget(ItemCheck(row.show, row.show_id), r, 0);
     sg->addWidget(LabelCombo(row.label_id, row.labels), r, 1);
     sg->addWidget(DialogLabel("左"), r, 2, Qt::AlignRight);
     sg->addWidget(ItemBox(row.left_id), r, 3);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -59,6 +60,26 @@ QLineEdit* ItemBox(int id, int chars, bool read_only) {
     edit->setFocusPolicy(Qt::NoFocus);
   }
   return edit;
+}
+
+QCheckBox* ItemCheck(const char* utf8, int id) {
+  return IdDialog::WithId(new QCheckBox(QString::fromUtf8(utf8)), id);
+}
+
+QGroupBox* PlotFrameGroup(int top, int left, int height, int width) {
+  auto* group = new QGroupBox(QString::fromUtf8("グラフ枠 mm"));
+  auto* grid = new QGridLayout(group);
+  const std::pair<const char*, int> boxes[] = {{"上マージン", top},
+                                               {"左マージン", left},
+                                               {"高さ", height},
+                                               {"幅", width}};
+  int column = 0;
+  for (const auto& [label, control] : boxes) {
+    grid->addWidget(DialogLabel(label), 0, column++, Qt::AlignRight);
+    grid->addWidget(ItemBox(control), 0, column++);
+  }
+  grid->setColumnStretch(column, 1);
+  return group;
 }
 
 PlotItemsDlg::PlotItemsDlg(int resource_id, const char* caption,

@@ -23,6 +23,9 @@ class QGroupBox;
 class QLineEdit;
 class QWidget;
 
+class QCheckBox;
+class QGroupBox;
+
 namespace farn6 {
 
 class RowListWidget;
@@ -111,6 +114,10 @@ class PlotItemsDlg : public IdDialog {
 
 // A whole-number or short box of `chars` characters.
 QLineEdit* ItemBox(int id, int chars = 5, bool read_only = false);
+// A check box with resource id `id`.
+QCheckBox* ItemCheck(const char* utf8, int id);
+// "グラフ枠 mm": the frame's top and left margins, height and width.
+QGroupBox* PlotFrameGroup(int top, int left, int height, int width);
 
 }  // namespace farn6
 

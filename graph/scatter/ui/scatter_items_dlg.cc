@@ -20,26 +20,6 @@ namespace {
 
 namespace id = scatter_items_id;
 
-QCheckBox* Check(const char* text, int control) {
-  return IdDialog::WithId(new QCheckBox(QString::fromUtf8(text)), control);
-}
-
-QGroupBox* FrameGroup() {
-  auto* group = new QGroupBox(QString::fromUtf8("グラフ枠 mm"));
-  auto* grid = new QGridLayout(group);
-  const std::pair<const char*, int> boxes[] = {{"上マージン", id::kTopMargin},
-                                               {"左マージン", id::kLeftMargin},
-                                               {"高さ", id::kHeight},
-                                               {"幅", id::kWidth}};
-  int column = 0;
-  for (const auto& [label, control] : boxes) {
-    grid->addWidget(DialogLabel(label), 0, column++, Qt::AlignRight);
-    grid->addWidget(ItemBox(control), 0, column++);
-  }
-  grid->setColumnStretch(column, 1);
-  return group;
-}
-
 struct AxisLayout {
   const char* title;
   int variable, data_min, data_max, log, rotated;
@@ -55,9 +35,9 @@ QGroupBox* AxisGroup(const AxisLayout& a) {
   grid->addWidget(ItemBox(a.variable, 3), 0, 1);
   // "すべて" chooses the labels of a log scale: it sits by its switch.
   auto* switches = new QHBoxLayout;
-  switches->addWidget(Check("対数", a.log));
-  switches->addWidget(Check("すべて", a.scale[3]));
-  if (a.rotated) switches->addWidget(Check("タイトル 90°回転", a.rotated));
+  switches->addWidget(ItemCheck("対数", a.log));
+  switches->addWidget(ItemCheck("すべて", a.scale[3]));
+  if (a.rotated) switches->addWidget(ItemCheck("タイトル 90°回転", a.rotated));
   switches->addStretch(1);
   grid->addLayout(switches, 0, 2, 1, 4);
   grid->addWidget(DialogLabel("データ"), 1, 0, Qt::AlignRight);
@@ -97,7 +77,9 @@ ScatterItemsDlg::ScatterItemsDlg(const TextTable& settings,
   extra_texts_ = {id::kEquationTop};
 
   auto* top = new QHBoxLayout;
-  top->addWidget(FrameGroup(), 1);
+  top->addWidget(
+      PlotFrameGroup(id::kTopMargin, id::kLeftMargin, id::kHeight, id::kWidth),
+      1);
   top->addWidget(ReadLayoutButton(id::kReadLayout,
                                   {kScatterLayoutFolderMemory,
                                    "散布図Ver5、4、3 形式(*.gfs);;すべて(*.*)",
@@ -154,10 +136,10 @@ ScatterItemsDlg::ScatterItemsDlg(const TextTable& settings,
   lg->addWidget(DialogLabel("上"), 1, 5, Qt::AlignRight);
   lg->addWidget(ItemBox(id::kEquationTop, 5, true), 1, 6);
   auto* labels = new QHBoxLayout;
-  labels->addWidget(Check("r表示", id::kShowR));
+  labels->addWidget(ItemCheck("r表示", id::kShowR));
   labels->addWidget(LabelCombo(id::kRLabel, {"r=", "相関係数="}));
   labels->addSpacing(12);
-  labels->addWidget(Check("n表示", id::kShowN));
+  labels->addWidget(ItemCheck("n表示", id::kShowN));
   labels->addWidget(LabelCombo(id::kNLabel, {"n=", "N=", "データ数="}));
   labels->addStretch(1);
   lg->addLayout(labels, 1, 7);
