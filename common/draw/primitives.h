@@ -12,9 +12,6 @@
 
 namespace farn6 {
 
-// What the user is told when a font cannot be made.
-inline constexpr const char* kCantCreateFont = "Can't create font";
-
 // --- device level ---------------------------------------------------------
 
 void PenLine(Canvas& canvas, int x1, int y1, int x2, int y2, PenStyle style,
@@ -37,7 +34,7 @@ void ArcOutline(Canvas& canvas, int x, int y, int r, DevPoint start,
 // Replaces the current font: `height` device units, escapement `angle` × 10,
 // the face as stored; then sets the text colour. False, with the canvas
 // unchanged, when the font cannot be made (the caller reports
-// kCantCreateFont).
+// common_string::kCantCreateFont).
 bool MakeFont(Canvas& canvas, ColorRef color, int height, std::string_view face,
               int angle = 0, bool underline = false);
 

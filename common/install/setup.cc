@@ -4,18 +4,14 @@
 
 #include "common/install/safe_file.h"
 #include "common/text/ascii.h"
+#include "common/text/common_string_ids.h"
 #include "common/text/line_reader.h"
 
 namespace farn6 {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr std::string_view kBadDrive = "ドライブ名が異常です";
-constexpr std::string_view kBadFolder = "フォルダ名またはドライブ名が異常です";
-
-}  // namespace
+namespace {}  // namespace
 
 SetupFolderField NormalizeSetupFolder(std::string_view folder) {
   SetupFolderField field{std::string(folder), false};
@@ -35,7 +31,7 @@ SetupResult StoreInstallSetup(std::string_view drive, std::string_view folder) {
   // One letter only: "AB" would make a marker line that names no drive.
   if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z' ||
       folder.size() < 2) {
-    result.messages.push_back(Message::Literal(std::string(kBadDrive)));
+    result.messages.push_back(Message::Numbered(common_string::kBadDrive));
     return result;
   }
   std::string path(folder);
@@ -44,7 +40,7 @@ SetupResult StoreInstallSetup(std::string_view drive, std::string_view folder) {
   // line; a folder that would not survive that is refused unchanged.
   if (letter.size() + 1 + path.size() > kMarkerLineMax ||
       path.find_first_of("\r\n") != std::string::npos) {
-    result.messages.push_back(Message::Literal(std::string(kBadFolder)));
+    result.messages.push_back(Message::Numbered(common_string::kBadFolder));
     return result;
   }
   result.accepted = true;
@@ -56,7 +52,7 @@ SetupResult StoreInstallSetup(std::string_view drive, std::string_view folder) {
   result.marker_written =
       WriteFileAtomically(marker, letter + ":" + path + "\r\n");
   if (!result.marker_written) {
-    result.messages.push_back(Message::Literal(std::string(kBadFolder)));
+    result.messages.push_back(Message::Numbered(common_string::kBadFolder));
   }
   return result;
 }

@@ -120,10 +120,7 @@ std::optional<Message> CheckFooterForm(const FooterForm& form) {
   const std::string shown = form.rules.warn_with_text
                                 ? Cp932ToUtf8(form.top_mm)
                                 : std::to_string(distance);
-  if (HasString(common_string::kFooterOffPaper))
-    return Message::Numbered(common_string::kFooterOffPaper, shown);
-  return Message::Literal("フッタ表示位置が用紙外の可能性があります \n( %1 mm)",
-                          shown);
+  return Message::Numbered(common_string::kFooterOffPaper, shown);
 }
 
 FooterTexts StoredFooterTexts(const FooterForm& form) {

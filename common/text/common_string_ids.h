@@ -14,10 +14,22 @@ inline constexpr int kFileNotFound = 32790;  // %1: the path
 inline constexpr int kAppTitle = 57344;      // message-box titles
 inline constexpr int kUntitled = 61455;      // a document never saved
 inline constexpr int kAskToSave = 61709;     // %1: the document's title
+inline constexpr int kPrintFailed = 9001;
+inline constexpr int kDeviceError = 9002;    // no printer or paper
+inline constexpr int kPaperTooSmall = 9003;  // %1: the paper, %2: the form
+inline constexpr int kBadDrive = 9004;
+inline constexpr int kBadFolder = 9005;
+inline constexpr int kCantCreateFont = 9006;
+inline constexpr int kIntegerRange = 9012;  // %1 to %2
+inline constexpr int kEnterInteger = 9013;
+inline constexpr int kNoLineBreaks = 9015;
 
 inline constexpr int kAll[] = {
     kDocumentTemplate, kCancelQuestion, kFooterOffPaper, kNoData,
-    kFileNotFound,     kAppTitle,       kUntitled,       kAskToSave};
+    kFileNotFound,     kAppTitle,       kUntitled,       kAskToSave,
+    kPrintFailed,      kDeviceError,    kPaperTooSmall,  kBadDrive,
+    kBadFolder,        kCantCreateFont, kIntegerRange,   kEnterInteger,
+    kNoLineBreaks};
 
 }  // namespace farn6::common_string
 

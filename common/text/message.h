@@ -10,13 +10,15 @@
 namespace farn6 {
 
 struct Message {
-  int id = 0;            // string-table id, or 0 for a literal text
-  std::string text;      // UTF-8 literal when id is 0
-  std::string argument;  // UTF-8, replaces "%1"
-  std::string detail;    // UTF-8, why it happened: a line after the text
+  int id = 0;             // string-table id, or 0 for a literal text
+  std::string text;       // UTF-8 literal when id is 0
+  std::string argument;   // UTF-8, replaces "%1"
+  std::string detail;     // UTF-8, why it happened: a line after the text
+  std::string argument2;  // UTF-8, replaces "%2"
 
-  static Message Numbered(int id, std::string argument = {}) {
-    return {id, {}, std::move(argument), {}};
+  static Message Numbered(int id, std::string argument = {},
+                          std::string argument2 = {}) {
+    return {id, {}, std::move(argument), {}, std::move(argument2)};
   }
   static Message Literal(std::string text, std::string argument = {}) {
     return {0, std::move(text), std::move(argument), {}};

@@ -59,11 +59,13 @@ const std::string& LoadString(int id) {
 
 bool HasString(int id) { return Registered().Has(id); }
 
-std::string FormatMessage(std::string_view text, std::string_view arg) {
+std::string FormatMessage(std::string_view text, std::string_view arg,
+                          std::string_view arg2) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '1') {
-      out.append(arg);
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (text[i] == '%' && (next == '1' || next == '2')) {
+      out.append(next == '1' ? arg : arg2);
       ++i;
     } else {
       out.push_back(text[i]);

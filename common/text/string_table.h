@@ -33,8 +33,9 @@ void RegisterStringTable(std::string_view source);
 const std::string& LoadString(int id);
 bool HasString(int id);
 
-// Every "%1" in `text` replaced by `arg`.
-std::string FormatMessage(std::string_view text, std::string_view arg);
+// Every "%1" in `text` replaced by `arg`, every "%2" by `arg2`.
+std::string FormatMessage(std::string_view text, std::string_view arg,
+                          std::string_view arg2 = {});
 inline std::string FormatString(int id, std::string_view arg) {
   return FormatMessage(LoadString(id), arg);
 }

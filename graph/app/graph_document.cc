@@ -5,6 +5,7 @@
 #include "common/install/safe_file.h"
 #include "common/text/ascii.h"
 #include "graph/model/graph_file.h"
+#include "graph/model/grf_string_ids.h"
 
 namespace farn6 {
 
@@ -12,18 +13,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kSaveFailed = "保存できませんでした";
-
-std::string_view WrongExtensionText(ChartKind kind) {
+int WrongExtensionId(ChartKind kind) {
   switch (kind) {
     case ChartKind::kScatter:
-      return "散布図は拡張子を gfs(GFS)にして下さい";
+      return grf_string::kScatterExtension;
     case ChartKind::kHistogram:
-      return "ヒストグラムは拡張子を gfh(GFH)にして下さい";
+      return grf_string::kHistogramExtension;
     case ChartKind::kSoilChart:
       break;
   }
-  return "土性図グラフは拡張子を gfd(GFD)にして下さい";
+  return grf_string::kSoilChartExtension;
 }
 
 // The last three characters of the name, compared without ASCII case.
@@ -138,7 +137,7 @@ GraphDocumentResult GraphDocument::Write(const fs::path& target) {
   std::error_code why;
   if (!WriteFileAtomically(target, FormatGraphDocument(tables, kind), why)) {
     result.messages.push_back(
-        Message::Literal(std::string(kSaveFailed)).WithDetail(why.message()));
+        Message::Numbered(grf_string::kSaveFailed).WithDetail(why.message()));
     return result;
   }
   path = Absolute(target);
@@ -164,7 +163,7 @@ GraphDocumentResult GraphDocument::SaveAs(const fs::path& chosen) {
   if (target.filename().empty()) {
     GraphDocumentResult result;
     result.path = path;
-    result.messages.push_back(Message::Literal(std::string(kSaveFailed)));
+    result.messages.push_back(Message::Numbered(grf_string::kSaveFailed));
     return result;
   }
   const std::string_view own = GraphExtension(kind);
@@ -178,8 +177,7 @@ GraphDocumentResult GraphDocument::SaveAs(const fs::path& chosen) {
     if (!accepted) {
       GraphDocumentResult result;
       result.path = path;
-      result.messages.push_back(
-          Message::Literal(std::string(WrongExtensionText(kind))));
+      result.messages.push_back(Message::Numbered(WrongExtensionId(kind)));
       return result;
     }
   }

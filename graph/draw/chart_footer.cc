@@ -1,6 +1,7 @@
 #include "graph/draw/chart_footer.h"
 
 #include "common/draw/primitives.h"
+#include "common/text/common_string_ids.h"
 
 namespace farn6 {
 
@@ -12,7 +13,7 @@ void DrawChartFooter(Canvas& canvas, const ChartMargins& margins,
   const ChartDevice device = ChartDevice::Of(canvas);
   if (!MakeFont(canvas, font.color, ChartFontUnits(font.points, device.dpi_y),
                 font.face)) {
-    messages.push_back(Message::Literal(kCantCreateFont));
+    messages.push_back(Message::Numbered(common_string::kCantCreateFont));
   }
   const FooterPlacement place = PlaceFooter(texts, reference_y);
   // Below the line the chart's own top margin still applies; from the

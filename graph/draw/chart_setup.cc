@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/draw/primitives.h"
+#include "common/text/common_string_ids.h"
 
 namespace farn6 {
 
@@ -36,7 +37,8 @@ ChartFrame PrepareChart(Canvas& canvas, const ChartPageOptions& options,
   }
   f.font_made =
       MakeFont(canvas, options.font.color, f.char_height, options.font.face);
-  if (!f.font_made) messages.push_back(Message::Literal(kCantCreateFont));
+  if (!f.font_made)
+    messages.push_back(Message::Numbered(common_string::kCantCreateFont));
   return f;
 }
 

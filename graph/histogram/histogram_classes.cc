@@ -11,7 +11,6 @@ namespace farn6 {
 namespace {
 
 constexpr double kLeastStep = 0.0000001;
-constexpr const char* kTooManyClasses = "分割数が異常です";
 
 }  // namespace
 
@@ -38,7 +37,8 @@ HistogramOutcome HistogramClasses(const HistogramScale& scale) {
     }
     result.boundaries.push_back(b);
     if (static_cast<int>(result.boundaries.size()) >= kMaxHistogramBoundaries) {
-      outcome.messages.push_back(Message::Literal(kTooManyClasses));
+      outcome.messages.push_back(
+          Message::Numbered(grf_string::kTooManyClasses));
       return outcome;
     }
   }

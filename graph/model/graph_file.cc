@@ -300,16 +300,16 @@ std::string FormatGraphDocument(const GraphTables& tables, ChartKind kind) {
   return FormatSoilChartDocument(tables.soil);
 }
 
-std::string_view NotAGraphDocumentText(ChartKind current) {
+int NotAGraphDocumentId(ChartKind current) {
   switch (current) {
     case ChartKind::kScatter:
-      return "散布図データファイルではありません";
+      return grf_string::kNotAScatterFile;
     case ChartKind::kHistogram:
-      return "ヒストグラムデータファイルではありません";
+      return grf_string::kNotAHistogramFile;
     case ChartKind::kSoilChart:
       break;
   }
-  return "土性図データファイルではありません\n";
+  return grf_string::kNotAGraphFile;
 }
 
 GraphReadResult ReadGraphDocumentText(std::string_view bytes,
@@ -321,8 +321,7 @@ GraphReadResult ReadGraphDocumentText(std::string_view bytes,
       with_ends.empty() ? std::string_view() : with_ends.front(),
       count_line_end);
   if (!kind) {
-    result.messages.push_back(
-        Message::Literal(std::string(NotAGraphDocumentText(current))));
+    result.messages.push_back(Message::Numbered(NotAGraphDocumentId(current)));
     return result;
   }
   const std::vector<std::string> lines = SplitLines(bytes);

@@ -62,9 +62,9 @@ GraphReadResult ReadGraphDocumentFile(const std::filesystem::path& path,
                                       GraphTables& tables, ChartKind current,
                                       bool count_line_end);
 
-// "土性図データファイルではありません\n" and its scatter and histogram
-// counterparts (UTF-8).
-std::string_view NotAGraphDocumentText(ChartKind current);
+// The string of "土性図データファイルではありません" or its scatter and
+// histogram counterpart, for a file not of the kind shown.
+int NotAGraphDocumentId(ChartKind current);
 
 }  // namespace farn6
 

@@ -33,6 +33,14 @@ inline constexpr int kOverwriteNoSameKey = 907;  // %1: the key's name
 inline constexpr int kBadNumber = 4006;
 inline constexpr int kScalesShared = 4025;  // %1: the graph numbers
 
+// Documents of the wrong kind or name, and classes past the limit.
+inline constexpr int kNotAScatterFile = 9020;
+inline constexpr int kNotAHistogramFile = 9021;
+inline constexpr int kTooManyClasses = 9023;
+inline constexpr int kScatterExtension = 9024;
+inline constexpr int kHistogramExtension = 9025;
+inline constexpr int kSoilChartExtension = 9026;
+
 inline constexpr int kAll[] = {kSaveFailed,         kScaleInvalid,
                                kUnsuitableInput,    kFileNotFound,
                                kDataNotRegular,     kCannotCompute,
@@ -43,7 +51,10 @@ inline constexpr int kAll[] = {kSaveFailed,         kScaleInvalid,
                                kNotAGraphFile,      kGridToRange,
                                kNoDataOrInvalid,    kOverwriteOutOfRange,
                                kOverwriteNoSameKey, kBadNumber,
-                               kScalesShared};
+                               kScalesShared,       kNotAScatterFile,
+                               kNotAHistogramFile,  kTooManyClasses,
+                               kScatterExtension,   kHistogramExtension,
+                               kSoilChartExtension};
 
 }  // namespace farn6::grf_string
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/text/common_string_ids.h"
 #include "common/text/records.h"
 #include "graph/draw/linear_map.h"
 #include "graph/draw/scale_axis.h"
@@ -107,7 +108,7 @@ ChartFrame PreparePlot(Canvas& canvas, const GraphSettings& settings,
 void SelectPlotFont(Canvas& canvas, const PlotFont& font, int angle,
                     Messages& messages) {
   if (!MakeFont(canvas, font.color, font.height, font.face, angle)) {
-    messages.push_back(Message::Literal(kCantCreateFont));
+    messages.push_back(Message::Numbered(common_string::kCantCreateFont));
   }
 }
 

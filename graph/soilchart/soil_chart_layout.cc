@@ -1,6 +1,7 @@
 #include "graph/soilchart/soil_chart_layout.h"
 
 #include "common/draw/primitives.h"
+#include "common/text/common_string_ids.h"
 #include "common/text/records.h"
 #include "graph/draw/chart_setup.h"
 #include "graph/draw/linear_map.h"
@@ -39,7 +40,7 @@ CharSizeMm UseChartFont(Canvas& canvas, const ChartDevice& device,
   const int height = ChartFontUnits(font.size, device.dpi_y, per_inch);
   const int width = ChartFontUnits(font.size, device.dpi_x, per_inch);
   if (!MakeFont(canvas, font.color, height, font.face)) {
-    messages.push_back(Message::Literal(kCantCreateFont));
+    messages.push_back(Message::Numbered(common_string::kCantCreateFont));
   }
   CharSizeMm size;
   if (device.units_per_mm_x > 0) size.width = width / device.units_per_mm_x;

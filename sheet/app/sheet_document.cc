@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kBadExtension = "拡張子を shw(SHW)にして下さい";
 constexpr std::string_view kFolderMemory = "FileV.ndx";
 
 bool EndsWithShw(const fs::path& path) {
@@ -145,7 +144,7 @@ DocumentResult SheetDocument::SaveAs(const fs::path& chosen) {
   if (extension.empty()) {
     target += ".shw";
   } else if (extension.size() != 4 || !EndsWithShw(target)) {
-    result.messages.push_back(Message::Literal(std::string(kBadExtension)));
+    result.messages.push_back(Message::Numbered(sht_string::kBadExtension));
     return result;
   }
   std::error_code why;

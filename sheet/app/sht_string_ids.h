@@ -27,6 +27,10 @@ inline constexpr int kImportSameDepth = 3995;  // %1: depth and data number
 inline constexpr int kSameKeyListed = 3998;    // %1: the key's name
 inline constexpr int kBadNumber = 4006;
 
+inline constexpr int kBadExtension = 9010;
+inline constexpr int kChooseSimpleStyle = 9017;
+inline constexpr int kChooseJacicStyle = 9018;
+
 inline constexpr int kAll[] = {kTooManySamples,     kSaveFailed,
                                kNotABoreLogFile,    kPathNotSaved,
                                kDefaultsNotFound,   kChooseColumnRow,
@@ -34,7 +38,8 @@ inline constexpr int kAll[] = {kTooManySamples,     kSaveFailed,
                                kOverwriteRefused,   kOverwriteOutOfRange,
                                kOverwriteNoSameKey, kDeleteColumnQuestion,
                                kImportSameDepth,    kSameKeyListed,
-                               kBadNumber};
+                               kBadNumber,          kBadExtension,
+                               kChooseSimpleStyle,  kChooseJacicStyle};
 
 }  // namespace farn6::sht_string
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "common/install/settings_files.h"
+#include "common/text/common_string_ids.h"
+#include "sheet/registry/register_string_ids.h"
 
 namespace farn6 {
 
@@ -82,8 +84,8 @@ std::optional<long long> ParseColourCode(std::string_view text) {
 }
 
 Message RangeMessage(int min, int max) {
-  return Message::Literal(std::to_string(min) + " から " + std::to_string(max) +
-                          " までの整数を入力してください");
+  return Message::Numbered(common_string::kIntegerRange, std::to_string(min),
+                           std::to_string(max));
 }
 
 LineStyleRefusal NumberRefusal(N number, Message message) {
@@ -147,7 +149,7 @@ std::optional<LineStyleRefusal> LineStyleEditor::Check() const {
         ParseInteger(form_.number(field.number));
     if (!value) {
       return NumberRefusal(field.number,
-                           Message::Literal("整数を入力してください"));
+                           Message::Numbered(common_string::kEnterInteger));
     }
     if (*value < field.min || *value > field.max)
       return NumberRefusal(field.number, RangeMessage(field.min, field.max));
@@ -157,17 +159,16 @@ std::optional<LineStyleRefusal> LineStyleEditor::Check() const {
     const std::optional<long long> colour =
         ParseColourCode(form_.row_line_colour);
     if (!colour || *colour < 0 || *colour > kMaxColour) {
-      return LineStyleRefusal{
-          LineStyleRefusal::Field::kColour, N::kTitleRuleWidth,
-          Message::Literal(
-              "色は 0x000000 から 0xffffff までの数で入力してください")};
+      return LineStyleRefusal{LineStyleRefusal::Field::kColour,
+                              N::kTitleRuleWidth,
+                              Message::Numbered(register_string::kColourRange)};
     }
   }
   // One line of the settings file each.
   if (form_.company_name.find_first_of("\r\n") != std::string::npos) {
     return LineStyleRefusal{LineStyleRefusal::Field::kCompanyName,
                             N::kTitleRuleWidth,
-                            Message::Literal("改行は入力できません")};
+                            Message::Numbered(common_string::kNoLineBreaks)};
   }
   return std::nullopt;
 }
@@ -193,8 +194,7 @@ std::optional<LineStyleRefusal> LineStyleEditor::Store(
 
 Messages SiltRowWarning(const SysSettings& settings) {
   if (settings.silt_row == kStandardSiltRow) return {};
-  return {
-      Message::Literal("シルト分のデータ位置が標準（13行目）と異なっています")};
+  return {Message::Numbered(register_string::kSiltRowMoved)};
 }
 
 }  // namespace farn6

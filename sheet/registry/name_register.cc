@@ -28,7 +28,6 @@ constexpr std::string_view kMore = " \x81\x45\x81\x45\x81\x45";  // " ・・・"
 constexpr std::string_view kCrLf = "\r\n";
 
 // What precedes string 4005 when a master cannot be written (UTF-8).
-constexpr std::string_view kMasterFileIs = "マスタファイルは\n%1";
 
 constexpr int kEngineerNotes = 6;
 constexpr size_t kEngineerReportBytes = 300;
@@ -119,14 +118,14 @@ PreviousVersionAdd AddFromPreviousVersion(
     result.message = Message::Numbered(ids::kNothingAdded);
     return result;
   }
-  result.message =
-      Message::Numbered(ids::kAddedCount, std::to_string(result.added));
   std::string names;
   for (size_t i = 0; i < std::min(added.size(), kNamesShown); ++i) {
     names += added[i] + "\n";
   }
   if (added.size() > kNamesShown) names += kMore;
   result.names = Cp932ToUtf8(names);
+  result.message = Message::Numbered(
+      ids::kAddedCount, std::to_string(result.added), result.names);
   list.MarkModified();
   return result;
 }
@@ -276,9 +275,9 @@ NameStore NameRegister::Store() {
     if (!WriteFileAtomically(master_path_, text, why)) {
       store.ok = false;
       store.duplicates.clear();
-      store.messages.push_back(Message::Literal(std::string(kMasterFileIs),
-                                                LoadString(ids::kNotSaved))
-                                   .WithDetail(why.message()));
+      store.messages.push_back(
+          Message::Numbered(ids::kMasterFileIs, LoadString(ids::kNotSaved))
+              .WithDetail(why.message()));
       return store;
     }
     store.written = true;

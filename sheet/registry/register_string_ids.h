@@ -18,12 +18,15 @@ inline constexpr int kCannotChoose = 4018;
 inline constexpr int kForceEmptyQuestion = 4020;
 inline constexpr int kNoData = 4028;
 inline constexpr int kUnfitInput = 32791;
+inline constexpr int kMasterFileIs = 9011;  // %1: why it was not saved
+inline constexpr int kColourRange = 9014;
+inline constexpr int kSiltRowMoved = 9016;
 
 inline constexpr int kAll[] = {
     kNothingAdded, kAddedCount,   kDeleteRowQuestion,  kListFull,
     kSameName,     kChooseRow,    kNotSaved,           kBadNumber,
     kPathNotSaved, kCannotChoose, kForceEmptyQuestion, kNoData,
-    kUnfitInput};
+    kUnfitInput,   kMasterFileIs, kColourRange,        kSiltRowMoved};
 
 }  // namespace farn6::register_string
 

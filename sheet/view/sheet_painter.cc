@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/text/common_string_ids.h"
+
 namespace farn6 {
 
 namespace {
@@ -40,7 +42,7 @@ void SheetPainter::SelectFont(int n, double scale) {
   if (!MakeFont(canvas_, f.color, height, f.face)) {
     if (!font_failed_[n - 1]) {
       font_failed_[n - 1] = true;
-      messages_.push_back(Message::Literal(kCantCreateFont));
+      messages_.push_back(Message::Numbered(common_string::kCantCreateFont));
     }
     return;
   }

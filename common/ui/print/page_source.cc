@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/text/common_string_ids.h"
+
 namespace farn6 {
 
 namespace {
@@ -15,12 +17,13 @@ std::optional<Message> PaperTooSmall(PaperMm paper, PaperMm needed) {
       paper.height + kPaperToleranceMm >= needed.height) {
     return std::nullopt;
   }
-  char text[256];
-  std::snprintf(text, sizeof text,
-                "選んだ用紙 (%.0f × %.0f mm) は様式 (%.0f × %.0f mm) より"
-                "小さいため、はみ出す部分は印刷されません。",
-                paper.width, paper.height, needed.width, needed.height);
-  return Message::Literal(text);
+  const auto size = [](PaperMm p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f × %.0f mm", p.width, p.height);
+    return std::string(text);
+  };
+  return Message::Numbered(common_string::kPaperTooSmall, size(paper),
+                           size(needed));
 }
 
 }  // namespace farn6

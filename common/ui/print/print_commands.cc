@@ -15,6 +15,7 @@
 #include "common/draw/qt/pdf_unicode_fix.h"
 #include "common/draw/qt/qpainter_canvas.h"
 #include "common/install/safe_file.h"
+#include "common/text/common_string_ids.h"
 #include "common/text/cp932.h"
 #include "common/ui/command_table.h"
 #include "common/ui/print/page_cursor.h"
@@ -118,7 +119,7 @@ void Print(PrintHost& host, const PageSource& source,
       break;
   }
   if (!PrintPages(printer, source, host.page_cursor(), from, to)) {
-    ShowMessage(host.services(), Message::Literal("印刷できませんでした"),
+    ShowMessage(host.services(), Message::Numbered(common_string::kPrintFailed),
                 MessageIcon::kError);
   }
   if (commands.first_page_after_print) host.page_cursor().SetCurrentPage(1);

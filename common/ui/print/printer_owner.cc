@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/draw/mm_mapping.h"
+#include "common/text/common_string_ids.h"
 
 namespace farn6 {
 
@@ -14,7 +15,7 @@ PrinterPaper PaperFromDeviceUnits(double physical_width, double physical_height,
                                   double dpi_x, double dpi_y) {
   PrinterPaper paper;
   if (dpi_x <= 0 || dpi_y <= 0) {
-    paper.error = Message::Literal("ハードウェア、デバイスエラー");
+    paper.error = Message::Numbered(common_string::kDeviceError);
     return paper;
   }
   paper.width_mm = static_cast<int>(physical_width * kMmPerInch / dpi_x);

@@ -10,6 +10,7 @@
 #include "common/ui/show_messages.h"
 #include "sheet/app/sheet_document.h"
 #include "sheet/app/sheet_installation.h"
+#include "sheet/app/sht_string_ids.h"
 #include "sheet/app/ui/sht_commands.h"
 #include "sheet/entry/ui/entry_commands.h"
 
@@ -64,9 +65,8 @@ namespace {
 void RunJacicSoilNames(EntryHost& host) {
   SheetDocument& document = host.document();
   if (document.boring_log_style == 0) {
-    ShowMessages(
-        host.services(),
-        {Message::Literal("[見出し] 画面でJACIC版タイプを選択して下さい")});
+    ShowMessages(host.services(),
+                 {Message::Numbered(sht_string::kChooseJacicStyle)});
   }
   SheetData& data = document.data;
   SoilNameJacicDlg dialog(

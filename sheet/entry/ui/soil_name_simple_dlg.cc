@@ -9,6 +9,7 @@
 #include "common/ui/show_messages.h"
 #include "sheet/app/sheet_document.h"
 #include "sheet/app/sheet_installation.h"
+#include "sheet/app/sht_string_ids.h"
 #include "sheet/app/ui/sht_commands.h"
 #include "sheet/entry/ui/entry_commands.h"
 
@@ -49,9 +50,8 @@ namespace {
 void RunSimpleSoilNames(EntryHost& host) {
   SheetDocument& document = host.document();
   if (document.boring_log_style == 1) {
-    ShowMessages(
-        host.services(),
-        {Message::Literal("[見出し] 画面でシンプル版を選択して下さい")});
+    ShowMessages(host.services(),
+                 {Message::Numbered(sht_string::kChooseSimpleStyle)});
   }
   SheetInstallation& installation = host.installation();
   SimpleSoilNameList names =

@@ -168,12 +168,7 @@ void NameRegisterDlg::AddPrevious() {
   if (list_->EditActive()) list_->EndEdit();
   const PreviousVersionAdd add = register_.AddPrevious();
   if (!add.found) return;
-  // 804 carries the added names as its "%2".
-  std::string text = MessageText(add.message);
-  if (const size_t at = text.find("%2"); at != std::string::npos) {
-    text.replace(at, 2, add.names);
-  }
-  services().Message(Utf8ToCp932(text), Buttons::kOk,
+  services().Message(Utf8ToCp932(MessageText(add.message)), Buttons::kOk,
                      MessageIcon::kInformation);
   if (add.list_full) {
     ShowMessages(services(), {Message::Numbered(register_string::kListFull)});

@@ -41,6 +41,9 @@ TEST(StringTableTest, ArgumentReplacesEveryPlaceholder) {
   EXPECT_EQ(FormatMessage("%1 and %1", "a"), "a and a");
   // An argument that itself holds "%1" is not expanded again.
   EXPECT_EQ(FormatMessage("<%1>", "%1"), "<%1>");
+  // A second argument, which a message without one leaves empty.
+  EXPECT_EQ(FormatMessage("%1 から %2 まで", "0", "500"), "0 から 500 まで");
+  EXPECT_EQ(FormatMessage("[%2|%1|%3]", "a"), "[|a|%3]");
   // The document template string splits into its seven fields.
   const std::string& tmpl = LoadString(128);
   EXPECT_EQ(std::count(tmpl.begin(), tmpl.end(), '\n'), 6);

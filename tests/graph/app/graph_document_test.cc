@@ -84,11 +84,11 @@ TEST_F(GraphDocumentTest, RefusedFilesNeverBecomeTheDocument) {
   struct Case {
     fs::path path;
     bool framework;
-    int id;  // 0: the literal of the soil chart
+    int id;
   } cases[] = {
-      {Docs() / "notes.gfd", false, 0},
-      {Docs() / "notes.gfd", true, 0},
-      {Docs() / "long.gfs", false, 0},
+      {Docs() / "notes.gfd", false, grf_string::kNotAGraphFile},
+      {Docs() / "notes.gfd", true, grf_string::kNotAGraphFile},
+      {Docs() / "long.gfs", false, grf_string::kNotAGraphFile},
       {Docs() / "missing.gfd", false, grf_string::kFileNotFound},
       {Docs() / "missing.gfd", true, grf_string::kFileNotFound},
       {Docs(), false, grf_string::kFileNotFound},
@@ -99,9 +99,6 @@ TEST_F(GraphDocumentTest, RefusedFilesNeverBecomeTheDocument) {
     EXPECT_FALSE(r.ok) << c.path;
     ASSERT_EQ(r.messages.size(), 1u) << c.path;
     EXPECT_EQ(r.messages[0].id, c.id) << c.path;
-    if (c.id == 0) {
-      EXPECT_EQ(r.messages[0].text, "土性図データファイルではありません\n");
-    }
     EXPECT_EQ(doc_.path, good);
     EXPECT_EQ(doc_.kind, ChartKind::kSoilChart);
     EXPECT_EQ(doc_.tables.soil, soil);
@@ -183,7 +180,7 @@ TEST_F(GraphDocumentTest, SaveFailureKeepsTheOldFileAndPath) {
   const GraphDocumentResult r = doc_.SaveAs(target / "x.gfd");
   EXPECT_FALSE(r.ok);
   ASSERT_EQ(r.messages.size(), 1u);
-  EXPECT_EQ(r.messages[0].text, "保存できませんでした");
+  EXPECT_EQ(r.messages[0].id, grf_string::kSaveFailed);
   EXPECT_TRUE(doc_.path.empty());
   EXPECT_TRUE(fs::is_directory(target / "x.gfd"));
 }

@@ -4,6 +4,7 @@
 
 #include "common/draw/primitives.h"
 #include "common/draw/recording_canvas.h"
+#include "common/text/common_string_ids.h"
 #include "graph/draw/chart_clip.h"
 #include "graph/draw/chart_setup.h"
 
@@ -132,7 +133,8 @@ TEST(ChartSetupTest, AFontThatCannotBeMadeIsReportedAndTheOldOneStays) {
   options.font = {"broken", 10.5, 0};
   const ChartFrame f = PrepareChart(canvas, options, messages);
   EXPECT_FALSE(f.font_made);
-  EXPECT_EQ(messages, (Messages{Message::Literal(kCantCreateFont)}));
+  EXPECT_EQ(messages,
+            (Messages{Message::Numbered(common_string::kCantCreateFont)}));
   EXPECT_EQ(canvas.current_font().face, "old");
   // The layout still measures with the size asked for.
   EXPECT_EQ(f.char_height, 87);

@@ -25,7 +25,7 @@ TEST(HistogramClassesTest, BoundariesFromTheScale) {
   } cases[] = {
       {{"0", "10", "2"}, {0, 2, 4, 6, 8, 10}, {}},
       {{"0", "10", "3"}, {0, 3, 6, 9, 10}, {}},
-      {{"0", "100", "1"}, {}, {Message::Literal("分割数が異常です")}},
+      {{"0", "100", "1"}, {}, {Message::Numbered(grf_string::kTooManyClasses)}},
       {{"5", "5", "1"}, {5}, {}},
       {{"a", "10", "1"}, {}, {Message::Numbered(grf_string::kScaleInvalid)}},
       {{"10", "0", "1"}, {}, {Message::Numbered(grf_string::kScaleInvalid)}},

@@ -350,7 +350,7 @@ TEST(SoilChartPageTest, FontThatCannotBeMadeIsReported) {
   fx.canvas.refused_faces = {"F3"};
   const Messages messages = fx.Draw();
   ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages[0].text, kCantCreateFont);
+  EXPECT_EQ(messages[0].id, common_string::kCantCreateFont);
 }
 
 }  // namespace
