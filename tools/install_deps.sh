@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont fonts-ipaexfont fontconfig
   poppler-utils qpdf libqpdf-dev zlib1g-dev
+  libxml2-dev libxml2-utils
   clang libclang-rt-14-dev
 )
 missing=()
