@@ -64,10 +64,15 @@ TEST(IncludeRulesTest, EachFolderIncludesOnlyWhatItMay) {
   const Rule rules[] = {
       {"common", "sheet/", {}},
       {"common", "graph/", {}},
-      {"graph", "sheet/", {"sheet/model/", "sheet/registry/"}},
+      {"graph",
+       "sheet/",
+       {"sheet/model/", "sheet/registry/", "sheet/delivery/"}},
       // What the graph program links must not drag in the sheet program.
       {"sheet/model", "sheet/", {"sheet/model/"}},
       {"sheet/registry", "sheet/", {"sheet/model/", "sheet/registry/"}, "ui"},
+      {"sheet/delivery",
+       "sheet/",
+       {"sheet/model/", "sheet/registry/", "sheet/delivery/"}},
   };
   for (const Rule& rule : rules) {
     const std::vector<std::string> offenders = Offenders(rule);
