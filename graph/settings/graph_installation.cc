@@ -1,8 +1,8 @@
-#include "graph/app/graph_installation.h"
+#include "graph/settings/graph_installation.h"
 
 #include "common/text/records.h"
-#include "graph/app/grf_string_ids.h"
 #include "graph/gather/gather_soil_chart.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/soilchart/soil_name_analysis.h"
 
 namespace farn6 {

@@ -3,8 +3,8 @@
 // folder itself. Loaded at the first document update of a run and again,
 // forced, after set-up; saved by the settings dialogs. Nothing here shows
 // anything: results carry Messages.
-#ifndef FARN6_GRAPH_APP_GRAPH_INSTALLATION_H_
-#define FARN6_GRAPH_APP_GRAPH_INSTALLATION_H_
+#ifndef FARN6_GRAPH_SETTINGS_GRAPH_INSTALLATION_H_
+#define FARN6_GRAPH_SETTINGS_GRAPH_INSTALLATION_H_
 
 #include <array>
 #include <filesystem>
@@ -13,7 +13,7 @@
 #include "common/install/install_context.h"
 #include "common/install/setup.h"
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"
 #include "graph/soilchart/boring_column.h"
@@ -91,4 +91,4 @@ inline constexpr std::string_view kGraphHelpFile = "Help2.txt";
 
 }  // namespace farn6
 
-#endif  // FARN6_GRAPH_APP_GRAPH_INSTALLATION_H_
+#endif  // FARN6_GRAPH_SETTINGS_GRAPH_INSTALLATION_H_

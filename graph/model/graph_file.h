@@ -2,8 +2,8 @@
 // the histogram (.gfh). CP932 text, CR LF line ends, a magic first line,
 // sections opened by "$$" lines, and at the end the chart's gathered data
 // line for line, so a document draws again without its data sheets.
-#ifndef FARN6_GRAPH_APP_GRAPH_FILE_H_
-#define FARN6_GRAPH_APP_GRAPH_FILE_H_
+#ifndef FARN6_GRAPH_MODEL_GRAPH_FILE_H_
+#define FARN6_GRAPH_MODEL_GRAPH_FILE_H_
 
 #include <filesystem>
 #include <optional>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 
 namespace farn6 {
 
@@ -68,4 +68,4 @@ std::string_view NotAGraphDocumentText(ChartKind current);
 
 }  // namespace farn6
 
-#endif  // FARN6_GRAPH_APP_GRAPH_FILE_H_
+#endif  // FARN6_GRAPH_MODEL_GRAPH_FILE_H_

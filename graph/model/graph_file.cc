@@ -1,4 +1,4 @@
-#include "graph/app/graph_file.h"
+#include "graph/model/graph_file.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,7 +8,7 @@
 #include "common/text/csv_codec.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 
 namespace farn6 {
 

@@ -2,8 +2,8 @@
 // row 0, where each chart keeps its all-data values beside the list. The
 // row-0 cells are named here only, so the gathering, the dialogs and the
 // drawing agree on them in one place.
-#ifndef FARN6_GRAPH_APP_PLOT_FILE_FIELDS_H_
-#define FARN6_GRAPH_APP_PLOT_FILE_FIELDS_H_
+#ifndef FARN6_GRAPH_MODEL_PLOT_FILE_FIELDS_H_
+#define FARN6_GRAPH_MODEL_PLOT_FILE_FIELDS_H_
 
 namespace farn6 {
 
@@ -76,4 +76,4 @@ inline constexpr int kDeviation = 16;
 
 }  // namespace farn6
 
-#endif  // FARN6_GRAPH_APP_PLOT_FILE_FIELDS_H_
+#endif  // FARN6_GRAPH_MODEL_PLOT_FILE_FIELDS_H_

@@ -1,7 +1,7 @@
 // String ids the graph program reads besides the common ones; a test checks
 // each is in its string table.
-#ifndef FARN6_GRAPH_APP_GRF_STRING_IDS_H_
-#define FARN6_GRAPH_APP_GRF_STRING_IDS_H_
+#ifndef FARN6_GRAPH_MODEL_GRF_STRING_IDS_H_
+#define FARN6_GRAPH_MODEL_GRF_STRING_IDS_H_
 
 namespace farn6::grf_string {
 
@@ -47,4 +47,4 @@ inline constexpr int kAll[] = {kSaveFailed,         kScaleInvalid,
 
 }  // namespace farn6::grf_string
 
-#endif  // FARN6_GRAPH_APP_GRF_STRING_IDS_H_
+#endif  // FARN6_GRAPH_MODEL_GRF_STRING_IDS_H_

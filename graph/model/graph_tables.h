@@ -1,8 +1,8 @@
 // The tables the three chart kinds keep and their documents carry: CP932
 // texts, rows and fields numbered from 1, and the gathered data of each
 // chart as the lines of its data block (held here instead of in a work file).
-#ifndef FARN6_GRAPH_APP_GRAPH_TABLES_H_
-#define FARN6_GRAPH_APP_GRAPH_TABLES_H_
+#ifndef FARN6_GRAPH_MODEL_GRAPH_TABLES_H_
+#define FARN6_GRAPH_MODEL_GRAPH_TABLES_H_
 
 #include <array>
 #include <string>
@@ -128,4 +128,4 @@ struct GraphTables {
 
 }  // namespace farn6
 
-#endif  // FARN6_GRAPH_APP_GRAPH_TABLES_H_
+#endif  // FARN6_GRAPH_MODEL_GRAPH_TABLES_H_
