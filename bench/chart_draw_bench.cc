@@ -8,12 +8,12 @@
 #include <string>
 
 #include "common/draw/recording_canvas.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/draw/chart_mapping.h"
 #include "graph/draw/composition_bar.h"
 #include "graph/draw/plot_symbols.h"
 #include "graph/histogram/histogram_layout.h"
 #include "graph/histogram/histogram_page.h"
+#include "graph/model/plot_file_fields.h"
 #include "graph/scatter/scatter_layout.h"
 #include "graph/scatter/scatter_page.h"
 

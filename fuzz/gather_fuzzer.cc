@@ -7,12 +7,12 @@
 #include "common/text/csv_codec.h"
 #include "common/text/line_reader.h"
 #include "fuzz/fuzz_support.h"
-#include "graph/app/graph_file.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/gather/file_list.h"
 #include "graph/gather/gather_histogram.h"
 #include "graph/gather/gather_scatter.h"
 #include "graph/gather/gather_soil_chart.h"
+#include "graph/model/graph_file.h"
+#include "graph/model/plot_file_fields.h"
 #include "graph/soilchart/soil_chart_items.h"
 
 namespace farn6 {

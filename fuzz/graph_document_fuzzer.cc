@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "graph/app/graph_file.h"
+#include "graph/model/graph_file.h"
 
 namespace farn6 {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/text/records.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/gather/file_list.h"
 #include "graph/gather/nvalue_conversion.h"
 #include "graph/histogram/histogram_classes.h"
 #include "graph/histogram/histogram_layout.h"
+#include "graph/model/plot_file_fields.h"
 #include "graph/scatter/scatter_fit.h"
 #include "graph/scatter/scatter_layout.h"
 

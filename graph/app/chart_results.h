@@ -6,7 +6,7 @@
 #define FARN6_GRAPH_APP_CHART_RESULTS_H_
 
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/settings/graph_settings.h"
 
 namespace farn6 {

@@ -10,11 +10,11 @@
 #include "common/text/records.h"
 #include "graph/app/chart_results.h"
 #include "graph/app/graph_page.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/gather/file_list.h"
 #include "graph/gather/regather.h"
 #include "graph/histogram/histogram_classes.h"
 #include "graph/histogram/histogram_layout.h"
+#include "graph/model/plot_file_fields.h"
 #include "graph/scatter/scatter_layout.h"
 
 namespace farn6 {

@@ -4,7 +4,7 @@
 
 #include "common/install/safe_file.h"
 #include "common/text/ascii.h"
-#include "graph/app/graph_file.h"
+#include "graph/model/graph_file.h"
 
 namespace farn6 {
 

@@ -13,7 +13,7 @@
 
 #include "common/install/install_context.h"
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 
 namespace farn6 {
 

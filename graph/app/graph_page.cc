@@ -55,16 +55,6 @@ int GraphPageCount(const GraphTables& tables, ChartKind kind) {
   return ComputeSoilChartPaging(tables.soil).page_count;
 }
 
-ChartFontOption ChartFont(const GraphFonts& fonts, int font_number) {
-  const FontSetting& font = fonts[font_number - 1];
-  return {font.face, font.size, font.color};
-}
-
-ChartMargins PageMargins(const GraphSettings& settings) {
-  return {static_cast<double>(settings.left_margin),
-          static_cast<double>(settings.top_margin)};
-}
-
 Messages DrawGraphPage(Canvas& canvas, const GraphPageInputs& in) {
   Messages messages;
   const ChartMargins margins = PageMargins(in.settings);

@@ -8,8 +8,9 @@
 #include "common/draw/canvas.h"
 #include "common/page/page_footer.h"
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
 #include "graph/draw/chart_setup.h"
+#include "graph/model/graph_tables.h"
+#include "graph/settings/chart_page_options.h"
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"
 #include "graph/soilchart/boring_column.h"
@@ -26,9 +27,6 @@ double FooterReferenceY(const GraphTables& tables, ChartKind kind);
 // Pages of the chart shown: the soil chart pages by depth, the scatter plot
 // and the histogram are one page.
 int GraphPageCount(const GraphTables& tables, ChartKind kind);
-
-ChartFontOption ChartFont(const GraphFonts& fonts, int font_number);
-ChartMargins PageMargins(const GraphSettings& settings);
 
 struct GraphPageInputs {
   const GraphTables& tables;

@@ -5,8 +5,8 @@
 #include "common/text/cp932.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
-#include "graph/app/grf_string_ids.h"
 #include "graph/gather/file_list.h"
+#include "graph/model/grf_string_ids.h"
 #include "sheet/model/shw_file.h"
 
 namespace farn6 {

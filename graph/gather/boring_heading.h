@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
 #include "graph/gather/gather_result.h"
+#include "graph/model/graph_tables.h"
 #include "sheet/model/sheet_data.h"
 
 namespace farn6 {

@@ -6,8 +6,8 @@
 #include "common/text/cp932.h"
 #include "common/text/cp932_chars.h"
 #include "common/text/line_reader.h"
-#include "graph/app/grf_string_ids.h"
-#include "graph/app/plot_file_fields.h"
+#include "graph/model/grf_string_ids.h"
+#include "graph/model/plot_file_fields.h"
 #include "sheet/model/shw_file.h"
 
 namespace farn6 {

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
-#include "graph/app/plot_file_fields.h"
+#include "graph/model/graph_tables.h"
+#include "graph/model/plot_file_fields.h"
 #include "sheet/model/sheet_data.h"
 
 namespace farn6 {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/text/cp932.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/gather/file_list.h"
+#include "graph/model/plot_file_fields.h"
 
 namespace farn6 {
 

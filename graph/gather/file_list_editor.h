@@ -10,8 +10,8 @@
 
 #include "common/rowlist/row_list_model.h"
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
 #include "graph/gather/search_condition.h"
+#include "graph/model/graph_tables.h"
 
 namespace farn6 {
 

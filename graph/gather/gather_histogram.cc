@@ -1,10 +1,10 @@
 #include "graph/gather/gather_histogram.h"
 
-#include "graph/app/grf_string_ids.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/gather/file_list.h"
 #include "graph/gather/plot_gathering.h"
 #include "graph/gather/variable_catalogue.h"
+#include "graph/model/grf_string_ids.h"
+#include "graph/model/plot_file_fields.h"
 
 namespace farn6 {
 

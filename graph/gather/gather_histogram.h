@@ -3,8 +3,8 @@
 #ifndef FARN6_GRAPH_GATHER_GATHER_HISTOGRAM_H_
 #define FARN6_GRAPH_GATHER_GATHER_HISTOGRAM_H_
 
-#include "graph/app/graph_tables.h"
 #include "graph/gather/gather_result.h"
+#include "graph/model/graph_tables.h"
 
 namespace farn6 {
 

@@ -4,7 +4,7 @@
 
 #include "common/text/cp932.h"
 #include "common/text/line_reader.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 
 namespace farn6 {
 

@@ -8,11 +8,11 @@
 #include "common/text/csv_codec.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
-#include "graph/app/grf_string_ids.h"
 #include "graph/gather/file_list.h"
 #include "graph/gather/nvalue_conversion.h"
 #include "graph/gather/sample_rows.h"
 #include "graph/gather/variable_catalogue.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/soilchart/soil_chart_items.h"
 #include "sheet/model/shw_file.h"
 
@@ -130,8 +130,7 @@ SoilChartGathering GatherSoilChart(SoilChartTables& soil,
   SoilChartGathering result;
   const SearchCondition condition = SoilChartCondition(soil);
   const std::optional<int> key = ConditionKey(condition.key);
-  const bool by_elevation =
-      soil.Setting(soil_line::kSampleElevations) == "1";
+  const bool by_elevation = soil.Setting(soil_line::kSampleElevations) == "1";
 
   std::vector<std::string> data;
   int block = 0;

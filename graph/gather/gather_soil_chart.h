@@ -7,9 +7,9 @@
 #include <array>
 
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
 #include "graph/gather/gather_result.h"
 #include "graph/gather/search_condition.h"
+#include "graph/model/graph_tables.h"
 
 namespace farn6 {
 

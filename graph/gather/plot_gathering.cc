@@ -5,12 +5,12 @@
 
 #include "common/text/csv_codec.h"
 #include "common/text/records.h"
-#include "graph/app/grf_string_ids.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/gather/file_list.h"
 #include "graph/gather/sample_rows.h"
 #include "graph/gather/search_condition.h"
 #include "graph/gather/variable_catalogue.h"
+#include "graph/model/grf_string_ids.h"
+#include "graph/model/plot_file_fields.h"
 
 namespace farn6 {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
 #include "graph/gather/gather_result.h"
+#include "graph/model/graph_tables.h"
 
 namespace farn6 {
 

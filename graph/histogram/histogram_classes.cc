@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/text/records.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 
 namespace farn6 {
 

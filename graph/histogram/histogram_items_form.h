@@ -7,8 +7,8 @@
 
 #include <map>
 
-#include "graph/app/graph_tables.h"
 #include "graph/gather/variable_catalogue.h"
+#include "graph/model/graph_tables.h"
 #include "graph/scatter/plot_items_form.h"
 
 namespace farn6 {

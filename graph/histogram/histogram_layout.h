@@ -5,7 +5,7 @@
 #ifndef FARN6_GRAPH_HISTOGRAM_HISTOGRAM_LAYOUT_H_
 #define FARN6_GRAPH_HISTOGRAM_HISTOGRAM_LAYOUT_H_
 
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/scatter/scatter_layout.h"
 
 namespace farn6 {

@@ -5,12 +5,12 @@
 #include <cstdio>
 
 #include "common/text/records.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/draw/chart_clip.h"
 #include "graph/draw/linear_map.h"
 #include "graph/draw/scale_axis.h"
 #include "graph/histogram/histogram_classes.h"
 #include "graph/histogram/histogram_layout.h"
+#include "graph/model/plot_file_fields.h"
 #include "graph/scatter/scatter_page.h"
 
 namespace farn6 {

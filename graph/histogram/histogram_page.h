@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/draw/canvas.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/scatter/plot_page_parts.h"
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"

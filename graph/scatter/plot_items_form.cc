@@ -6,8 +6,8 @@
 #include "common/text/cp932_chars.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
-#include "graph/app/graph_file.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/graph_file.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/scatter/scatter_layout.h"
 #include "sheet/registry/master_files.h"
 

@@ -15,8 +15,8 @@
 
 #include "common/rowlist/row_list_model.h"
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
 #include "graph/gather/variable_catalogue.h"
+#include "graph/model/graph_tables.h"
 #include "graph/settings/chart_style_form.h"
 
 namespace farn6 {

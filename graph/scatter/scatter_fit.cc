@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "common/text/records.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 
 namespace farn6 {
 

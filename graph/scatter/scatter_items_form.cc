@@ -1,7 +1,7 @@
 #include "graph/scatter/scatter_items_form.h"
 
 #include "common/text/records.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/scatter/scatter_layout.h"
 
 namespace farn6 {

@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
 #include "graph/gather/variable_catalogue.h"
+#include "graph/model/graph_tables.h"
 #include "graph/scatter/plot_items_form.h"
 
 namespace farn6 {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 
 namespace farn6 {
 

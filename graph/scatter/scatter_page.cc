@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "common/text/records.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/draw/chart_clip.h"
 #include "graph/draw/plot_symbols.h"
+#include "graph/model/plot_file_fields.h"
 #include "graph/scatter/scatter_fit.h"
 #include "graph/scatter/scatter_layout.h"
 

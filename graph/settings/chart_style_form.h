@@ -15,7 +15,7 @@
 
 #include "common/color.h"
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/settings/graph_settings.h"
 
 namespace farn6 {

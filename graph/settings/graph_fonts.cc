@@ -8,7 +8,7 @@
 #include "common/text/cp932_chars.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/settings/graph_settings.h"
 
 namespace farn6 {

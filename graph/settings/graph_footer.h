@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/page/page_footer.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 
 namespace farn6 {
 

@@ -1,7 +1,7 @@
 #include "graph/settings/margin_form.h"
 
 #include "common/text/records.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 
 namespace farn6 {
 

@@ -8,7 +8,7 @@
 
 #include "common/color.h"
 #include "common/draw/primitives.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/settings/graph_settings.h"
 
 namespace farn6 {

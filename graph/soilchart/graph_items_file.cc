@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/text/line_reader.h"
-#include "graph/app/graph_file.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/graph_file.h"
+#include "graph/model/grf_string_ids.h"
 
 namespace farn6 {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 
 namespace farn6 {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/settings/chart_style_form.h"
 
 namespace farn6 {

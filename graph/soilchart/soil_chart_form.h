@@ -6,8 +6,8 @@
 
 #include "common/draw/canvas.h"
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
 #include "graph/draw/chart_setup.h"
+#include "graph/model/graph_tables.h"
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"
 #include "graph/soilchart/soil_chart_layout.h"

@@ -5,8 +5,8 @@
 
 #include "common/draw/canvas.h"
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
 #include "graph/draw/chart_mapping.h"
+#include "graph/model/graph_tables.h"
 #include "graph/settings/graph_fonts.h"
 
 namespace farn6 {

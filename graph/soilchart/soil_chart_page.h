@@ -8,7 +8,7 @@
 
 #include "common/draw/canvas.h"
 #include "common/text/message.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"
 #include "graph/soilchart/boring_column.h"

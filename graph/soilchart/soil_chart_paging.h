@@ -4,7 +4,7 @@
 #ifndef FARN6_GRAPH_SOILCHART_SOIL_CHART_PAGING_H_
 #define FARN6_GRAPH_SOILCHART_SOIL_CHART_PAGING_H_
 
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 
 namespace farn6 {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "common/draw/primitives.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/settings/graph_settings.h"
 #include "graph/soilchart/soil_chart_layout.h"
 #include "sheet/model/sheet_data.h"

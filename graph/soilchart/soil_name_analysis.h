@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "sheet/registry/master_files.h"
 
 namespace farn6 {

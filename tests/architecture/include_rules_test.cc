@@ -64,10 +64,19 @@ TEST(IncludeRulesTest, EachFolderIncludesOnlyWhatItMay) {
   const Rule rules[] = {
       {"common", "sheet/", {}},
       {"common", "graph/", {}},
-      {"graph", "sheet/", {"sheet/model/", "sheet/registry/"}},
+      {"graph",
+       "sheet/",
+       {"sheet/model/", "sheet/registry/", "sheet/delivery/"}},
+      // The composition root depends on the chart modules, never the reverse;
+      // what they all read is the model.
+      {"graph/model", "graph/", {"graph/model/"}},
+      {"graph/model", "sheet/", {"sheet/model/"}},
       // What the graph program links must not drag in the sheet program.
       {"sheet/model", "sheet/", {"sheet/model/"}},
       {"sheet/registry", "sheet/", {"sheet/model/", "sheet/registry/"}, "ui"},
+      {"sheet/delivery",
+       "sheet/",
+       {"sheet/model/", "sheet/registry/", "sheet/delivery/"}},
   };
   for (const Rule& rule : rules) {
     const std::vector<std::string> offenders = Offenders(rule);
@@ -77,6 +86,24 @@ TEST(IncludeRulesTest, EachFolderIncludesOnlyWhatItMay) {
         << rule.folder << " includes " << rule.forbidden << ":\n"
         << all;
   }
+}
+
+// Every graph module, present or future, but the composition root itself.
+TEST(IncludeRulesTest, NoGraphModuleIncludesTheCompositionRoot) {
+  const fs::path graph = testing::SourceDir() / "graph";
+  int modules = 0;
+  for (const auto& entry : fs::directory_iterator(graph)) {
+    if (!entry.is_directory() || entry.path().filename() == "app") continue;
+    ++modules;
+    const std::string folder = "graph/" + entry.path().filename().string();
+    const std::vector<std::string> offenders =
+        Offenders({folder.c_str(), "graph/app/", {}});
+    std::string all;
+    for (const std::string& o : offenders) all += o + "\n";
+    EXPECT_TRUE(offenders.empty()) << folder << " includes graph/app/:\n"
+                                   << all;
+  }
+  EXPECT_GE(modules, 7);  // model, draw, gather and the rest were found
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "common/text/cp932.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
-#include "graph/app/graph_file.h"
+#include "graph/model/graph_file.h"
 #include "graph/settings/graph_font_rows.h"
 #include "graph/settings/graph_settings.h"
 #include "sheet/app/convert.h"
@@ -393,9 +393,8 @@ TEST(ShippedFilesTest, GraphSettingsAreTheStandardStyles) {
   ASSERT_TRUE(LoadGraphSettings(sys2, s).empty());
   EXPECT_EQ(FormatGraphSettings(s), ReadWholeFile(sys2));
   for (int width : {s.soil_symbol_width, s.scatter_symbol_width,
-                    s.soil_polyline_width, s.histogram_bar_width,
-                    s.grid5_width, s.scatter_grid2_width,
-                    s.histogram_grid2_width})
+                    s.soil_polyline_width, s.histogram_bar_width, s.grid5_width,
+                    s.scatter_grid2_width, s.histogram_grid2_width})
     EXPECT_GE(width, 1);
   EXPECT_EQ(s.scatter_coefficient_decimals, 4);
   EXPECT_EQ(s.scatter_correlation_decimals, 4);

@@ -1,8 +1,8 @@
 #include "graph/app/ui/graph_page_source.h"
 
 #include "common/draw/qt/qpainter_canvas.h"
-#include "graph/app/graph_installation.h"
 #include "graph/app/graph_page.h"
+#include "graph/settings/graph_installation.h"
 
 namespace farn6 {
 

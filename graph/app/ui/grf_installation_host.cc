@@ -2,10 +2,10 @@
 
 #include "common/ui/main_window_base.h"
 #include "graph/app/graph_document.h"
-#include "graph/app/graph_installation.h"
-#include "graph/app/grf_string_ids.h"
 #include "graph/app/ui/grf_commands.h"
 #include "graph/app/ui/grf_main_window.h"
+#include "graph/model/grf_string_ids.h"
+#include "graph/settings/graph_installation.h"
 
 namespace farn6 {
 

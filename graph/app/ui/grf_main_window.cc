@@ -10,9 +10,9 @@
 #include "common/ui/show_messages.h"
 #include "graph/app/chart_results.h"
 #include "graph/app/graph_page.h"
-#include "graph/app/grf_string_ids.h"
 #include "graph/app/ui/grf_commands.h"
 #include "graph/gather/regather.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/soilchart/graph_items_file.h"
 
 namespace farn6 {

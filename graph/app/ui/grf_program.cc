@@ -6,8 +6,8 @@
 #include "common/ui/print/export_command.h"
 #include "common/ui/print/printer_owner.h"
 #include "graph/app/graph_document.h"
-#include "graph/app/graph_installation.h"
 #include "graph/app/ui/graph_page_source.h"
+#include "graph/settings/graph_installation.h"
 
 namespace farn6 {
 

@@ -11,8 +11,8 @@
 #include "common/text/string_table.h"
 #include "graph/app/graph_command_line.h"
 #include "graph/app/graph_document.h"
-#include "graph/app/graph_installation.h"
 #include "graph/app/ui/grf_program.h"
+#include "graph/settings/graph_installation.h"
 #include "resources/grf_strings.h"
 
 #ifndef FARN6_VERSION

@@ -6,14 +6,14 @@
 #include "common/ui/command_table.h"
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
-#include "graph/app/grf_string_ids.h"
-#include "graph/app/ui/grf_commands.h"
 #include "graph/gather/gather_histogram.h"
 #include "graph/gather/gather_scatter.h"
 #include "graph/gather/gather_soil_chart.h"
 #include "graph/gather/ui/chart_data_host.h"
 #include "graph/gather/ui/chart_files_dlg.h"
 #include "graph/gather/variable_catalogue.h"
+#include "graph/model/grf_command_ids.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/settings/graph_settings.h"
 
 namespace farn6 {

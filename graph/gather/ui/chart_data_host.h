@@ -6,7 +6,7 @@
 #ifndef FARN6_GRAPH_GATHER_UI_CHART_DATA_HOST_H_
 #define FARN6_GRAPH_GATHER_UI_CHART_DATA_HOST_H_
 
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 
 class QWidget;
 

@@ -19,13 +19,13 @@
 #include "common/ui/dialogs/row_list_widget.h"
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
-#include "graph/app/grf_string_ids.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/gather/boring_heading.h"
 #include "graph/gather/file_list.h"
 #include "graph/gather/gather_soil_chart.h"
 #include "graph/gather/search_condition.h"
 #include "graph/gather/ui/condition_dlg.h"
+#include "graph/model/grf_string_ids.h"
+#include "graph/model/plot_file_fields.h"
 
 namespace farn6 {
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "common/ui/id_dialog.h"
-#include "graph/app/graph_tables.h"
 #include "graph/gather/file_list_editor.h"
 #include "graph/gather/gather_result.h"
 #include "graph/gather/variable_catalogue.h"
+#include "graph/model/graph_tables.h"
 
 namespace farn6 {
 

@@ -5,8 +5,8 @@
 #ifndef FARN6_GRAPH_SCATTER_UI_PLOT_ITEMS_COMMANDS_H_
 #define FARN6_GRAPH_SCATTER_UI_PLOT_ITEMS_COMMANDS_H_
 
-#include "graph/app/graph_installation.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
+#include "graph/settings/graph_installation.h"
 
 class QWidget;
 

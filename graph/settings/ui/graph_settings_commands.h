@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/ui/dialogs/page_footer_dlg.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/settings/ui/graph_settings_host.h"
 
 namespace farn6 {

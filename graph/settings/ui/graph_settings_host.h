@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/install/install_location.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"
 

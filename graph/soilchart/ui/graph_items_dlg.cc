@@ -23,7 +23,7 @@
 #include "common/ui/dialogs/row_list_widget.h"
 #include "common/ui/services.h"
 #include "common/ui/show_messages.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/scatter/plot_items_form.h"
 #include "graph/soilchart/graph_items_file.h"
 

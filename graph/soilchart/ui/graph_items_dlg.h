@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/ui/id_dialog.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/soilchart/graph_items_form.h"
 
 namespace farn6 {

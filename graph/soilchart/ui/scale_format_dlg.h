@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/ui/id_dialog.h"
-#include "graph/app/graph_tables.h"
+#include "graph/model/graph_tables.h"
 #include "graph/soilchart/scale_format_form.h"
 
 namespace farn6 {

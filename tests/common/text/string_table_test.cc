@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/text/common_string_ids.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 #include "resources/grf_strings.h"
 #include "resources/sht_strings.h"
 #include "sheet/app/sht_string_ids.h"

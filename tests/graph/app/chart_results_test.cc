@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "graph/app/grf_string_ids.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/histogram/histogram_layout.h"
+#include "graph/model/grf_string_ids.h"
+#include "graph/model/plot_file_fields.h"
 #include "graph/scatter/scatter_layout.h"
 
 namespace farn6 {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "graph/app/graph_file.h"
+#include "graph/model/graph_file.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "graph/app/graph_file.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/graph_file.h"
+#include "graph/model/grf_string_ids.h"
 #include "tests/common/install/scoped_env.h"
 #include "tests/support/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "graph/app/graph_file.h"
+#include "graph/model/graph_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/text/line_reader.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {

@@ -1,4 +1,4 @@
-#include "graph/app/graph_installation.h"
+#include "graph/settings/graph_installation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/install/install_location.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 #include "tests/common/install/scoped_env.h"
 #include "tests/support/test_support.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/text/common_string_ids.h"
-#include "graph/app/grf_string_ids.h"
-#include "graph/app/plot_file_fields.h"
+#include "graph/model/grf_string_ids.h"
+#include "graph/model/plot_file_fields.h"
 #include "tests/graph/gather/gather_fixture.h"
 #include "tests/support/test_support.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "graph/app/grf_string_ids.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/gather/file_list.h"
+#include "graph/model/grf_string_ids.h"
+#include "graph/model/plot_file_fields.h"
 #include "tests/graph/gather/gather_fixture.h"
 
 namespace farn6 {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "graph/app/grf_string_ids.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/gather/file_list.h"
 #include "graph/gather/search_condition.h"
+#include "graph/model/grf_string_ids.h"
+#include "graph/model/plot_file_fields.h"
 #include "tests/graph/gather/gather_fixture.h"
 #include "tests/support/test_support.h"
 

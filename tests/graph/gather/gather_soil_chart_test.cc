@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "graph/app/grf_string_ids.h"
 #include "graph/gather/file_list.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/soilchart/soil_chart_items.h"
 #include "tests/graph/gather/gather_fixture.h"
 #include "tests/support/test_support.h"

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "graph/app/grf_string_ids.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/gather/file_list.h"
 #include "graph/gather/gather_histogram.h"
 #include "graph/gather/gather_scatter.h"
 #include "graph/gather/gather_soil_chart.h"
+#include "graph/model/grf_string_ids.h"
+#include "graph/model/plot_file_fields.h"
 #include "graph/soilchart/soil_chart_items.h"
 #include "tests/support/test_support.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 
 namespace farn6 {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/draw/recording_canvas.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/draw/chart_mapping.h"
 #include "graph/histogram/histogram_layout.h"
+#include "graph/model/plot_file_fields.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {

@@ -11,9 +11,9 @@
 
 #include "common/draw/bmp_file.h"
 #include "common/draw/raster_canvas.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/histogram/histogram_layout.h"
 #include "graph/histogram/histogram_page.h"
+#include "graph/model/plot_file_fields.h"
 #include "graph/scatter/scatter_layout.h"
 #include "graph/scatter/scatter_page.h"
 #include "tests/support/test_support.h"

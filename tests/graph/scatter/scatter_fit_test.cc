@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/text/cp932.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 #include "tests/support/norris_data.h"
 
 namespace farn6 {

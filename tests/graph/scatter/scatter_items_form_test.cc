@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "graph/app/graph_file.h"
-#include "graph/app/grf_string_ids.h"
 #include "graph/histogram/histogram_layout.h"
+#include "graph/model/graph_file.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/scatter/scatter_layout.h"
 #include "tests/support/test_support.h"
 

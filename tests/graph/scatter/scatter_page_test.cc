@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/draw/recording_canvas.h"
-#include "graph/app/plot_file_fields.h"
 #include "graph/draw/chart_mapping.h"
+#include "graph/model/plot_file_fields.h"
 #include "graph/scatter/scatter_layout.h"
 #include "tests/support/test_support.h"
 

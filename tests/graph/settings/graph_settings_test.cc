@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/text/line_reader.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/text/records.h"
-#include "graph/app/grf_string_ids.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/soilchart/graph_items_file.h"
 #include "graph/soilchart/soil_chart_items.h"
 #include "sheet/model/sheet_data.h"

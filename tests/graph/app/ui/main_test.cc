@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/text/cp932.h"
-#include "graph/app/graph_file.h"
+#include "graph/model/graph_file.h"
 #include "tests/support/norris_data.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_support.h"
@@ -184,7 +184,7 @@ fs::path WriteSampleScatter(const fs::path& path, const fs::path& listed) {
 TEST(GrfCommandLineTest, RegatherReadsTheListedSheetsAgain) {
   testing::ScratchDir dir;
   const fs::path sample =
-      fs::path(FARN6_SOURCE_DIR) / "samples" / "alluvial_jacic.shw";
+      testing::SourceDir() / "samples" / "alluvial_jacic.shw";
   const fs::path doc = WriteSampleScatter(dir / "wn.gfs", sample);
   const std::string before = ReadWholeFile(doc);
 
