@@ -104,7 +104,7 @@ std::string Centimetres(const std::string& text, DeliveryVersion version) {
   if (version != DeliveryVersion::k400 || text.empty() || !IsDepthNumber(text))
     return text;
   char out[32];
-  std::snprintf(out, sizeof out, "%.10g", DepthValue(text) / 10.0);
+  std::snprintf(out, sizeof out, "%.10g", DeliveryDepth(text) / 10.0);
   return out;
 }
 
@@ -262,23 +262,17 @@ void ReadSamples(const XmlElement& core, BoringData& data, DepthCheck& check) {
 
 BoringReadResult ParseBoringXml(std::string_view bytes, std::string_view name) {
   BoringReadResult result;
-  DeliveryRoot parsed =
-      ParseDeliveryRoot(bytes, name, kRoot, delivery_string::kNotBoringFile);
+  DeliveryRoot parsed = ParseDeliveryRoot(
+      bytes, name, kRoot, delivery_string::kNotBoringFile,
+      {DeliveryVersion::k110, DeliveryVersion::k200, DeliveryVersion::k201,
+       DeliveryVersion::k210, DeliveryVersion::k300, DeliveryVersion::k400});
   if (!parsed.root) {
     result.error = std::move(parsed.error);
     return result;
   }
   const XmlElement& root = *parsed.root;
-  const std::string version_text = root.Attribute("DTD_version");
-  const std::optional<DeliveryVersion> version =
-      ParseDeliveryVersion(version_text);
-  if (!version) {
-    result.error =
-        DeliveryText(delivery_string::kUnknownVersion, {name, version_text});
-    return result;
-  }
   BoringData data;
-  data.version = *version;
+  data.version = parsed.version;
   ReadHeading(root, data);
   DepthCheck check(name);
   if (const XmlElement* core = root.Child("コア情報")) {
@@ -301,7 +295,7 @@ BoringReadResult ParseBoringXml(std::string_view bytes, std::string_view name) {
   for (size_t i = 1; i < data.layers.size(); ++i) {
     const std::string& before = data.layers[i - 1].bottom;
     const std::string& after = data.layers[i].bottom;
-    if (DepthValue(after) < DepthValue(before)) {
+    if (DeliveryDepth(after) < DeliveryDepth(before)) {
       result.error = DeliveryText(delivery_string::kLayersOutOfOrder,
                                   {name, before, after});
       return result;
@@ -312,9 +306,7 @@ BoringReadResult ParseBoringXml(std::string_view bytes, std::string_view name) {
 }
 
 BoringReadResult ReadBoringFile(const std::filesystem::path& path) {
-  DeliveryBytes bytes = ReadDeliveryBytes(path);
-  if (!bytes.bytes) return {std::nullopt, std::move(bytes.error)};
-  return ParseBoringXml(*bytes.bytes, DeliveryName(path));
+  return ReadDeliveryFile<BoringReadResult>(path, ParseBoringXml);
 }
 
 }  // namespace farn6

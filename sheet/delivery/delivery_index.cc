@@ -8,8 +8,8 @@ namespace farn6 {
 IndexReadResult<BoringIndexEntry> ParseBoringIndex(std::string_view bytes,
                                                    std::string_view name) {
   IndexReadResult<BoringIndexEntry> result;
-  DeliveryRoot parsed =
-      ParseDeliveryRoot(bytes, name, "BORING", delivery_string::kNotIndexFile);
+  DeliveryRoot parsed = ParseDeliveryRoot(bytes, name, "BORING",
+                                          delivery_string::kNotIndexFile, {});
   if (!parsed.root) {
     result.error = std::move(parsed.error);
     return result;
@@ -31,7 +31,7 @@ IndexReadResult<TestIndexEntry> ParseTestIndex(std::string_view bytes,
                                                std::string_view name) {
   IndexReadResult<TestIndexEntry> result;
   DeliveryRoot parsed = ParseDeliveryRoot(bytes, name, "GRNDTEST",
-                                          delivery_string::kNotIndexFile);
+                                          delivery_string::kNotIndexFile, {});
   if (!parsed.root) {
     result.error = std::move(parsed.error);
     return result;
@@ -49,26 +49,16 @@ IndexReadResult<TestIndexEntry> ParseTestIndex(std::string_view bytes,
   return result;
 }
 
-namespace {
-
-template <typename Entry, typename Parse>
-IndexReadResult<Entry> ReadIndex(const std::filesystem::path& path,
-                                 Parse parse) {
-  DeliveryBytes bytes = ReadDeliveryBytes(path);
-  if (!bytes.bytes) return {std::nullopt, std::move(bytes.error)};
-  return parse(*bytes.bytes, DeliveryName(path));
-}
-
-}  // namespace
-
 IndexReadResult<BoringIndexEntry> ReadBoringIndex(
     const std::filesystem::path& path) {
-  return ReadIndex<BoringIndexEntry>(path, ParseBoringIndex);
+  return ReadDeliveryFile<IndexReadResult<BoringIndexEntry>>(path,
+                                                             ParseBoringIndex);
 }
 
 IndexReadResult<TestIndexEntry> ReadTestIndex(
     const std::filesystem::path& path) {
-  return ReadIndex<TestIndexEntry>(path, ParseTestIndex);
+  return ReadDeliveryFile<IndexReadResult<TestIndexEntry>>(path,
+                                                           ParseTestIndex);
 }
 
 }  // namespace farn6

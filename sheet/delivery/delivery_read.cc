@@ -1,5 +1,6 @@
 #include "sheet/delivery/delivery_read.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -95,13 +96,14 @@ bool IsDepthNumber(std::string_view text) {
   return true;
 }
 
-double DepthValue(std::string_view text) {
+double DeliveryDepth(std::string_view text) {
   return IsDepthNumber(text) ? std::strtod(std::string(text).c_str(), nullptr)
                              : 0.0;
 }
 
-DeliveryRoot ParseDeliveryRoot(std::string_view bytes, std::string_view name,
-                               std::string_view root_name, int other_kind_id) {
+DeliveryRoot ParseDeliveryRoot(
+    std::string_view bytes, std::string_view name, std::string_view root_name,
+    int other_kind_id, std::initializer_list<DeliveryVersion> accepted) {
   DeliveryRoot result;
   XmlParseResult parsed = ParseDeliveryXml(bytes);
   if (!parsed.root) {
@@ -112,6 +114,17 @@ DeliveryRoot ParseDeliveryRoot(std::string_view bytes, std::string_view name,
   if (parsed.root->name != root_name) {
     result.error = DeliveryText(other_kind_id, {name, parsed.root->name});
     return result;
+  }
+  if (accepted.size() > 0) {
+    const std::string text = parsed.root->Attribute("DTD_version");
+    const std::optional<DeliveryVersion> version = ParseDeliveryVersion(text);
+    if (!version || std::find(accepted.begin(), accepted.end(), *version) ==
+                        accepted.end()) {
+      result.error =
+          DeliveryText(delivery_string::kUnknownVersion, {name, text});
+      return result;
+    }
+    result.version = *version;
   }
   result.root = std::move(parsed.root);
   return result;

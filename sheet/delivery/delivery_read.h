@@ -30,19 +30,36 @@ std::optional<DeliveryVersion> ParseDeliveryVersion(std::string_view text);
 
 // A depth is a decimal number and nothing else (blanks around it aside).
 bool IsDepthNumber(std::string_view text);
-double DepthValue(std::string_view text);
+double DeliveryDepth(std::string_view text);
 
 // How messages name a file (UTF-8).
 std::string DeliveryName(const std::filesystem::path& path);
 
-// The root of `bytes` when it parses and is named `root_name`; otherwise
-// the refusal of `name` (kNotXml, or `other_kind_id` with the root's name).
+// The root of `bytes` when it parses, is named `root_name` and (unless
+// `accepted` is empty) names one of the `accepted` versions; otherwise the
+// refusal of `name` (kNotXml, `other_kind_id` with the root's name, or
+// kUnknownVersion).
 struct DeliveryRoot {
   std::optional<XmlElement> root;
+  DeliveryVersion version = DeliveryVersion::k400;
   std::string error;
 };
 DeliveryRoot ParseDeliveryRoot(std::string_view bytes, std::string_view name,
-                               std::string_view root_name, int other_kind_id);
+                               std::string_view root_name, int other_kind_id,
+                               std::initializer_list<DeliveryVersion> accepted);
+
+// A reader's result of a file on disk: its bytes within the limit, then
+// `parse`; `Result` has `data` (or `entries`) and `error`.
+template <typename Result, typename Parse>
+Result ReadDeliveryFile(const std::filesystem::path& path, Parse parse) {
+  DeliveryBytes bytes = ReadDeliveryBytes(path);
+  if (!bytes.bytes) {
+    Result refused;
+    refused.error = std::move(bytes.error);
+    return refused;
+  }
+  return parse(*bytes.bytes, DeliveryName(path));
+}
 
 }  // namespace farn6
 

@@ -172,7 +172,7 @@ std::string OneLine(std::string_view text) {
 // The layer whose range holds `top`; -1 when none.
 int LayerAt(const std::vector<BoringLayer>& layers, double top) {
   for (size_t i = 0; i < layers.size(); ++i)
-    if (top < DepthValue(layers[i].bottom) - kSameDepth)
+    if (top < DeliveryDepth(layers[i].bottom) - kSameDepth)
       return static_cast<int>(i);
   return -1;
 }
@@ -229,12 +229,12 @@ void PutLayers(const BoringData& boring, const JacicSoilNameList& names,
         report.unplaced_values.push_back(Utf8ToCp932("色調=") + colour.text);
       }
     }
-    if (IsDepthNumber(colour.bottom)) top = DepthValue(colour.bottom);
+    if (IsDepthNumber(colour.bottom)) top = DeliveryDepth(colour.bottom);
   }
   for (const BoringDepthText& note : boring.observations) {
     const std::string text = OneLine(note.text);
     if (text.empty()) continue;
-    const int at = LayerAt(boring.layers, DepthValue(note.top));
+    const int at = LayerAt(boring.layers, DeliveryDepth(note.top));
     if (at < 0) {
       ++report.unplaced_observations;
       continue;
@@ -293,7 +293,7 @@ void PutLayers(const BoringData& boring, const JacicSoilNameList& names,
 
 bool IsTen(const std::string& cm) {
   return cm.empty() ||
-         (IsDepthNumber(cm) && std::fabs(DepthValue(cm) - 10) < kSameDepth);
+         (IsDepthNumber(cm) && std::fabs(DeliveryDepth(cm) - 10) < kSameDepth);
 }
 
 // A stage as the N-value dialog stores it: the blows, or "blows/cm" for a
@@ -302,7 +302,7 @@ std::string StageText(const SptStage& stage) {
   if (stage.blows.empty()) return {};
   if (IsTen(stage.penetration_cm)) return stage.blows;
   return stage.blows + "/" +
-         std::to_string(std::lround(DepthValue(stage.penetration_cm)));
+         std::to_string(std::lround(DeliveryDepth(stage.penetration_cm)));
 }
 
 // The N value of the totals alone (the 30 cm kind of the dialog).
@@ -311,12 +311,12 @@ std::string TotalText(const SptTest& test) {
   char text[48];
   const bool full =
       test.total_penetration_cm.empty() ||
-      std::fabs(DepthValue(test.total_penetration_cm) - 30) < kSameDepth;
+      std::fabs(DeliveryDepth(test.total_penetration_cm) - 30) < kSameDepth;
   if (full) {
     std::snprintf(text, sizeof text, "%2ld", blows);
   } else {
     std::snprintf(text, sizeof text, "%2ld/%ld", blows,
-                  std::lround(DepthValue(test.total_penetration_cm)));
+                  std::lround(DeliveryDepth(test.total_penetration_cm)));
   }
   return text;
 }
@@ -504,7 +504,7 @@ void PutSamples(std::vector<SoilTestSample> samples, SheetData& sheet,
                 DeliveryReport& report) {
   std::stable_sort(samples.begin(), samples.end(),
                    [](const SoilTestSample& a, const SoilTestSample& b) {
-                     return DepthValue(a.top) < DepthValue(b.top);
+                     return DeliveryDepth(a.top) < DeliveryDepth(b.top);
                    });
   static std::vector<std::string> limit_items = [] {
     std::vector<std::string> items;
@@ -592,7 +592,7 @@ int NumberIn(std::string_view text) {
 
 bool SameDepth(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return a.empty() && b.empty();
-  return std::fabs(DepthValue(a) - DepthValue(b)) < kSameDepth;
+  return std::fabs(DeliveryDepth(a) - DeliveryDepth(b)) < kSameDepth;
 }
 
 std::string Trimmed(std::string_view text) {

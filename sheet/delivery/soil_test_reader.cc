@@ -90,22 +90,16 @@ SoilTestReadResult ParseSoilTestXml(std::string_view bytes,
                                     std::string_view name) {
   SoilTestReadResult result;
   DeliveryRoot parsed =
-      ParseDeliveryRoot(bytes, name, kRoot, delivery_string::kNotSoilTestFile);
+      ParseDeliveryRoot(bytes, name, kRoot, delivery_string::kNotSoilTestFile,
+                        {DeliveryVersion::k200, DeliveryVersion::k210,
+                         DeliveryVersion::k300, DeliveryVersion::k400});
   if (!parsed.root) {
     result.error = std::move(parsed.error);
     return result;
   }
   const XmlElement& root = *parsed.root;
-  const std::string version_text = root.Attribute("DTD_version");
-  const std::optional<DeliveryVersion> version =
-      ParseDeliveryVersion(version_text);
-  if (!version || *version == DeliveryVersion::k110) {
-    result.error =
-        DeliveryText(delivery_string::kUnknownVersion, {name, version_text});
-    return result;
-  }
   SoilTestData data;
-  data.version = *version;
+  data.version = parsed.version;
   std::string site_name, folder;
   if (const XmlElement* title = root.Child("標題情報")) {
     data.survey_title = title->ChildText("調査名");
@@ -142,9 +136,7 @@ SoilTestReadResult ParseSoilTestXml(std::string_view bytes,
 }
 
 SoilTestReadResult ReadSoilTestFile(const std::filesystem::path& path) {
-  DeliveryBytes bytes = ReadDeliveryBytes(path);
-  if (!bytes.bytes) return {std::nullopt, std::move(bytes.error)};
-  return ParseSoilTestXml(*bytes.bytes, DeliveryName(path));
+  return ReadDeliveryFile<SoilTestReadResult>(path, ParseSoilTestXml);
 }
 
 std::vector<SoilTestSample> ReadBoringLabResults(const XmlElement& core) {
