@@ -36,14 +36,6 @@ std::string TotalDepth(const SheetData& sheet) {
   return {};
 }
 
-std::string Title(const SheetData& sheet) {
-  const std::string_view first = TrimBlanks(sheet.Header(header::kTitle1));
-  const std::string_view second = TrimBlanks(sheet.Header(header::kTitle2));
-  if (second.empty()) return std::string(first);
-  if (first.empty()) return std::string(second);
-  return std::string(first) + "\x81\x40" + std::string(second);  // 全角空白
-}
-
 void AddDms(xmlNodePtr parent, std::string_view cp932, const char* d,
             const char* m, const char* s) {
   const std::optional<Dms> dms = ParseDms(cp932);
@@ -208,8 +200,10 @@ void AddWaterLevel(const SheetData& sheet, xmlNodePtr core) {
 
 void AddHeading(const SheetData& sheet, int number, int total,
                 xmlNodePtr heading) {
+  // The title's second line names the project the survey serves.
   xmlNodePtr basic = XmlTree::Add(heading, "調査基本情報");
-  XmlTree::AddText(basic, "調査名", Title(sheet));
+  XmlTree::AddIfAny(basic, "事業工事名", sheet.Header(header::kTitle2));
+  XmlTree::AddText(basic, "調査名", sheet.Header(header::kTitle1));
   XmlTree::AddText(basic, "調査目的", "");
   XmlTree::AddText(basic, "調査対象", "");
   XmlTree::AddText(basic, "ボーリング名", sheet.Header(header::kStation));

@@ -38,16 +38,18 @@ void ReadGroups(const XmlElement& test, SoilTestSample& sample) {
   std::map<std::string, int> repeats;
   for (const XmlElement& group : test.children) {
     if (IsSampleInfo(group.name)) continue;
-    const int specimen = ++repeats[group.name];
     if (group.name == kOtherGroup) {
-      // その他: the item is named by its 項目名.
+      // その他: the item is named by its 項目名; a sample holds one a
+      // different item, and an item again is its next specimen.
       const std::string& item = group.ChildText("項目名");
       const std::string& value = group.ChildText("試験値");
+      const int specimen = ++repeats[std::string(kOtherGroup) + item];
       if (!item.empty() || !value.empty())
         sample.values.push_back(
             {Utf8ToCp932(group.name), item, value, specimen});
       continue;
     }
+    const int specimen = ++repeats[group.name];
     if (group.children.empty()) {
       if (!group.text.empty())
         sample.values.push_back(

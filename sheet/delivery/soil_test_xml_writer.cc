@@ -53,8 +53,8 @@ class SummaryWriter {
         AddGroup(test, group, first);
       }
     }
-    // その他 comes last in the file, once per specimen too.
-    for (int row : rows) AddOthers(test, row, first);
+    // その他 comes last in the file; an item again is the next specimen's.
+    for (int row : rows) AddOthers(test, row);
     NoteUnwritten(rows);
     ++result_.samples;
   }
@@ -75,13 +75,11 @@ class SummaryWriter {
     }
   }
 
-  void AddOthers(xmlNodePtr test, int row, int first) {
+  void AddOthers(xmlNodePtr test, int row) {
     for (int k = test_field::kDepthBottom + 1; k <= SheetData::kItems; ++k) {
       if (items_[k]) continue;
       const std::string value = Value(sheet_, row, k);
       if (value.empty()) continue;
-      // A later specimen repeats what the sample holds: written once.
-      if (row != first && value == Value(sheet_, first, k)) continue;
       xmlNodePtr other = XmlTree::Add(test, "その他");
       XmlTree::AddText(other, "項目名", SheetItemName(sheet_.formats, k));
       XmlTree::AddText(other, "試験値", value);
@@ -130,12 +128,7 @@ void AddDms(xmlNodePtr parent, const char* element, std::string_view cp932,
 }
 
 void AddHeading(const SheetData& sheet, int number, xmlNodePtr heading) {
-  const std::string_view first = TrimBlanks(sheet.Header(header::kTitle1));
-  const std::string_view second = TrimBlanks(sheet.Header(header::kTitle2));
-  std::string title(first);
-  if (!first.empty() && !second.empty()) title += "\x81\x40";  // 全角空白
-  title += second;
-  XmlTree::AddText(heading, "調査名", title);
+  XmlTree::AddText(heading, "調査名", sheet.Header(header::kTitle1));
   XmlTree::AddText(
       heading, "整理年月日",
       IsoDateFromEra(sheet.Header(header::kEra), sheet.Header(header::kYear),

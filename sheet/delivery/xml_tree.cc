@@ -48,8 +48,8 @@ bool InShiftJis(unsigned char lead, unsigned char trail) {
         char* out_p = out;
         size_t in_left = 2, out_left = sizeof out;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        known[l << 8 | t] =
-            iconv(cd, &in_p, &in_left, &out_p, &out_left) != static_cast<size_t>(-1);
+        known[l << 8 | t] = iconv(cd, &in_p, &in_left, &out_p, &out_left) !=
+                            static_cast<size_t>(-1);
       }
     }
     iconv_close(cd);

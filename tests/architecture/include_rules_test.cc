@@ -76,7 +76,8 @@ TEST(IncludeRulesTest, EachFolderIncludesOnlyWhatItMay) {
       {"sheet/registry", "sheet/", {"sheet/model/", "sheet/registry/"}, "ui"},
       {"sheet/delivery",
        "sheet/",
-       {"sheet/model/", "sheet/registry/", "sheet/delivery/"}},
+       {"sheet/model/", "sheet/registry/", "sheet/delivery/"},
+       "ui"},
   };
   for (const Rule& rule : rules) {
     const std::vector<std::string> offenders = Offenders(rule);

@@ -84,7 +84,6 @@ SheetData Fixture() {
   return s;
 }
 
-
 TEST(DeliveryWriterTest, BoringFileHoldsTheSheetsHeadingLayersAndTests) {
   const SheetData sheet = Fixture();
   BoringCounts counts;
@@ -98,7 +97,8 @@ TEST(DeliveryWriterTest, BoringFileHoldsTheSheetsHeadingLayersAndTests) {
   const XmlQuery q(bytes);
   ASSERT_TRUE(q.ok());
   EXPECT_EQ(q.Text("/*/@DTD_version"), "4.00");
-  EXPECT_EQ(q.Text("//調査名"), "霧ヶ丘 調査 & <試験>　第①工区");
+  EXPECT_EQ(q.Text("//調査名"), "霧ヶ丘 調査 & <試験>");
+  EXPECT_EQ(q.Text("//事業工事名"), "第①工区");
   EXPECT_EQ(q.Text("//ボーリング名"), "B-1");
   EXPECT_EQ(q.Text("//ボーリング総数"), "3");
   EXPECT_EQ(q.Text("//ボーリング連番"), "2");
