@@ -18,7 +18,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 all=(shw_file sheet_render settings_files master_files text install_location
-     bore_log graph_document graph_settings gather)
+     bore_log graph_document graph_settings gather delivery_boring
+     delivery_summary delivery_index)
 runs=""
 jobs=1
 regressions=""
@@ -108,6 +109,18 @@ seed() {
       cp "$install/Sys2.ndx" "$dir/" ;;
     gather)
       cp samples/*.shw "$dir/" ;;
+    delivery_boring)
+      for f in tests/data/delivery/*/DATA/*.XML; do
+        cp "$f" "$dir/$(echo "$f" | cut -d/ -f4)-$(basename "$f")"
+      done ;;
+    delivery_summary)
+      for f in tests/data/delivery/*/TEST/ST*.XML; do
+        cp "$f" "$dir/$(echo "$f" | cut -d/ -f4)-$(basename "$f")"
+      done ;;
+    delivery_index)
+      for f in tests/data/delivery/*/BORING.XML tests/data/delivery/*/TEST/GRNDTST.XML; do
+        cp "$f" "$dir/$(echo "$f" | cut -d/ -f4)-$(basename "$f")"
+      done ;;
   esac
   if [ -d "fuzz/corpus/$h" ]; then cp fuzz/corpus/"$h"/* "$dir/"; fi
 }
@@ -116,6 +129,7 @@ seed() {
 max_len() {
   case "$1" in
     shw_file|sheet_render|bore_log|graph_document|gather) echo 16384 ;;
+    delivery_boring|delivery_summary|delivery_index) echo 131072 ;;
     master_files) echo 8192 ;;
     settings_files|text|graph_settings) echo 4096 ;;
     install_location) echo 1024 ;;

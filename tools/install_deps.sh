@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont fonts-ipaexfont fontconfig
-  poppler-utils qpdf libqpdf-dev zlib1g-dev
+  poppler-utils qpdf libqpdf-dev zlib1g-dev libxml2-dev libxml2-utils
   clang libclang-rt-14-dev
 )
 missing=()

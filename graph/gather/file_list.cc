@@ -6,6 +6,8 @@
 #include "common/text/cp932.h"
 #include "common/text/cp932_chars.h"
 #include "common/text/line_reader.h"
+#include "graph/gather/delivery_source.h"
+#include "graph/gather/delivery_source.h"
 #include "graph/model/grf_string_ids.h"
 #include "graph/model/plot_file_fields.h"
 #include "sheet/model/shw_file.h"
@@ -99,7 +101,16 @@ ExaminedFile ExamineSheetText(std::optional<std::string_view> bytes,
 
 ExaminedFile ExamineSheetFile(const std::filesystem::path& path,
                               ChartKind kind) {
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  if (bytes && IsListedDeliveryFile(path)) {
+    Messages refused;
+    bytes = DeliverySheetText(path, *bytes, refused);
+    if (!bytes) {
+      ExaminedFile file;
+      file.kind = ExaminedKind::kNoMagic;
+      return file;
+    }
+  }
   return ExamineSheetText(
       bytes ? std::optional<std::string_view>(*bytes) : std::nullopt, kind);
 }

@@ -4,6 +4,7 @@
 
 #include "common/text/cp932.h"
 #include "common/text/line_reader.h"
+#include "graph/gather/delivery_source.h"
 #include "graph/model/grf_string_ids.h"
 
 namespace farn6 {
@@ -44,6 +45,14 @@ SourceOutcome ReadListedFile(const SheetSource& source,
   for (;;) {
     std::optional<std::string> read =
         source.read ? source.read(path) : ReadFileBytes(path);
+    if (read && IsListedDeliveryFile(path)) {
+      // A boring file of a delivery: gathered as the sheet made of it.
+      std::optional<std::string> sheet =
+          DeliverySheetText(path, *read, messages);
+      if (!sheet) return SourceOutcome::kSkipped;
+      bytes = std::move(*sheet);
+      return SourceOutcome::kRead;
+    }
     if (read) {
       bytes = std::move(*read);
       return SourceOutcome::kRead;

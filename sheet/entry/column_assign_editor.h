@@ -10,7 +10,7 @@
 
 #include "common/rowlist/row_list_model.h"
 #include "common/text/message.h"
-#include "sheet/entry/column_assignment.h"
+#include "sheet/model/column_assignment.h"
 #include "sheet/model/sheet_data.h"
 
 namespace farn6 {

@@ -3,7 +3,7 @@
 #include "common/text/cp932.h"
 #include "common/text/records.h"
 #include "sheet/app/sht_string_ids.h"
-#include "sheet/entry/nvalue_count.h"
+#include "sheet/model/nvalue_count.h"
 #include "sheet/registry/master_files.h"
 
 namespace farn6 {

@@ -8,8 +8,8 @@
 #include "sheet/app/sheet_document.h"
 #include "sheet/app/sht_string_ids.h"
 #include "sheet/entry/bore_log_sheet.h"
-#include "sheet/entry/column_assignment.h"
 #include "sheet/entry/test_rows_order.h"
+#include "sheet/model/column_assignment.h"
 #include "sheet/model/shw_file.h"
 
 namespace farn6 {
@@ -57,7 +57,8 @@ fs::path Absolute(const fs::path& path) {
   return ec ? path : absolute;
 }
 
-// What keeps `out` from being written, checked before anything is made.
+}  // namespace
+
 std::string TargetProblem(const fs::path& bore_log, const fs::path& out) {
   std::error_code ec;
   if (fs::equivalent(bore_log, out, ec))
@@ -68,8 +69,6 @@ std::string TargetProblem(const fs::path& bore_log, const fs::path& out) {
     return "the folder of OUT does not exist: " + out.string();
   return {};
 }
-
-}  // namespace
 
 std::vector<std::string> FillSheetFromBoreLog(const BoreLogFile& file,
                                               SheetData& sheet) {

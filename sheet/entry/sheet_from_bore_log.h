@@ -19,6 +19,12 @@ struct SheetFromBoreLogResult {
   std::vector<std::string> warnings;  // UTF-8; the sheet is still written
 };
 
+// What keeps `out` from being written from `input` (the same file, a
+// folder, a missing folder), checked before anything is made; empty when
+// nothing does.
+std::string TargetProblem(const std::filesystem::path& input,
+                          const std::filesystem::path& out);
+
 // Fills a new sheet (test formats already in it) from `file`: the heading
 // with the first water level and the style of the file's kind, single data
 // per cell, the layers, the N-values and the samples in depth order, each

@@ -74,6 +74,10 @@ TEST(IncludeRulesTest, EachFolderIncludesOnlyWhatItMay) {
       // What the graph program links must not drag in the sheet program.
       {"sheet/model", "sheet/", {"sheet/model/"}},
       {"sheet/registry", "sheet/", {"sheet/model/", "sheet/registry/"}, "ui"},
+      {"sheet/delivery",
+       "sheet/",
+       {"sheet/model/", "sheet/registry/", "sheet/delivery/"},
+       "ui"},
   };
   for (const Rule& rule : rules) {
     const std::vector<std::string> offenders = Offenders(rule);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "sheet/app/convert.h"
 #include "sheet/app/ui/program_start.h"
 #include "sheet/entry/sheet_from_bore_log.h"
+#include "sheet/entry/sheet_from_delivery.h"
 #include "sheet/view/ui/export_command.h"
 #include "sheet/view/ui/pattern_commands.h"
 
@@ -68,11 +70,51 @@ int Convert(const std::vector<std::string>& args) {
   return 0;
 }
 
-int Import(const std::vector<std::string>& args) {
-  if (args.size() != 2) {
-    std::fprintf(stderr, "sht: --import needs OUT and BORELOG\n%s", kUsage);
+// A boring file of an electronic delivery, with its test summary.
+int ImportDelivery(const std::vector<std::string>& args) {
+  farn6::SheetInstallation installation;
+  installation.context.seed_content = SeedContent();
+  std::optional<fs::path> summary;
+  if (args.size() == 3) summary = args[2];
+  const farn6::SheetFromDeliveryResult result =
+      farn6::WriteSheetFromDelivery(args[1], summary, args[0], installation);
+  for (const std::string& warning : result.warnings)
+    std::fprintf(stderr, "sht: warning: %s\n", warning.c_str());
+  if (!result.ok) {
+    std::fprintf(stderr, "sht: %s\n", result.error.c_str());
     return 1;
   }
+  for (const std::string& line : result.report)
+    std::printf("%s\n", line.c_str());
+  return 0;
+}
+
+int ImportDeliveryFolder(const std::vector<std::string>& args) {
+  if (args.size() != 2) {
+    std::fprintf(stderr, "sht: --import-delivery needs DIR and OUTDIR\n%s",
+                 kUsage);
+    return 1;
+  }
+  farn6::SheetInstallation installation;
+  installation.context.seed_content = SeedContent();
+  const farn6::DeliveryBatchResult result = farn6::ImportDeliveryFolder(
+      args[0], args[1], installation,
+      [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  if (!result.error.empty())
+    std::fprintf(stderr, "sht: %s\n", result.error.c_str());
+  return result.ExitStatus();
+}
+
+int Import(const std::vector<std::string>& args) {
+  const bool delivery = args.size() >= 2 && farn6::IsDeliveryFile(args[1]);
+  if (args.size() != 2 && !(delivery && args.size() == 3)) {
+    std::fprintf(stderr,
+                 "sht: --import needs OUT and BORELOG (or OUT, BED.XML and "
+                 "ST.XML)\n%s",
+                 kUsage);
+    return 1;
+  }
+  if (delivery) return ImportDelivery(args);
   // The new sheet takes its test formats from the installation folder,
   // which is filled only once the input is accepted.
   farn6::SheetInstallation installation;
@@ -143,6 +185,7 @@ int main(int argc, char** argv) {
     }
     if (option == "--convert") return Convert(rest);
     if (option == "--import") return Import(rest);
+    if (option == "--import-delivery") return ImportDeliveryFolder(rest);
     if (option == "--export") return Export(argc, argv, rest);
     if (option == "--pattern" || option == "--legend") {
       return Patterns(argc, argv, option, rest);

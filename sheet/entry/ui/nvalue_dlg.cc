@@ -27,7 +27,7 @@
 #include "sheet/app/sheet_installation.h"
 #include "sheet/app/ui/sht_commands.h"
 #include "sheet/entry/header_entry.h"
-#include "sheet/entry/nvalue_count.h"
+#include "sheet/model/nvalue_count.h"
 #include "sheet/entry/ui/bore_log_chooser.h"
 #include "sheet/entry/ui/entry_commands.h"
 

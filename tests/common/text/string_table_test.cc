@@ -9,6 +9,7 @@
 #include "resources/grf_strings.h"
 #include "resources/sht_strings.h"
 #include "sheet/app/sht_string_ids.h"
+#include "sheet/delivery/delivery_write_string_ids.h"
 #include "sheet/model/shw_file.h"
 #include "sheet/registry/register_string_ids.h"
 
@@ -59,6 +60,7 @@ TEST(StringTableTest, EveryIdAProgramReadsIsInItsTable) {
   for (int id : sht_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
   for (int id : sht_string::kSoilNameIds) EXPECT_TRUE(sht.Has(id)) << id;
   for (int id : register_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
+  for (int id : delivery_write_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
   for (int id : grf_string::kAll) EXPECT_TRUE(grf.Has(id)) << id;
   // Both programs read data sheets.
   EXPECT_TRUE(sht.Has(kNotASheetFileString));

@@ -1,4 +1,4 @@
-#include "sheet/entry/nvalue_count.h"
+#include "sheet/model/nvalue_count.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sheet/entry/column_assignment.h"
+#include "sheet/model/column_assignment.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
 // The N value of a standard penetration test from the blows counted in its
 // three 10 cm stages, as the N-value list shows and stores it.
-#ifndef FARN6_SHEET_ENTRY_NVALUE_COUNT_H_
-#define FARN6_SHEET_ENTRY_NVALUE_COUNT_H_
+#ifndef FARN6_SHEET_MODEL_NVALUE_COUNT_H_
+#define FARN6_SHEET_MODEL_NVALUE_COUNT_H_
 
 #include <string>
 #include <string_view>
@@ -23,4 +23,4 @@ std::string NValueFromStages(std::string_view stage1, std::string_view stage2,
 
 }  // namespace farn6
 
-#endif  // FARN6_SHEET_ENTRY_NVALUE_COUNT_H_
+#endif  // FARN6_SHEET_MODEL_NVALUE_COUNT_H_

@@ -1,7 +1,7 @@
 // Which samples the sheet prints in which of its columns (ColumnTable):
 // the column labels and the automatic assignment in depth order.
-#ifndef FARN6_SHEET_ENTRY_COLUMN_ASSIGNMENT_H_
-#define FARN6_SHEET_ENTRY_COLUMN_ASSIGNMENT_H_
+#ifndef FARN6_SHEET_MODEL_COLUMN_ASSIGNMENT_H_
+#define FARN6_SHEET_MODEL_COLUMN_ASSIGNMENT_H_
 
 #include <array>
 #include <string>
@@ -33,4 +33,4 @@ void StoreColumnSlots(const std::vector<ColumnSlots>& slots,
 
 }  // namespace farn6
 
-#endif  // FARN6_SHEET_ENTRY_COLUMN_ASSIGNMENT_H_
+#endif  // FARN6_SHEET_MODEL_COLUMN_ASSIGNMENT_H_
