@@ -14,10 +14,15 @@ inline constexpr int kFileNotFound = 32790;  // %1: the path
 inline constexpr int kAppTitle = 57344;      // message-box titles
 inline constexpr int kUntitled = 61455;      // a document never saved
 inline constexpr int kAskToSave = 61709;     // %1: the document's title
+// The colour step of the font chooser.
+inline constexpr int kTextColourTitle = 9503;
+// No program opens a document on this desktop (%1: the help file).
+inline constexpr int kNoDesktopOpener = 9504;
 
 inline constexpr int kAll[] = {
     kDocumentTemplate, kCancelQuestion, kFooterOffPaper, kNoData,
-    kFileNotFound,     kAppTitle,       kUntitled,       kAskToSave};
+    kFileNotFound,     kAppTitle,       kUntitled,       kAskToSave,
+    kTextColourTitle,  kNoDesktopOpener};
 
 }  // namespace farn6::common_string
 

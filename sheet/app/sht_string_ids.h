@@ -27,6 +27,15 @@ inline constexpr int kImportSameDepth = 3995;  // %1: depth and data number
 inline constexpr int kSameKeyListed = 3998;    // %1: the key's name
 inline constexpr int kBadNumber = 4006;
 
+// The status bar: samples that no page shows (%1: how many).
+inline constexpr int kSamplesNotShown = 9500;
+// The command line's writing options: an output that exists (%1: the path)
+// and one named like an option (%1: the word).
+inline constexpr int kOutputExists = 9501;
+inline constexpr int kOutputLikeOption = 9502;
+inline constexpr int kPageAndOutputIds[] = {kSamplesNotShown, kOutputExists,
+                                            kOutputLikeOption};
+
 inline constexpr int kAll[] = {kTooManySamples,     kSaveFailed,
                                kNotABoreLogFile,    kPathNotSaved,
                                kDefaultsNotFound,   kChooseColumnRow,

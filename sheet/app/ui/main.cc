@@ -12,6 +12,7 @@
 #include "common/text/string_table.h"
 #include "resources/sht_strings.h"
 #include "sheet/app/convert.h"
+#include "sheet/app/output_argument.h"
 #include "sheet/app/ui/program_start.h"
 #include "sheet/entry/sheet_from_bore_log.h"
 #include "sheet/view/ui/export_command.h"
@@ -44,11 +45,21 @@ int Seed(bool quiet) {
   return result.ok() ? 0 : 1;
 }
 
-int Convert(const std::vector<std::string>& args) {
+// Refuses OUT by the rule every writing option follows; true when refused.
+bool RefuseOutput(const std::string& out, bool force) {
+  const std::string refusal = farn6::OutputRefusal(out, force);
+  if (refusal.empty()) return false;
+  std::fprintf(stderr, "sht: %s\n", refusal.c_str());
+  return true;
+}
+
+int Convert(std::vector<std::string> args) {
+  const bool force = farn6::TakeForceOption(args);
   if (args.size() != 2) {
     std::fprintf(stderr, "sht: --convert needs IN and OUT\n%s", kUsage);
     return 1;
   }
+  if (RefuseOutput(args[1], force)) return 1;
   // Version-2 files bring no test formats: the installation's defaults,
   // or the shipped ones when the folder was never filled.
   const fs::path installed = farn6::FindInstallLocation().File("dDflt.shw");
@@ -68,11 +79,13 @@ int Convert(const std::vector<std::string>& args) {
   return 0;
 }
 
-int Import(const std::vector<std::string>& args) {
+int Import(std::vector<std::string> args) {
+  const bool force = farn6::TakeForceOption(args);
   if (args.size() != 2) {
     std::fprintf(stderr, "sht: --import needs OUT and BORELOG\n%s", kUsage);
     return 1;
   }
+  if (RefuseOutput(args[0], force)) return 1;
   // The new sheet takes its test formats from the installation folder,
   // which is filled only once the input is accepted.
   farn6::SheetInstallation installation;
