@@ -180,15 +180,19 @@ void MmPainter::SpreadTextVertical(double x1, double x2, double y1, double y2,
                                    double w, double h,
                                    std::string_view text) const {
   if (text.empty()) return;
+  // Down a column every character takes one line, half-width or not: the
+  // steps count characters, and each is centred by its own width.
+  int count = 0;
+  ForEachChar(text, [&](size_t, std::string_view) { ++count; });
   const double span = std::max(y2 - y1, h);
-  const double n = static_cast<double>(text.size());
-  const double step = n < 3 ? span / 2 : (span - h) / (n - 2);
-  const double x = (x1 + x2 - w) / 2;
+  const double step = count < 2 ? 0 : (span - h) / (count - 1);
   canvas_.SetTextAlign(HAlign::kLeft, VAlign::kTop);
   std::vector<PlacedText> placed;
-  ForEachChar(text, [&](size_t p, std::string_view c) {
+  int index = 0;
+  ForEachChar(text, [&](size_t, std::string_view c) {
+    const double x = (x1 + x2 - w * static_cast<double>(c.size()) / 2) / 2;
     placed.push_back(
-        {mapping_.ToDevice(x, y1 + static_cast<double>(p) * step), c});
+        {mapping_.ToDevice(x, y1 + static_cast<double>(index++) * step), c});
   });
   canvas_.Texts(placed);
 }

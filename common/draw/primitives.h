@@ -76,7 +76,8 @@ class MmPainter {
   // the bytes of the CP932 text, so a double-byte character takes two.
   void SpreadText(double x1, double x2, double y1, double y2, double w,
                   double h, std::string_view text) const;
-  // The same down y1..y2, centred on x.
+  // The same down y1..y2, one line a character (half-width or not), each
+  // centred between x1 and x2.
   void SpreadTextVertical(double x1, double x2, double y1, double y2, double w,
                           double h, std::string_view text) const;
 

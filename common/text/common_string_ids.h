@@ -23,13 +23,17 @@ inline constexpr int kCantCreateFont = 9006;
 inline constexpr int kIntegerRange = 9012;  // %1 to %2
 inline constexpr int kEnterInteger = 9013;
 inline constexpr int kNoLineBreaks = 9015;
+// The colour step of the font chooser.
+inline constexpr int kTextColourTitle = 9503;
+// No program opens a document on this desktop (%1: the help file).
+inline constexpr int kNoDesktopOpener = 9504;
 
 inline constexpr int kAll[] = {
-    kDocumentTemplate, kCancelQuestion, kFooterOffPaper, kNoData,
-    kFileNotFound,     kAppTitle,       kUntitled,       kAskToSave,
-    kPrintFailed,      kDeviceError,    kPaperTooSmall,  kBadDrive,
-    kBadFolder,        kCantCreateFont, kIntegerRange,   kEnterInteger,
-    kNoLineBreaks};
+    kDocumentTemplate, kCancelQuestion,  kFooterOffPaper, kNoData,
+    kFileNotFound,     kAppTitle,        kUntitled,       kAskToSave,
+    kPrintFailed,      kDeviceError,     kPaperTooSmall,  kBadDrive,
+    kBadFolder,        kCantCreateFont,  kIntegerRange,   kEnterInteger,
+    kNoLineBreaks,     kTextColourTitle, kNoDesktopOpener};
 
 }  // namespace farn6::common_string
 

@@ -9,7 +9,10 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "common/draw/qt/font_faces.h"
 #include "common/qt/qt_text.h"
+#include "common/text/common_string_ids.h"
+#include "common/text/string_table.h"
 
 namespace farn6 {
 
@@ -108,8 +111,9 @@ std::optional<std::filesystem::path> QtUiServices::SaveFileName(
 
 std::optional<FontSetting> QtUiServices::ChooseFont(
     const FontSetting& initial) {
-  // The stored face stays in CP932; the chooser sees its Unicode name.
-  QFont font(FromCp932(initial.face));
+  // The stored face stays in CP932; the chooser shows the face drawn for
+  // it (ＭＳ 明朝 is drawn in IPA Mincho).
+  QFont font(FontFamilyFor(initial.face));
   const double preset_size = initial.size > 0 ? initial.size : 10.5;
   font.setPointSizeF(preset_size);
   font.setUnderline(initial.underline != 0);
@@ -120,7 +124,9 @@ std::optional<FontSetting> QtUiServices::ChooseFont(
   const QFont preset = dialog.currentFont();
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QFont chosen = dialog.selectedFont();
-  QColor color = QColorDialog::getColor(ToQColor(initial.color), parent_);
+  QColor color = QColorDialog::getColor(
+      ToQColor(initial.color), parent_,
+      FromUtf8(LoadString(common_string::kTextColourTitle)));
   FontSetting result = initial;
   if (chosen.family() != preset.family())
     result.face = ToCp932(chosen.family());

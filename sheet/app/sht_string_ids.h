@@ -30,6 +30,14 @@ inline constexpr int kBadNumber = 4006;
 inline constexpr int kBadExtension = 9010;
 inline constexpr int kChooseSimpleStyle = 9017;
 inline constexpr int kChooseJacicStyle = 9018;
+// The status bar: samples that no page shows (%1: how many).
+inline constexpr int kSamplesNotShown = 9500;
+// The command line's writing options: an output that exists (%1: the path)
+// and one named like an option (%1: the word).
+inline constexpr int kOutputExists = 9501;
+inline constexpr int kOutputLikeOption = 9502;
+inline constexpr int kPageAndOutputIds[] = {kSamplesNotShown, kOutputExists,
+                                            kOutputLikeOption};
 
 inline constexpr int kAll[] = {kTooManySamples,     kSaveFailed,
                                kNotABoreLogFile,    kPathNotSaved,

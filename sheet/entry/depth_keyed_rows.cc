@@ -68,6 +68,19 @@ std::optional<Message> DepthKeyedRows::Check(
   return std::nullopt;
 }
 
+std::optional<Message> DepthKeyedRows::CheckTypedDepth(std::string_view depth) {
+  if (IsBlank(depth)) return std::nullopt;
+  const std::optional<double> value = DepthValue(depth);
+  if (!value || !InRange(*value))
+    return Message::Numbered(sht_string::kBadNumber);
+  return std::nullopt;
+}
+
+int DepthKeyedRows::NextEmptyRow() const {
+  const int next = list_.LastUsedRow() + 1;
+  return next <= list_.row_count() ? next : 0;
+}
+
 int DepthKeyedRows::RowOfDepth(double depth, double tolerance) const {
   return FindDepth(depth, tolerance, false);
 }

@@ -38,6 +38,11 @@ class DepthKeyedRows {
   // 4006 when it is no number or lies outside -1 ... 3000 (as a depth typed
   // into a list cell).
   std::optional<Message> Check(const std::vector<std::string>& cells) const;
+  // A depth left in the panel while a row takes its edits: 4006 when text
+  // was typed that is no depth in range (an empty one waits for more).
+  static std::optional<Message> CheckTypedDepth(std::string_view depth);
+  // The row after the last used one, 0 when the list is full.
+  int NextEmptyRow() const;
 
   // Outcome of add and overwrite: the row written (0 when refused).
   struct Result {

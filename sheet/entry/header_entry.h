@@ -57,12 +57,21 @@ class HeaderEntry {
   const std::string& Line(int line) const { return header_.Get(line, 1); }
   void SetLine(int line, std::string_view text);
 
+  // An empty arrangement date (era, year, month and day all empty) shows
+  // the given day in its era: 令和 from 1 May 2019, 平成 before.
+  void ProposeDate(int year, int month, int day);
+
   HeaderSwitches& switches() { return switches_; }
   const HeaderSwitches& switches() const { return switches_; }
 
   // The water-level field was left: a level without a sign is a depth
-  // below ground and gets a "-". Returns the text the field shows.
+  // below ground and gets a "-"; a choice of the import is taken apart
+  // (TakeWaterChoice). Returns the text the field shows.
   const std::string& LeaveWaterLevel();
+  // When the water level holds one of WaterChoices: its level (signed as
+  // a depth) stays in line 19 and its condition goes into line 18 ("自然"
+  // or "泥水" when the note says so, else the note). True when taken.
+  bool TakeWaterChoice();
 
   // The heading of a bore-log file into the title, station, datum kind,
   // elevation, latitude, longitude and topsoil lines; its water levels

@@ -145,13 +145,23 @@ void LayerEditor::Fill(const TextTable& layers) {
   for (int row = 1; row <= kLayerRows; ++row)
     list_.SetRow(row, LayerListRow(layers, row));
   list_.ClearModified();
-  const int next = list_.LastUsedRow() + 1;
-  current_row_ = next <= kLayerRows ? next : 0;
+  ChooseNextEmptyRow();
+}
+
+void LayerEditor::ChooseNextEmptyRow() {
+  current_row_ = rows_.NextEmptyRow();
+  fresh_row_ = current_row_ > 0;
+}
+
+std::optional<Message> LayerEditor::DepthLeft() const {
+  if (current_row_ == 0) return std::nullopt;
+  return DepthKeyedRows::CheckTypedDepth(panel_.depth);
 }
 
 void LayerEditor::ClearPanel() {
   panel_ = {};
   current_row_ = 0;
+  fresh_row_ = false;
   separator_forced_ = false;
   auxiliary_symbol_.clear();
   picks_ = {};
@@ -160,6 +170,7 @@ void LayerEditor::ClearPanel() {
 void LayerEditor::LoadRow(int row) {
   if (row < 1 || row > kLayerRows) return;
   current_row_ = row;
+  fresh_row_ = false;
   const std::vector<std::string> cells = list_.Row(row);
   auto at = [&](int column) { return cells[static_cast<size_t>(column - 1)]; };
   LayerPanel& p = panel_;
@@ -213,9 +224,11 @@ std::vector<std::string> LayerEditor::PanelRow() const {
 void LayerEditor::AfterChange() { ClearPanel(); }
 
 Messages LayerEditor::Add() {
-  DepthKeyedRows::Result result = rows_.Add(PanelRow());
+  DepthKeyedRows::Result result =
+      rows_.Add(PanelRow(), fresh_row_ ? current_row_ : 0);
   if (result.row == 0) return result.messages;
   AfterChange();
+  ChooseNextEmptyRow();
   return {};
 }
 

@@ -83,8 +83,14 @@ class LayerEditor {
   const RowListModel& list() const { return list_; }
   LayerPanel& panel() { return panel_; }
   const LayerPanel& panel() const { return panel_; }
-  // 0 when none. On opening the row after the last used one.
+  // 0 when none. On opening and after an add the row after the last used
+  // one: it takes the panel's edits, and add completes it.
   int current_row() const { return current_row_; }
+  // Add is off while a listed row is current (overwrite changes it).
+  bool AddEnabled() const { return current_row_ == 0 || fresh_row_; }
+  // The depth field was left: 4006 when it holds text that is no depth
+  // while a row takes the panel's edits (the field keeps the text).
+  std::optional<Message> DepthLeft() const;
 
   // A row was clicked: it becomes current and fills the panel; "互層" is
   // ticked for a name that holds it.
@@ -134,6 +140,8 @@ class LayerEditor {
  private:
   void Fill(const TextTable& layers);
   void AfterChange();
+  // The row after the last used one becomes current (none when full).
+  void ChooseNextEmptyRow();
   SoilNameTarget TargetOf(NameTarget target) const;
   void SetTarget(NameTarget target, const SoilNameTarget& composed);
 
@@ -142,6 +150,7 @@ class LayerEditor {
   DepthKeyedRows rows_;
   LayerPanel panel_;
   int current_row_ = 0;
+  bool fresh_row_ = false;  // current_row_ is the empty row for the next layer
   bool separator_forced_ = false;
   // The auxiliary name's symbol while it is composed; LayerTable keeps only
   // the geological name's symbol.

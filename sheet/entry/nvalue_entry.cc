@@ -141,9 +141,15 @@ NValueStep NValueEntry::Add() {
     panel_.depth = FormatDepth(depth + increment_);
   }
   step.focus = FocusAfterAdd();
-  current_ = 0;
-  fresh_row_ = false;
+  // The next row takes the next entry, as the first did on opening.
+  current_ = rows_.NextEmptyRow();
+  fresh_row_ = current_ > 0;
   return step;
+}
+
+std::optional<Message> NValueEntry::DepthLeft() const {
+  if (current_ == 0) return std::nullopt;
+  return DepthKeyedRows::CheckTypedDepth(panel_.depth);
 }
 
 NValueStep NValueEntry::Overwrite() {
@@ -176,7 +182,12 @@ NValueStep NValueEntry::Delete(int selected) {
 }
 
 bool NValueEntry::UpdateCurrentRow() {
-  return rows_.AutoUpdate(current_, Cells(ReadPanel()));
+  const NValuePanel panel = ReadPanel();
+  // The depth an add proposes is no row until something is entered at it.
+  if (fresh_row_ && !list_.RowUsed(current_) &&
+      panel == NValuePanel{panel.depth, "", "", "", "", "", false})
+    return false;
+  return rows_.AutoUpdate(current_, Cells(panel));
 }
 
 NValueStep NValueEntry::Import(const std::vector<BoreLogNValueRow>& rows,

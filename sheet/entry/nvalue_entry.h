@@ -101,8 +101,12 @@ class NValueEntry {
   // the edited column on.
   void CellEdited(int row, int column);
   // The add button is off while a listed row is current (it is changed by
-  // overwrite); the empty row made current on opening is filled by add.
+  // overwrite); the empty row made current on opening, or after an add,
+  // takes the panel's edits and is completed by add.
   bool AddEnabled() const { return current_ == 0 || fresh_row_; }
+  // The depth field was left: 4006 when it holds text that is no depth
+  // while a row takes the panel's edits (the field keeps the text).
+  std::optional<Message> DepthLeft() const;
 
   // The panel as stored: the N value counted from the stages (10 cm) or the
   // stages emptied (30 cm).

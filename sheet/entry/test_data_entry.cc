@@ -11,6 +11,7 @@
 #include "common/text/cp932_chars.h"
 #include "common/text/records.h"
 #include "sheet/app/sht_string_ids.h"
+#include "sheet/entry/column_assignment.h"
 #include "sheet/entry/depth_keyed_rows.h"
 #include "sheet/entry/test_rows_order.h"
 
@@ -40,11 +41,12 @@ constexpr int kLabel38 = 1097;
 constexpr int kFirstLabelFrom39 = 1088;  // items 39 ... 46
 
 // Pixels of the list columns.
-constexpr int kDepthColumnWidth = 44, kItemColumnWidth = 36;
+// Wide enough for values such as "0.0050" and "1.23E-05" to read whole.
+constexpr int kDepthColumnWidth = 52, kItemColumnWidth = 52;
 constexpr int kSpacerWidth = 10, kDataNumberWidth = 34;
 constexpr int kWideColumns = 6;
 constexpr int kNameColumnWidth = 80, kSampleColumnWidth = 48;
-constexpr int kColumnsPerPage = 6, kColumnsPerPageMulti = 4;
+constexpr int kColumnsPerPageMulti = 4;
 
 constexpr int kFirstSilt = 7, kLastSilt = 43;
 
@@ -621,6 +623,8 @@ EntryFinish TestDataEntry::Finish(SheetData& sheet) const {
   for (size_t i = 0; i < ordered.rows.size(); ++i)
     ordered.rows[i] = rows[static_cast<size_t>(ordered.source[i])];
   StoreOrderedTestRows(ordered, origins_, sheet);
+  // A sample entered is a sample printed: the new ones take free columns.
+  PlaceUnassignedSamples(sheet);
   if (layout_ == EntryLayout::kByColumn)
     sheet.SetHeader(header::kEntryDirection, std::to_string(direction_));
   finish.ok = true;

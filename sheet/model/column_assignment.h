@@ -31,6 +31,17 @@ std::vector<ColumnSlots> AutoAssignColumns(const TextTable& tests,
 void StoreColumnSlots(const std::vector<ColumnSlots>& slots,
                       TextTable& column_table);
 
+// The samples (test rows from 1 while the depth is filled) that no sheet
+// column shows. An empty ColumnTable shows the first page's defaults.
+int UnplacedSampleCount(const SheetData& data);
+
+// Gives the samples no column shows the free columns after the last used
+// one, by the automatic rule (header field 11 says single or multiple);
+// the columns already assigned stay as they are. An empty ColumnTable that
+// cannot show every sample is assigned whole. Returns how many samples are
+// still on no page (all 144 columns used).
+int PlaceUnassignedSamples(SheetData& data);
+
 }  // namespace farn6
 
 #endif  // FARN6_SHEET_MODEL_COLUMN_ASSIGNMENT_H_

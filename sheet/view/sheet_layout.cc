@@ -25,6 +25,15 @@ constexpr GroupName kGroupNames[] = {
     {"せん断", 34.0, 4.0},
 };
 
+// The headings: survey title on the left, arrangement date and person in
+// charge on the right of the labels at kHeadingLabelLeft.
+constexpr double kTitleX = 18.0;
+constexpr double kRightHeadingX = 135.0;
+constexpr double kHeadingLabelLeft = 114.0;
+constexpr double kHeadingGap = 1.0;
+constexpr double kHeadingLine1 = 18.0;
+constexpr double kHeadingLine2 = 27.5;
+
 // Thick lines between the item groups.
 constexpr int kGroupLines[] = {8, 17, 21, 24, 29, 33, 39};
 
@@ -99,12 +108,19 @@ void DrawHeadingBlock(SheetPainter& painter, const SheetData& data,
   painter.Spread(114.0, 132.0, top30, top30 + h, Sj("整理担当者"));
 }
 
-void DrawHeadings(SheetPainter& painter, const SheetData& data, bool form1) {
-  painter.Text(18.0, 18.0, data.Header(header::kTitle1), HAlign::kLeft,
-               VAlign::kBaseline);
+void DrawHeadings(SheetPainter& painter, const SheetData& data, bool form1,
+                  double company_right) {
+  // The survey title runs up to the label of the arrangement date, the date
+  // and the person in charge up to the sheet's right edge.
+  const double title_width = kHeadingLabelLeft - kHeadingGap - kTitleX;
+  const double right_width = kSheetRight - kRightHeadingX;
+  painter.FittedText(kTitleX, kHeadingLine1, title_width,
+                     data.Header(header::kTitle1), HAlign::kLeft,
+                     VAlign::kBaseline);
   if (!data.Header(header::kTitle2).empty()) {
-    painter.Text(18.0, 27.5, data.Header(header::kTitle2), HAlign::kLeft,
-                 VAlign::kBaseline);
+    painter.FittedText(kTitleX, kHeadingLine2, title_width,
+                       data.Header(header::kTitle2), HAlign::kLeft,
+                       VAlign::kBaseline);
   }
   auto right2 = [](const std::string& s) {
     return s.size() < 2 ? std::string(2 - s.size(), ' ') + s : s;
@@ -113,10 +129,15 @@ void DrawHeadings(SheetPainter& painter, const SheetData& data, bool form1) {
                            right2(data.Header(header::kYear)) + Sj("年") +
                            right2(data.Header(header::kMonth)) + Sj("月") +
                            right2(data.Header(header::kDay)) + Sj("日");
-  painter.Text(135.0, 18.0, date, HAlign::kLeft, VAlign::kBaseline);
-  painter.Text(135.0, 27.5, data.Header(header::kEngineer), HAlign::kLeft,
-               VAlign::kBaseline);
-  if (form1) painter.Text(1.0, 270.1, data.Header(header::kCompany));
+  painter.FittedText(kRightHeadingX, kHeadingLine1, right_width, date,
+                     HAlign::kLeft, VAlign::kBaseline);
+  painter.FittedText(kRightHeadingX, kHeadingLine2, right_width,
+                     data.Header(header::kEngineer), HAlign::kLeft,
+                     VAlign::kBaseline);
+  if (form1) {
+    painter.FittedText(kSheetLeft, kCompanyTop, company_right - kSheetLeft,
+                       data.Header(header::kCompany));
+  }
 }
 
 void DrawGroupColumn(SheetPainter& painter, const SheetData& data, bool form1) {
@@ -134,9 +155,9 @@ void DrawGroupColumn(SheetPainter& painter, const SheetData& data, bool form1) {
 
 void DrawNoteLine(SheetPainter& painter, const SheetData& data, bool form1) {
   if (form1) painter.Text(1.0, 255.3, Sj("特記事項"));
-  painter.Text(kGroupColumnRight, kNoteBaseline,
-               data.Header(header::kSheetNote), HAlign::kLeft,
-               VAlign::kBaseline);
+  painter.FittedText(
+      kGroupColumnRight, kNoteBaseline, kSheetRight - kGroupColumnRight,
+      data.Header(header::kSheetNote), HAlign::kLeft, VAlign::kBaseline);
 }
 
 void DrawConsistencyName(SheetPainter& painter) {

@@ -45,9 +45,14 @@ void DrawFormLines(SheetPainter& painter, const SysSettings& sys);
 void DrawHeadingBlock(SheetPainter& painter, const SheetData& data,
                       const SysSettings& sys);
 
+// Top of the survey company's line below the table.
+inline constexpr double kCompanyTop = 270.1;
+
 // Survey title, arrangement date, person in charge (every form) and the
-// company name (printed form only), in the current font.
-void DrawHeadings(SheetPainter& painter, const SheetData& data, bool form1);
+// company name (printed form only, up to `company_right`), in the current
+// font; each fitted to its box.
+void DrawHeadings(SheetPainter& painter, const SheetData& data, bool form1,
+                  double company_right = kSheetRight);
 
 // Group names of the left column (the vertical heading in every form, the
 // others in the printed form), in the current font.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/draw/canvas.h"
+#include "common/draw/fitted_text.h"
 #include "common/draw/primitives.h"
 #include "common/install/font_settings.h"
 #include "common/text/message.h"
@@ -55,8 +56,19 @@ class SheetPainter {
   // Text with its top-left at x, vertically centred in the band y1..y2.
   void TextCentredIn(double x, double y1, double y2, std::string_view text,
                      HAlign h = HAlign::kLeft);
+  // The texts of the form are fitted to their boxes: shrunk down to 60 %,
+  // then cut with "…"; the stored text stays whole.
+  // Text at a point fitted to `width` mm (its extent from x by `h`).
+  void FittedText(double x, double y, double width, std::string_view text,
+                  HAlign h = HAlign::kLeft, VAlign v = VAlign::kTop);
+  // The same vertically centred in the band y1..y2 at its fitted size.
+  void FittedTextCentredIn(double x, double y1, double y2, double width,
+                           std::string_view text, HAlign h = HAlign::kLeft);
+  // Spread over x1..x2; a text wider than the span is fitted to it.
   void Spread(double x1, double x2, double y1, double y2,
               std::string_view text);
+  // Spread down y1..y2, a line a character; more characters than the
+  // lines of the span are shrunk, then cut.
   void SpreadVertical(double x1, double x2, double y1, double y2,
                       std::string_view text);
   // A .bmp fitted to the box's width, aspect kept, centred vertically; a
@@ -70,8 +82,16 @@ class SheetPainter {
   DevPoint ToDevice(double x, double y) const;
 
  private:
+  // `text` fitted to `width` mm in the current font; the canvas is left at
+  // the fitted height until RestoreFont.
+  farn6::FittedText Fit(std::string_view text, double width);
+  void RestoreFont();
+  // The current font's share `height` (device units) in mm.
+  double HeightMm(int height) const;
+
   Canvas& canvas_;
   MmPainter mm_;
+  FontSpec font_;  // the current font as selected
   const SheetFonts& fonts_;
   double left_margin_ = 0;
   double top_margin_ = 0;

@@ -1,5 +1,6 @@
 #include "sheet/view/sheet_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,10 +21,12 @@ namespace sl = sheet_layout;
 namespace {
 
 constexpr int kItemBar = 34;  // value "CU-" is drawn as CU with a bar
-// The merged silt value's band stays this far inside its cell and its text.
+// The merged silt value's band reaches this far above and below its text.
 constexpr double kSiltBandMarginMm = 0.3;
 constexpr std::string_view kFullWidthDash = "\x81\x7c";  // "－"
 constexpr int kNameHalfRowItems[] = {35, 37};
+// Between the survey company and a page footer on its line.
+constexpr double kFooterGapMm = 1.0;
 
 bool IsMultiple(const SheetData& data) {
   return ParseLong(data.Header(header::kMultiData)) == 1;
@@ -76,8 +79,9 @@ class PageRenderer {
     painter_.SelectFont(1);
     if (form1_ || !options_.printing) sl::DrawFormLines(painter_, sys_);
     if (form1_) sl::DrawHeadingBlock(painter_, data_, sys_);
+    const double company_right = CompanyRight();
     painter_.SelectFont(2);
-    sl::DrawHeadings(painter_, data_, form1_);
+    sl::DrawHeadings(painter_, data_, form1_, company_right);
 
     painter_.SelectFont(3);
     sl::DrawGroupColumn(painter_, data_, form1_);
@@ -160,9 +164,12 @@ class PageRenderer {
                                    .string());
         }
         break;
-      default:
-        painter_.TextCentredIn(left, top, bottom, text);
+      default: {
+        // Up to its right edge, or to the data when the edge is not set.
+        const double box_right = right > left ? right : sl::kDataLeft;
+        painter_.FittedTextCentredIn(left, top, bottom, box_right - left, text);
         break;
+      }
     }
   }
 
@@ -241,10 +248,18 @@ class PageRenderer {
       box = SiltBox(box, place);
       // The value reads as one across the row line it sits on: the line
       // gives way under it, inside the cell.
+      // Edge to edge, so no stub of it is left; the column lines that
+      // bound the cell are drawn again over the band.
       const double mid = (box.top + box.bottom()) / 2;
       const double half = painter_.char_height() / 2 + kSiltBandMarginMm;
-      painter_.ClearBand(box.left + kSiltBandMarginMm, mid - half,
-                         box.left + box.width - kSiltBandMarginMm, mid + half);
+      painter_.ClearBand(box.left, mid - half, box.right(), mid + half);
+      if (form1_ || !options_.printing) {
+        for (double x : {box.left, box.right()}) {
+          if (x < sl::kSheetRight - kSiltBandMarginMm)
+            painter_.Line(x, mid - half, x, mid + half, sys_.column_line_width,
+                          0);
+        }
+      }
     }
     if (item == kItemBar && DrawWithBar(text, box, place, 1, false)) return;
     DrawPlaced(text, box, place, 1);
@@ -291,14 +306,21 @@ class PageRenderer {
         painter_.Spread(s.x1, s.x2, box.top, box.bottom(), text);
         break;
       }
-      case 2:
-        painter_.TextCentredIn(CentreX(box, place, stacked), box.top,
-                               box.bottom(), text, HAlign::kCenter);
+      case 2: {
+        // Centred on its point, as wide as the box allows on both sides.
+        const double x = CentreX(box, place, stacked);
+        const double half = std::min(x - box.left, box.right() - x);
+        painter_.FittedTextCentredIn(x, box.top, box.bottom(),
+                                     2 * std::max(half, 0.0), text,
+                                     HAlign::kCenter);
         break;
-      default:
-        painter_.TextCentredIn(LeftX(box, place, n), box.top, box.bottom(),
-                               text);
+      }
+      default: {
+        const double x = LeftX(box, place, n);
+        painter_.FittedTextCentredIn(x, box.top, box.bottom(), box.right() - x,
+                                     text);
         break;
+      }
     }
   }
 
@@ -369,6 +391,31 @@ class PageRenderer {
   }
 
   // --- footer -------------------------------------------------------------
+
+  // The survey company shares its line with a page footer placed beside
+  // it: it ends a millimetre short of the footer's left edge.
+  double CompanyRight() {
+    const std::string text = ComposeFooterText(data_, page_);
+    if (!form1_ || text.empty()) return sl::kSheetRight;
+    painter_.SelectFont(2);
+    const DevPoint company = painter_.ToDevice(sl::kSheetLeft, sl::kCompanyTop);
+    const int company_bottom =
+        company.y + static_cast<int>(painter_.char_height() *
+                                     painter_.canvas().DpiY() / kMmPerInch);
+    painter_.SelectFont(6);
+    const FooterPlacement place = PlaceFooter(data_);
+    painter_.SetMargins(0, place.from_paper_top ? 0 : sys_.top_margin);
+    const DevPoint at = painter_.ToDevice(place.x, place.y);
+    const TextSize size = painter_.canvas().MeasureText(text);
+    painter_.SetMargins(sys_.left_margin, sys_.top_margin);
+    const int left = place.centred ? at.x - size.width / 2 : at.x;
+    const bool same_line =
+        at.y < company_bottom && company.y < at.y + size.height;
+    if (!same_line || left <= company.x) return sl::kSheetRight;
+    const double left_mm =
+        left / (painter_.canvas().DpiX() / kMmPerInch) - sys_.left_margin;
+    return std::min(sl::kSheetRight, left_mm - kFooterGapMm);
+  }
 
   void DrawFooter() {
     const std::string text = ComposeFooterText(data_, page_);

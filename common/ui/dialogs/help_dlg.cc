@@ -96,8 +96,15 @@ void HelpDlg::Fill() {
 }
 
 void HelpDlg::OpenAndPrint() {
-  if (!services().OpenWithDesktop(help_file_))
+  if (services().OpenWithDesktop(help_file_)) return;
+  // Say what is missing and where the file is; the text is shown here.
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(help_file_, ec)) {
+    ShowText(services(), FormatString(common_string::kNoDesktopOpener,
+                                      help_file_.string()));
+  } else {
     ShowText(services(), kCouldNotRun);
+  }
 }
 
 }  // namespace farn6

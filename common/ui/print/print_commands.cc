@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -205,6 +207,16 @@ PageKey PageKeyOf(int qt_key) {
 
 }  // namespace
 
+void SizePreviewDialog(QPrintPreviewDialog& dialog) {
+  QSize size(kDialogMaxWidth, kDialogMaxHeight);
+  const QScreen* screen = dialog.screen();
+  if (screen != nullptr)
+    size = size.boundedTo(screen->availableGeometry().size());
+  dialog.resize(size);
+  if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+    preview->fitToWidth();
+}
+
 PrintDialogs QtPrintDialogs() {
   PrintDialogs dialogs;
   dialogs.print = [](QPrinter& printer, int page_count, QWidget* parent) {
@@ -221,6 +233,7 @@ PrintDialogs QtPrintDialogs() {
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* p) { paint(*p); });
+    SizePreviewDialog(dialog);
     dialog.exec();
   };
   dialogs.setup = [](QPrinter& printer, QWidget* parent) {

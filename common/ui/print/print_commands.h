@@ -9,6 +9,7 @@
 
 #include "common/ui/print/page_export.h"
 
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -48,6 +49,12 @@ struct PrintDialogs {
   std::function<bool(QPrinter& printer, QWidget* parent)> setup;
 };
 PrintDialogs QtPrintDialogs();
+
+// The largest dialog that fits a 1366 x 768 screen with its title bar and
+// task bar, and the screen the dialog opens on.
+inline constexpr int kDialogMaxWidth = 1340, kDialogMaxHeight = 700;
+// The preview opens as large as that allows, its page fitted to the width.
+void SizePreviewDialog(QPrintPreviewDialog& dialog);
 
 // The program's ids of the commands and what its PDF output is called.
 struct PrintCommandSpec {

@@ -13,6 +13,7 @@
 #include "common/text/string_table.h"
 #include "resources/sht_strings.h"
 #include "sheet/app/convert.h"
+#include "sheet/app/output_argument.h"
 #include "sheet/app/ui/program_start.h"
 #include "sheet/entry/sheet_from_bore_log.h"
 #include "sheet/entry/sheet_from_delivery.h"
@@ -46,11 +47,21 @@ int Seed(bool quiet) {
   return result.ok() ? 0 : 1;
 }
 
-int Convert(const std::vector<std::string>& args) {
+// Refuses OUT by the rule every writing option follows; true when refused.
+bool RefuseOutput(const std::string& out, bool force) {
+  const std::string refusal = farn6::OutputRefusal(out, force);
+  if (refusal.empty()) return false;
+  std::fprintf(stderr, "sht: %s\n", refusal.c_str());
+  return true;
+}
+
+int Convert(std::vector<std::string> args) {
+  const bool force = farn6::TakeForceOption(args);
   if (args.size() != 2) {
     std::fprintf(stderr, "sht: --convert needs IN and OUT\n%s", kUsage);
     return 1;
   }
+  if (RefuseOutput(args[1], force)) return 1;
   // Version-2 files bring no test formats: the installation's defaults,
   // or the shipped ones when the folder was never filled.
   const fs::path installed = farn6::FindInstallLocation().File("dDflt.shw");
@@ -95,6 +106,8 @@ int ImportDeliveryFolder(const std::vector<std::string>& args) {
                  kUsage);
     return 1;
   }
+  // The sheets go into folders below OUTDIR, which may exist already.
+  if (RefuseOutput(args[1], true)) return 1;
   farn6::SheetInstallation installation;
   installation.context.seed_content = SeedContent();
   const farn6::DeliveryBatchResult result = farn6::ImportDeliveryFolder(
@@ -105,7 +118,8 @@ int ImportDeliveryFolder(const std::vector<std::string>& args) {
   return result.ExitStatus();
 }
 
-int Import(const std::vector<std::string>& args) {
+int Import(std::vector<std::string> args) {
+  const bool force = farn6::TakeForceOption(args);
   const bool delivery = args.size() >= 2 && farn6::IsDeliveryFile(args[1]);
   if (args.size() != 2 && !(delivery && args.size() == 3)) {
     std::fprintf(stderr,
@@ -114,6 +128,7 @@ int Import(const std::vector<std::string>& args) {
                  kUsage);
     return 1;
   }
+  if (RefuseOutput(args[0], force)) return 1;
   if (delivery) return ImportDelivery(args);
   // The new sheet takes its test formats from the installation folder,
   // which is filled only once the input is accepted.

@@ -6,9 +6,10 @@ const char kShtUsage[] =
     "usage:\n"
     "  sht [FILE]                         start the program, opening FILE "
     "(.shw or an old d*.jsf)\n"
-    "  sht --convert IN OUT               read IN (current or version-2 data "
+    "  sht --convert IN OUT [--force]     read IN (current or version-2 data "
     "sheet), write OUT as .shw\n"
-    "  sht --import OUT.shw BORELOG       a new data sheet from a bore-log "
+    "  sht --import OUT.shw BORELOG [--force]\n"
+    "                                     a new data sheet from a bore-log "
     "file\n"
     "                                     (.qbw, .jkw or .skw): heading, "
     "layers,\n"
@@ -40,6 +41,9 @@ const char kShtUsage[] =
     ".svg)\n"
     "  sht --seed                         fill the installation folder with "
     "the default content\n"
+    "  An existing OUT is replaced only with --force; an OUT starting with "
+    "\"-\" is\n"
+    "  refused (name such a file ./-x).\n"
     "  sht --version | --help\n";
 
 }  // namespace farn6

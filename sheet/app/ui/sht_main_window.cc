@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 
 #include "common/qt/qt_text.h"
 #include "common/text/common_string_ids.h"
@@ -12,6 +13,7 @@
 #include "common/ui/show_messages.h"
 #include "sheet/app/sht_string_ids.h"
 #include "sheet/app/ui/sht_commands.h"
+#include "sheet/entry/column_assignment.h"
 
 namespace farn6 {
 
@@ -75,7 +77,7 @@ ShtMainWindow::ShtMainWindow(ShtWindowOptions options, QWidget* parent)
   view_->SetKeyCallback([this](int key, int modifiers) {
     if (!HandleSheetKey(*this, key, modifiers)) return false;
     RefreshCommands();  // the page buttons follow the page
-    ShowPageNumber(pages_.current_page(), sheet_pages_.PageCount());
+    ShowPageStatus();
     return true;
   });
   setCentralWidget(view_);
@@ -122,7 +124,20 @@ void ShtMainWindow::Redraw() {
   const PaperMm paper = sheet_pages_.Paper();
   view_->SetPaperSizeMm(paper.width, paper.height);
   view_->viewport()->update();
+  ShowPageStatus();
+}
+
+void ShtMainWindow::ShowPageStatus() {
   ShowPageNumber(pages_.current_page(), sheet_pages_.PageCount());
+  // A sample in no column prints nowhere; say so where the pages are
+  // counted.
+  const int unplaced = UnplacedSampleCount(document_.data);
+  if (unplaced > 0 && page_pane()) {
+    page_pane()->setText(
+        page_pane()->text() + "  " +
+        FromUtf8(FormatMessage(LoadString(sht_string::kSamplesNotShown),
+                               std::to_string(unplaced))));
+  }
 }
 
 void ShtMainWindow::SetModified() {

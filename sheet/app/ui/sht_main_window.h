@@ -98,6 +98,8 @@ class ShtMainWindow : private ShtWindowParts,
   void RegisterCommands(std::optional<PrintDialogs> print_dialogs);
   // After New, Open and loads: page 1, the paper, messages, repaint.
   void DocumentUpdated(const Messages& messages);
+  // The page shown and the page count, and the samples no page shows.
+  void ShowPageStatus();
 
   PageView* view_ = nullptr;
   PageCursor pages_;

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -145,7 +146,7 @@ HeaderDlg::HeaderDlg(SheetData& sheet, SheetInstallation& installation,
   survey->addWidget(engineer, row++, 1, 1, 3);
   survey->addWidget(DialogLabel("作成日"), row, 0);
   auto* date = new QHBoxLayout;
-  date->addWidget(Combo(kEra, {"平成", "昭和"}, 72));
+  date->addWidget(Combo(kEra, {"令和", "平成", "昭和"}, 72));
   date->addWidget(DialogEdit(kYear, kNumber));
   date->addWidget(DialogLabel("年"));
   date->addWidget(DialogEdit(kMonth, kNumber));
@@ -234,6 +235,8 @@ HeaderDlg::HeaderDlg(SheetData& sheet, SheetInstallation& installation,
   layout->addLayout(columns, 1);
   layout->addLayout(MakeOkCancelRow());
 
+  const QDate today = QDate::currentDate();
+  entry_.ProposeDate(today.year(), today.month(), today.day());
   ShowLines();
   ShowWaterChoices();
   ShowChoice(*this, kSingleData, kMultiData, entry_.switches().multi_data);
@@ -289,8 +292,13 @@ bool HeaderDlg::eventFilter(QObject* watched, QEvent* event) {
       watched == level) {
     water_typed_ = false;
     entry_.SetLine(header::kWaterLevel, ToCp932(level->currentText()));
+    // A choice of the import puts its condition beside the level.
+    entry_.SetLine(header::kWaterCondition,
+                   ToCp932(Control<QComboBox>(kWaterCondition)->currentText()));
     const QString shown = FromCp932(entry_.LeaveWaterLevel());
     if (shown != level->currentText()) level->setEditText(shown);
+    Control<QComboBox>(kWaterCondition)
+        ->setEditText(FromCp932(entry_.Line(header::kWaterCondition)));
   }
   return IdDialog::eventFilter(watched, event);
 }
@@ -313,6 +321,8 @@ void HeaderDlg::accept() {
   // a level only shown as it was stored is left alone.
   if (water_typed_) {
     entry_.LeaveWaterLevel();
+  } else {
+    entry_.TakeWaterChoice();  // picked and confirmed with Enter
   }
   stored_changes_ = entry_.Store(sheet_);
   IdDialog::accept();

@@ -307,7 +307,11 @@ void NValueDlg::AfterStep(const NValueStep& step) {
     ShowPanel();
     MarkChanged();
   }
-  if (entry_.current_row() == 0) list_->ClearSelection();
+  if (entry_.current_row() == 0) {
+    list_->ClearSelection();
+  } else {
+    list_->SelectRow(entry_.current_row());
+  }
   SetAddEnabled(entry_.AddEnabled());
   switch (step.focus) {
     case NValueFocus::kDepth:
@@ -329,6 +333,16 @@ void NValueDlg::AfterStep(const NValueStep& step) {
 
 void NValueDlg::FieldLeft(int id) {
   ReadPanel();
+  if (id == kDepth) {
+    // A depth the row cannot take is said at once, not dropped.
+    if (const auto refused = entry_.DepthLeft()) {
+      auto* depth = Control<QLineEdit>(kDepth);
+      ShowMessages(services(), {*refused});
+      depth->setFocus(Qt::OtherFocusReason);
+      depth->selectAll();
+      return;
+    }
+  }
   if (entry_.UpdateCurrentRow()) {
     MarkChanged();
     list_->RefreshRow(entry_.current_row());

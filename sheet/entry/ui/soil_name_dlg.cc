@@ -198,12 +198,21 @@ void SoilNameDlg::BuildPanel(QGridLayout* grid) {
   QLineEdit* depth = DialogEdit(kDepth, 70);
   depth->setAlignment(Qt::AlignRight);
   connect(depth, &QLineEdit::editingFinished, this, [this] {
-    if (Control<QLineEdit>(kDepth)->isModified()) {
-      Control<QLineEdit>(kDepth)->setModified(false);
+    auto* edit = Control<QLineEdit>(kDepth);
+    if (edit->isModified()) {
+      ReadPanel();
+      // A depth the row cannot take is said at once, not dropped.
+      if (const auto refused = editor_.DepthLeft()) {
+        ShowMessages(services(), {*refused});
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return;
+      }
+      edit->setModified(false);
       PanelEdited();
     }
     // A selected row changes only through overwrite.
-    Control<QPushButton>(kAdd)->setEnabled(editor_.current_row() == 0);
+    Control<QPushButton>(kAdd)->setEnabled(editor_.AddEnabled());
   });
   QLineEdit* colour = edited(DialogEdit(kColour, 40));
   colour->hide();
@@ -351,9 +360,7 @@ void SoilNameDlg::ShowPanel() {
   auto* separator = Control<QComboBox>(kSeparator);
   separator->setCurrentIndex(separator->findText(FromCp932(p.separator)));
   separator->setEnabled(editor_.SeparatorEnabled());
-  Control<QPushButton>(kAdd)->setEnabled(
-      editor_.current_row() == 0 ||
-      !editor_.list().RowUsed(editor_.current_row()));
+  Control<QPushButton>(kAdd)->setEnabled(editor_.AddEnabled());
   if (editor_.current_row() > 0) {
     list_->SelectRow(editor_.current_row());
   } else {

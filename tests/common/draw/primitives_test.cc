@@ -261,6 +261,19 @@ TEST(SpreadTextTest, VerticalSpreadsDownTheBox) {
        {{{30, 0}, Sjis("せ")},
         {{30, 100}, Sjis("ん")},
         {{30, 200}, Sjis("断")}}},
+      // Half-width characters take a line each too, and stay in the box:
+      // steps by bytes put "3" at 10 + 2 × 16 mm, below it.
+      {"half-width heading",
+       "B-3",
+       10,
+       30,
+       {{{40, 100}, "B"}, {{40, 180}, "-"}, {{40, 260}, "3"}}},
+      {"mixed widths",
+       Sjis("試B"),
+       10,
+       30,
+       {{{30, 100}, Sjis("試")}, {{40, 260}, "B"}}},
+      {"one character at the top", "B", 10, 30, {{{40, 100}, "B"}}},
   };
   for (const auto& c : cases) {
     RecordingCanvas canvas;

@@ -59,6 +59,7 @@ TEST(StringTableTest, EveryIdAProgramReadsIsInItsTable) {
   }
   for (int id : sht_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
   for (int id : sht_string::kSoilNameIds) EXPECT_TRUE(sht.Has(id)) << id;
+  for (int id : sht_string::kPageAndOutputIds) EXPECT_TRUE(sht.Has(id)) << id;
   for (int id : register_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
   for (int id : delivery_write_string::kAll) EXPECT_TRUE(sht.Has(id)) << id;
   for (int id : grf_string::kAll) EXPECT_TRUE(grf.Has(id)) << id;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "common/draw/qt/font_faces.h"
 #include "common/install/font_list.h"
 #include "tests/support/test_support.h"
 
@@ -73,6 +74,36 @@ TEST(QtUiServicesTest, FontChooserTakesAPickedFaceAndSize) {
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->face, "IPAGothic");
   EXPECT_DOUBLE_EQ(chosen->size, 14.0);
+}
+
+// The chooser opens on the face the sheet draws with, and the colour step
+// after it says what it is for.
+TEST(QtUiServicesTest, FontChooserShowsTheDrawnFaceAndNamesTheColourStep) {
+  QtUiServices services(QStringLiteral("test"));
+  QString shown_face, colour_title;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (!widget->isVisible()) continue;
+      if (auto* font = qobject_cast<QFontDialog*>(widget)) {
+        shown_face = font->currentFont().family();
+        font->accept();
+      }
+      if (auto* colour = qobject_cast<QColorDialog*>(widget)) {
+        colour_title = colour->windowTitle();
+        colour->accept();
+      }
+    }
+  });
+  timer.start(10);
+  const auto chosen =
+      services.ChooseFont({11.0, testing::Sjis("ＭＳ 明朝"), 0, 0});
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(shown_face, FontFamilyFor(testing::Sjis("ＭＳ 明朝")));
+  EXPECT_TRUE(shown_face.contains(QStringLiteral("Mincho")))
+      << shown_face.toStdString();
+  EXPECT_EQ(colour_title, QString::fromUtf8("文字の色"));
+  EXPECT_EQ(chosen->face, testing::Sjis("ＭＳ 明朝"));
 }
 
 }  // namespace

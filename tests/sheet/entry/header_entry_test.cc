@@ -97,5 +97,30 @@ TEST(HeaderEntryTest, OkWithoutEditsKeepsEveryShippedSheet) {
   }
 }
 
+TEST(HeaderEntryTest, AnEmptyDateIsProposedInItsEra) {
+  struct Case {
+    int year, month, day;
+    const char* era;
+    const char* era_year;
+  };
+  for (const Case& c :
+       {Case{2026, 12, 13, "令和", "8"}, Case{2019, 5, 1, "令和", "1"},
+        Case{2019, 4, 30, "平成", "31"}}) {
+    HeaderEntry entry{SheetData()};
+    entry.ProposeDate(c.year, c.month, c.day);
+    EXPECT_EQ(entry.Line(header::kEra), Sjis(c.era)) << c.year;
+    EXPECT_EQ(entry.Line(header::kYear), c.era_year) << c.year;
+    EXPECT_EQ(entry.Line(header::kMonth), std::to_string(c.month));
+    EXPECT_EQ(entry.Line(header::kDay), std::to_string(c.day));
+  }
+  // Any part stored: the date is the user's, as it is.
+  SheetData sheet;
+  sheet.SetHeader(header::kMonth, "4");
+  HeaderEntry entry(sheet);
+  entry.ProposeDate(2026, 12, 13);
+  EXPECT_EQ(entry.Line(header::kEra), "");
+  EXPECT_EQ(entry.Line(header::kMonth), "4");
+}
+
 }  // namespace
 }  // namespace farn6

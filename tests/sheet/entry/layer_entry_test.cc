@@ -120,7 +120,9 @@ TEST(LayerEntryTest, AddAndOverwriteReturnThePanelToItsDefaults) {
   EXPECT_EQ(editor.panel().attributes, layer_bit::kDefault);
   EXPECT_FALSE(editor.panel().alternation);
   EXPECT_TRUE(editor.panel().name.empty());
-  EXPECT_EQ(editor.current_row(), 0);
+  // The next empty row takes the next layer, and add stays usable.
+  EXPECT_EQ(editor.current_row(), 4);
+  EXPECT_TRUE(editor.AddEnabled());
 
   p.depth = "7.50";
   EXPECT_EQ(editor.Add().front().id, sht_string::kSameKeyListed);

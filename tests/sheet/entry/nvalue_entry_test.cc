@@ -89,7 +89,9 @@ TEST(NValueEntryTest, AddStepsTheDepthByTheIncrement) {
     NValuePanel next;
     next.depth = c.next_depth;
     EXPECT_EQ(entry.panel(), next) << c.increment;
-    EXPECT_EQ(entry.current_row(), 0);
+    // The next empty row takes the next entry.
+    EXPECT_EQ(entry.current_row(), 2);
+    EXPECT_TRUE(entry.AddEnabled());
     EXPECT_TRUE(entry.modified());
   }
 }
@@ -168,7 +170,39 @@ TEST(NValueEntryTest, TheRowChosenOnOpeningFillsAsFieldsAreLeftAndAddEndsIt) {
   EXPECT_EQ(step.shown_row, 2);
   EXPECT_EQ(entry.list().LastUsedRow(), 2);
   EXPECT_EQ(entry.panel().depth, "3.00");
-  EXPECT_EQ(entry.current_row(), 0);
+  EXPECT_EQ(entry.current_row(), 3);
+  // The proposed depth alone is no row yet; a value entered at it is.
+  EXPECT_FALSE(entry.UpdateCurrentRow());
+  EXPECT_EQ(entry.list().LastUsedRow(), 2);
+  NValuePanel next = entry.panel();
+  next.nvalue = "7";
+  entry.SetPanel(next);
+  EXPECT_TRUE(entry.UpdateCurrentRow());
+  EXPECT_EQ(entry.list().Cell(3, col::kDepth), "3.00");
+}
+
+TEST(NValueEntryTest, ADepthLeftThatIsNoDepthIsRefusedWhileARowIsCurrent) {
+  const struct {
+    const char* depth;
+    bool refused;
+  } cases[] = {{"abc", true}, {"-5", true},   {"4,5", true},   {"3001", true},
+               {"", false},   {"2.5", false}, {" 2.5 ", false}};
+  for (const auto& c : cases) {
+    NValueEntry entry(Table({{"1.00", "3"}}));
+    NValuePanel panel;
+    panel.depth = c.depth;
+    entry.SetPanel(panel);
+    const auto said = entry.DepthLeft();
+    EXPECT_EQ(said.has_value(), c.refused) << c.depth;
+    if (said) {
+      EXPECT_EQ(said->id, sht_string::kBadNumber);
+    }
+    // Without a current row (after an overwrite) nothing is written as the
+    // fields are left: add and overwrite check the depth themselves.
+    entry.Overwrite();
+    entry.SetPanel(panel);
+    EXPECT_FALSE(entry.DepthLeft().has_value()) << c.depth;
+  }
 }
 
 TEST(NValueEntryTest, UpdateWritesOnlyARowWithoutDepthOrWithTheSameOne) {

@@ -99,7 +99,7 @@ TEST(TestDataItemsTest,
   const std::vector<int> widths = {
       list.column(1).width,  list.column(6).width,  list.column(7).width,
       list.column(46).width, list.column(47).width, list.column(48).width};
-  EXPECT_EQ(widths, (std::vector<int>{44, 44, 36, 36, 10, 34}));
+  EXPECT_EQ(widths, (std::vector<int>{52, 52, 52, 52, 10, 34}));
   EXPECT_EQ(list.column(46).traversal, Traversal::kSkip);
   EXPECT_EQ(list.column(48).traversal, Traversal::kSkip);
   EXPECT_EQ(list.column(47).traversal, Traversal::kEditable);

@@ -64,5 +64,86 @@ TEST(AutoAssignColumnsTest, AssignsInDepthOrder) {
   }
 }
 
+// Samples entered after the columns were assigned take the columns after
+// the last used one; what the user assigned stays.
+TEST(PlaceUnassignedSamplesTest, NewSamplesTakeTheNextFreeColumns) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> depths;
+    bool multiple;
+    std::vector<ColumnSlots> before;  // ColumnTable rows 1 ...
+    std::vector<ColumnSlots> after;
+    int still_unplaced;
+  };
+  const std::vector<ColumnSlots> all_first(SheetData::kColumns, {"1"});
+  std::vector<ColumnSlots> twenty;
+  for (int q = 1; q <= 20; ++q) twenty.push_back({std::to_string(q)});
+  const std::vector<Case> cases = {
+      {"the first page's defaults show them all",
+       {"1", "2", "3"},
+       false,
+       {},
+       {},
+       0},
+      {"an empty table that cannot show all is assigned whole",
+       std::vector<std::string>(20, "1"),
+       false,
+       {},
+       twenty,
+       0},
+      {"the user's order stays, the rest follow",
+       {"1", "2", "3", "4", "5"},
+       false,
+       {{"3"}, {"1"}},
+       {{"3"}, {"1"}, {"2"}, {"4"}, {"5"}},
+       0},
+      {"a gap the user left stays a gap",
+       {"1", "2", "3", "4"},
+       false,
+       {{"1"}, {}, {"2"}},
+       {{"1"}, {}, {"2"}, {"3"}, {"4"}},
+       0},
+      {"multiple: the new ones side by side by depth",
+       {"1", "1", "2", "2", "3"},
+       true,
+       {{"1", "2"}},
+       {{"1", "2"}, {"3", "4"}, {"5"}},
+       0},
+      {"every column used: counted, nothing overwritten",
+       {"1", "2", "3"},
+       false,
+       all_first,
+       all_first,
+       2},
+  };
+  for (const Case& c : cases) {
+    SheetData sheet;
+    sheet.SetHeader(header::kMultiData, c.multiple ? "1" : "0");
+    for (size_t i = 0; i < c.depths.size(); ++i)
+      sheet.tests.Set(static_cast<int>(i) + 1, test_field::kDepth, c.depths[i]);
+    StoreColumnSlots(c.before, sheet.columns);
+    EXPECT_EQ(PlaceUnassignedSamples(sheet), c.still_unplaced) << c.name;
+    EXPECT_EQ(UnplacedSampleCount(sheet), c.still_unplaced) << c.name;
+    std::vector<ColumnSlots> stored(
+        std::max(c.after.size(), static_cast<size_t>(6)));
+    for (size_t i = 0; i < stored.size(); ++i) {
+      for (int f = 1; f <= kColumnSlots; ++f)
+        stored[i][static_cast<size_t>(f - 1)] =
+            sheet.columns.Get(static_cast<int>(i) + 1, f);
+    }
+    std::vector<ColumnSlots> expected = c.after;
+    expected.resize(stored.size());
+    EXPECT_EQ(stored, expected) << c.name;
+  }
+}
+
+TEST(PlaceUnassignedSamplesTest, CountsWhatTheFirstPageCannotShow) {
+  SheetData sheet;
+  for (int q = 1; q <= 20; ++q) sheet.tests.Set(q, test_field::kDepth, "1");
+  EXPECT_EQ(UnplacedSampleCount(sheet), 14);  // six columns, one each
+  sheet.SetHeader(header::kMultiData, "1");
+  EXPECT_EQ(UnplacedSampleCount(sheet), 0);  // four to a column
+}
+
 }  // namespace
 }  // namespace farn6

@@ -7,6 +7,8 @@
 
 #include "common/draw/recording_canvas.h"
 #include "common/install/settings_files.h"
+#include "common/text/cp932.h"
+#include "sheet/model/shw_file.h"
 #include "sheet/view/sheet_layout.h"
 #include "tests/support/test_support.h"
 
@@ -296,7 +298,10 @@ TEST(SheetRendererTest, HeadingsAndFixedTextsOfTheForm) {
       {"NOTE", 9.0, 267.0, VAlign::kBaseline, "F3", 35},
       {"そ", (1 + 9 - h) / 2, sl::RowTop(39.8), VAlign::kTop, "F3", 35},
       {"粒", (1 + 9 - h) / 2, sl::RowTop(10.0), VAlign::kTop, "F3", 35},
-      {"コ", (1 + 9 - h7) / 2, 116.35227272727273, VAlign::kTop, "F3", 24},
+      // Ten characters 2.4 mm high need more than the 19.8 mm band: the
+      // name is shrunk to 1.9 mm (19 units) to fit it.
+      {"コ", (1 + 9 - h7 * 19 / 24) / 2, 116.35227272727273, VAlign::kTop, "F3",
+       19},
   };
   for (const auto& c : cases) {
     const auto* t = FindText(log, Sjis(c.text));
@@ -462,8 +467,20 @@ TEST(SheetRendererTest, SiltValueSitsOnTheRowBoundary) {
     const int boundary = DevY(row_top + sl::kRowHeight);
     EXPECT_LT(band->bounds.top, boundary) << label;
     EXPECT_GT(band->bounds.bottom, boundary) << label;
-    EXPECT_GT(band->bounds.left, DevX(42)) << label;
-    EXPECT_LT(band->bounds.right, DevX(42 + 23)) << label;
+    // Edge to edge, leaving no stub of the row line; the column lines at
+    // both edges are drawn whole again over the band.
+    EXPECT_EQ(band->bounds.left, DevX(42)) << label;
+    EXPECT_EQ(band->bounds.right, DevX(42 + 23)) << label;
+    for (int x : {DevX(42), DevX(42 + 23)}) {
+      EXPECT_TRUE(std::any_of(
+          log.lines.begin(), log.lines.end(),
+          [&](const auto& l) {
+            return l.from.x == x && l.to.x == x && l.seq > band->seq &&
+                   std::min(l.from.y, l.to.y) <= band->bounds.top &&
+                   std::max(l.from.y, l.to.y) >= band->bounds.bottom;
+          }))
+          << label << " column line at " << x;
+    }
     EXPECT_LT(band->seq, t->seq) << label;
     for (const auto& line : log.lines) {
       if (line.from.y == boundary && line.from.x < band->bounds.right &&
@@ -770,6 +787,131 @@ TEST(StackCountsTest, FirstColumnWithSeveralValuesDecides) {
   EXPECT_EQ(StackCounts(data, 2)[10], 0);
   data.SetHeader(header::kMultiData, "0");
   EXPECT_EQ(StackCounts(data, 1)[44], 0);
+}
+
+// A text's box as the recording canvas measures it (half the font height a
+// byte), placed by its alignment; a baseline text stands on its point.
+struct TextBox {
+  int left, top, right, bottom;
+  std::string text;
+};
+
+TextBox BoxOf(const RecordingCanvas::TextCall& t) {
+  const int w = static_cast<int>(t.text.size()) * t.font.height / 2;
+  const int h = t.font.height;
+  int left = t.at.x;
+  if (t.h == HAlign::kCenter) left -= w / 2;
+  if (t.h == HAlign::kRight) left -= w;
+  int top = t.at.y;
+  if (t.v == VAlign::kBaseline) top -= h;
+  if (t.v == VAlign::kBottom) top -= h;
+  return {left, top, left + w, top + h, t.text};
+}
+
+// The longest texts a user types: every text of the form stays in its own
+// box, shrunk and then cut; none covers another or leaves the sheet.
+TEST(SheetRendererTest, LongestTextsStayInTheirBoxes) {
+  SheetData data;
+  ASSERT_TRUE(ReadSheetFile(
+                  testing::SourceDir() / "resources" / "install" / "dDflt.shw",
+                  data, true)
+                  .ok());
+  const std::string long_title = Sjis(
+      "霧ヶ原川河川改修に伴う地質調査業務のうち下流左岸堤防補強区間における"
+      "土質試験及び解析業務委託（その２）第３工区");
+  data.SetHeader(header::kTitle1, long_title);
+  data.SetHeader(header::kTitle2, long_title);
+  data.SetHeader(header::kEra, Sjis("令和"));
+  data.SetHeader(header::kYear, "8");
+  data.SetHeader(header::kMonth, "12");
+  data.SetHeader(header::kDay, "13");
+  data.SetHeader(
+      header::kEngineer,
+      Sjis("地盤調査部 土質試験課 主任技師 調査一郎（代理 土質花子）"));
+  data.SetHeader(header::kCompany, Sjis("株式会社 霧ヶ原地盤コンサルタント "
+                                        "技術本部 地盤調査部 土質試験課 "
+                                        "霧ヶ原市霧ヶ原町一丁目二番三号"));
+  data.SetHeader(header::kSheetNote,
+                 Sjis("試料は乱さない試料（固定ピストン式シンウォール"
+                      "サンプラー）による。一軸圧縮試験は供試体３本の平均値、"
+                      "圧密試験は段階載荷による。"));
+  data.SetHeader(header::kVerticalHeading, "B-3");
+  for (int q = 1; q <= 6; ++q) {
+    data.tests.Set(
+        q, test_field::kSampleNumber,
+        Sjis("No.12-B-3-T") + std::to_string(q) + Sjis("（乱さない）"));
+    data.tests.Set(q, test_field::kDepth, std::to_string(q) + ".00");
+    data.tests.Set(q, test_field::kDepthBottom, std::to_string(q) + ".80");
+  }
+  const SysSettings sys = DefaultSysSettings();
+  SheetFonts fonts;
+  for (int n = 1; n <= 6; ++n) fonts[n - 1] = DefaultFontSetting(n);
+  RecordingCanvas log(kDpi);
+  RenderSheetPage(log, data, sys, fonts, 1, {});
+
+  std::vector<TextBox> boxes;
+  for (const auto& t : log.texts) {
+    // Blanks print nothing.
+    if (t.text.find_first_not_of(' ') != std::string::npos)
+      boxes.push_back(BoxOf(t));
+  }
+  const int sheet_left = static_cast<int>((sys.left_margin + 1) * 10);
+  const int sheet_right = static_cast<int>((sys.left_margin + 180) * 10);
+  for (const TextBox& b : boxes) {
+    EXPECT_GE(b.left, sheet_left - 1) << Cp932ToUtf8(b.text);
+    EXPECT_LE(b.right, sheet_right + 1) << Cp932ToUtf8(b.text);
+  }
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const TextBox& a = boxes[i];
+      const TextBox& b = boxes[j];
+      const bool overlap = a.left < b.right && b.left < a.right &&
+                           a.top < b.bottom && b.top < a.bottom;
+      EXPECT_FALSE(overlap)
+          << Cp932ToUtf8(a.text) << " / " << Cp932ToUtf8(b.text);
+    }
+  }
+  // The titles are cut with "…", the note and the company shrunk; the
+  // stored texts stay whole.
+  EXPECT_EQ(FindText(log, long_title), nullptr);
+  int ellipses = 0;
+  for (const auto& t : log.texts)
+    ellipses += t.text.size() >= 2 &&
+                t.text.compare(t.text.size() - 2, 2, "\x81\x63") == 0;
+  EXPECT_GE(ellipses, 2);
+  for (const auto& [line, font] :
+       {std::pair{header::kSheetNote, 3}, std::pair{header::kCompany, 2}}) {
+    const std::string& stored = data.Header(line);
+    const RecordingCanvas::TextCall* drawn = nullptr;
+    for (const auto& t : log.texts) {
+      if (t.text.compare(0, 8, stored, 0, 8) == 0) drawn = &t;
+    }
+    ASSERT_NE(drawn, nullptr) << line;
+    EXPECT_LT(drawn->font.height,
+              static_cast<int>(kDpi * fonts[font - 1].size / 72))
+        << line;
+  }
+  EXPECT_EQ(data.Header(header::kTitle1), long_title);
+  // The half-width heading stays in its band of the group column.
+  auto dev_x = [&](double x) {
+    return static_cast<int>((sys.left_margin + x) * 10);
+  };
+  auto dev_y = [&](double y) {
+    return static_cast<int>((sys.top_margin + 5 + y) * 10);
+  };
+  const int band_top = dev_y(sl::RowTop(39.8));
+  const int band_bottom = dev_y(sl::RowTop(39.8 + 3.4));
+  int heading_chars = 0;
+  for (const TextBox& b : boxes) {
+    if (b.text != "B" && b.text != "-" && b.text != "3") continue;
+    if (b.left >= dev_x(9)) continue;
+    ++heading_chars;
+    EXPECT_GE(b.left, dev_x(1)) << b.text;
+    EXPECT_LE(b.right, dev_x(9)) << b.text;
+    EXPECT_GE(b.top, band_top - 1) << b.text;
+    EXPECT_LE(b.bottom, band_bottom + 1) << b.text;
+  }
+  EXPECT_EQ(heading_chars, 3);
 }
 
 }  // namespace

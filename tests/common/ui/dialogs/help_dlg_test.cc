@@ -75,20 +75,36 @@ TEST(HelpDlgTest, MissingHelpTextNamesThePath) {
       "ファイルが見つかりません\n( " + (dir / "Help.txt").string() + " )");
 }
 
+// Without a program that opens documents, the message says so and where
+// the file is (the dialog itself shows the text).
 TEST(HelpDlgTest, OpenAndPrintHandsTheFileToTheDesktop) {
   testing::ScratchDir dir;
-  for (bool desktop_ok : {true, false}) {
+  testing::WriteWholeFile(dir / "Help.txt", Sjis("操作の説明\r\n"));
+  const struct {
+    bool desktop_ok;
+    const char* name;
+    std::string said;  // empty: nothing
+  } cases[] = {
+      {true, "Help.txt", ""},
+      {false, "Help.txt",
+       "このデスクトップには文書を開くプログラム（xdg-open）がないため、"
+       "ヘルプを開いて印刷できません。\nヘルプはこの画面で読めます。ファイル:"
+       " " +
+           (dir / "Help.txt").string()},
+      {false, "Missing.txt", "実行できませんでした"},
+  };
+  for (const auto& c : cases) {
     ScriptedUiServices services;
-    services.set_desktop_result(desktop_ok);
-    HelpDlg dialog(services, kIds, dir / "Help.txt");
+    services.set_desktop_result(c.desktop_ok);
+    HelpDlg dialog(services, kIds, dir / c.name);
     dialog.Control<QPushButton>(kIds.open_and_print)->click();
     ASSERT_EQ(services.opened_with_desktop().size(), 1u);
-    EXPECT_EQ(services.opened_with_desktop()[0], dir / "Help.txt");
-    if (desktop_ok) {
+    EXPECT_EQ(services.opened_with_desktop()[0], dir / c.name);
+    if (c.said.empty()) {
       EXPECT_TRUE(services.messages().empty());
     } else {
       ASSERT_EQ(services.messages().size(), 1u);
-      EXPECT_EQ(services.messages()[0].text, "実行できませんでした");
+      EXPECT_EQ(services.messages()[0].text, c.said);
     }
   }
 }

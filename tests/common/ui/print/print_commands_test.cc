@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QString>
 #include <string>
 #include <system_error>
@@ -286,6 +289,20 @@ TEST_F(PrintCommandsTest, PdfWriteFailureSaysWhy) {
             FormatMessage(LoadString(4015), pdf.string()) + "\n" +
                 std::make_error_code(std::errc::is_a_directory).message());
   EXPECT_EQ(host_.services_.messages()[0].icon, MessageIcon::kError);
+}
+
+// The preview opens as large as a 1366 x 768 screen allows (or the screen
+// it is on), its page fitted to the width.
+TEST(PreviewDialogTest, OpensLargeAndFittedToTheWidth) {
+  QPrinter printer;
+  QPrintPreviewDialog dialog(&printer);
+  SizePreviewDialog(dialog);
+  const QSize screen = dialog.screen()->availableGeometry().size();
+  EXPECT_EQ(dialog.size(),
+            QSize(kDialogMaxWidth, kDialogMaxHeight).boundedTo(screen));
+  auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct ShtRun {
 };
 
 ShtRun RunSht(const QStringList& args, const testing::ScratchDir& dir,
-              bool with_display = true) {
+              bool with_display = true, bool in_dir = false) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("VELGRIN_ROOT", QString::fromStdString((dir / "drives").string()));
   env.insert("XDG_CONFIG_HOME",
@@ -39,6 +39,8 @@ ShtRun RunSht(const QStringList& args, const testing::ScratchDir& dir,
   }
   QProcess process;
   process.setProcessEnvironment(env);
+  if (in_dir)
+    process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
   process.start(FARN6_SHT_BINARY, args);
   process.waitForFinished(60000);
   return {
@@ -305,8 +307,10 @@ TEST(ShtCommandLineTest, RefusedImportWritesNothing) {
        "柱状図データファイルではありません"},
       {{"--import", Arg(out), "/dev/zero"}, "ファイルが見つかりません"},
       {{"--import", Arg(dir / "no" / "out.shw"), Arg(bore_log)}, "OUT"},
-      {{"--import", Arg(dir / "folder.shw"), Arg(bore_log)}, "OUT"},
-      {{"--import", Arg(own_copy), Arg(own_copy)}, "OUT"},
+      {{"--import", Arg(dir / "folder.shw"), Arg(bore_log)}, "exists"},
+      {{"--import", Arg(dir / "folder.shw"), Arg(bore_log), "--force"}, "OUT"},
+      {{"--import", Arg(own_copy), Arg(own_copy)}, "exists"},
+      {{"--import", Arg(own_copy), Arg(own_copy), "--force"}, "OUT"},
   };
   for (const auto& c : cases) {
     const ShtRun run = RunSht(c.args, dir);
@@ -317,6 +321,59 @@ TEST(ShtCommandLineTest, RefusedImportWritesNothing) {
     EXPECT_FALSE(fs::exists(dir / "drives")) << c.args.join(' ').toStdString();
   }
   EXPECT_EQ(ReadWholeFile(own_copy), ReadWholeFile(bore_log));
+}
+
+// A sheet that exists is replaced only with --force, and an output named
+// like an option is never written: a file that really starts with "-" is
+// named ./-x.
+TEST(ShtCommandLineTest, ImportAndConvertKeepExistingSheetsAndOptions) {
+  testing::ScratchDir dir;
+  const fs::path bore_log =
+      testing::SourceDir() / "samples" / "reclaimed_boring.jkw";
+  const fs::path version2 = dir / "d001.jsf";
+  testing::WriteWholeFile(version2, Version2Sheet());
+  const fs::path sheet = dir / "tested.shw";
+  const std::string kept = "a sheet of twenty tested samples";
+  testing::WriteWholeFile(sheet, kept);
+  const struct {
+    QStringList args;
+    QString said;  // empty: written
+    const char* written;
+  } cases[] = {
+      {{"--import", Arg(sheet), Arg(bore_log)}, "exists", nullptr},
+      {{"--convert", Arg(version2), Arg(sheet)}, "exists", nullptr},
+      {{"--import", "--help", Arg(bore_log)}, "looks like an option", nullptr},
+      {{"--import", "-x.shw", Arg(bore_log), "--force"}, "./-x.shw", nullptr},
+      {{"--convert", Arg(version2), "--help"}, "looks like an option", nullptr},
+      {{"--convert", Arg(version2), "-"}, "looks like an option", nullptr},
+      {{"--import", "./-x.shw", Arg(bore_log)}, "", "-x.shw"},
+      {{"--convert", Arg(version2), "./-y.shw"}, "", "-y.shw"},
+  };
+  for (const auto& c : cases) {
+    const std::string words = c.args.join(' ').toStdString();
+    const ShtRun run = RunSht(c.args, dir, true, /*in_dir=*/true);
+    if (c.written) {
+      EXPECT_EQ(run.exit_code, 0) << words << run.err.toStdString();
+      SheetData read;
+      EXPECT_TRUE(ReadSheetFile(dir / c.written, read, true).ok()) << words;
+      continue;
+    }
+    EXPECT_EQ(run.exit_code, 1) << words;
+    EXPECT_TRUE(run.err.contains(c.said)) << words << run.err.toStdString();
+    EXPECT_EQ(ReadWholeFile(sheet), kept) << words;
+    for (const char* name : {"--help", "-x.shw", "-", "drives"})
+      EXPECT_FALSE(fs::exists(dir / name)) << words << " wrote " << name;
+  }
+  // --force replaces, in either place on the line.
+  ASSERT_EQ(
+      RunSht({"--import", "--force", Arg(sheet), Arg(bore_log)}, dir).exit_code,
+      0);
+  SheetData imported;
+  ASSERT_TRUE(ReadSheetFile(sheet, imported, true).ok());
+  EXPECT_GT(imported.UsedColumnRows(), 0);
+  EXPECT_EQ(RunSht({"--convert", Arg(version2), Arg(sheet), "--force"}, dir)
+                .exit_code,
+            0);
 }
 
 QString Path(const testing::ScratchDir& dir, const char* name) {

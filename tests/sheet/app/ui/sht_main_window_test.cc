@@ -34,6 +34,7 @@
 #include "common/ui/dialogs/page_footer_dlg.h"
 #include "common/ui/dialogs/setup_dlg.h"
 #include "common/ui/page_view.h"
+#include "common/ui/print/print_commands.h"
 #include "common/ui/recent_files.h"
 #include "common/ui/scripted_ui_services.h"
 #include "sheet/app/ui/sht_commands.h"
@@ -278,12 +279,18 @@ TEST_F(ShtWindowTest, OpeningEveryDialogAndCancellingChangesNothing) {
   window->show();
   const std::string sheet_bytes = ReadFileBytes(sheet).value_or("");
   const auto installed = FolderBytes(InstallFolder());
-  // Whatever modal dialog is open is cancelled.
+  // Whatever modal dialog is open is cancelled. Each fits a 1366 x 768
+  // screen with its title bar and the task bar.
   QTimer closer;
   int closed = 0;
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (auto* dialog =
             qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      const std::string title = dialog->windowTitle().toStdString();
+      EXPECT_LE(dialog->width(), kDialogMaxWidth) << title;
+      EXPECT_LE(dialog->height(), kDialogMaxHeight) << title;
+      EXPECT_LE(dialog->minimumSizeHint().height(), kDialogMaxHeight) << title;
+      EXPECT_LE(dialog->minimumSizeHint().width(), kDialogMaxWidth) << title;
       dialog->reject();
       ++closed;
     }

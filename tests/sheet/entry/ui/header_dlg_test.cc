@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,7 +79,7 @@ TEST(HeaderDlgTest, RunsThroughItsControlsImportsAndStoresOnOk) {
                                 "測量 四郎")
                   .split(','));
     EXPECT_EQ(Items(d.Control<QComboBox>(1017)),
-              QString::fromUtf8("平成,昭和").split(','));
+              QString::fromUtf8("令和,平成,昭和").split(','));
     EXPECT_EQ(Items(d.Control<QComboBox>(1027)),
               QString::fromUtf8("自然,泥水,").split(','));
     EXPECT_TRUE(d.Control<QRadioButton>(1023)->isChecked());
@@ -172,6 +173,64 @@ TEST(HeaderDlgTest, CancelAndRefusedImportsLeaveTheSheetAsItWas) {
   EXPECT_FALSE(host.modified());
   EXPECT_EQ(host.document().boring_log_style, 1);  // set on Cancel too
   EXPECT_EQ(host.redraws(), 1);
+}
+
+// A level picked from the import's choices is a number in line 19, its
+// condition in line 18, as if both were typed into their own fields.
+TEST(HeaderDlgTest, APickedWaterLevelIsANumberAndACondition) {
+  const struct {
+    const char* bore_log;
+    int item;
+    bool by_enter;  // OK straight from the combo
+    const char* level;
+    const char* condition;
+  } cases[] = {
+      {"alluvial_boring.qbw", 0, false, "-1.10", "自然"},
+      {"alluvial_boring.qbw", 0, true, "-1.10", "自然"},
+      {"terrace_boring.skw", 1, false, "-8.95", "翌朝"},
+  };
+  for (const auto& c : cases) {
+    FakeEntryHost host;
+    host.scripted().QueuePath(Sample(c.bore_log));
+    RunCommand(host, [&](HeaderDlg& d) {
+      d.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+      Click(d, 1118);
+      auto* combo = d.Control<QComboBox>(1015);
+      ASSERT_GT(combo->count(), c.item);
+      combo->setFocus();
+      combo->setCurrentIndex(c.item);
+      emit combo->activated(c.item);
+      if (!c.by_enter) {
+        d.Control<QLineEdit>(1029)->setFocus();  // the field is left
+        EXPECT_EQ(Text(d, 1015), QString::fromUtf8(c.level));
+        EXPECT_EQ(Text(d, 1027), QString::fromUtf8(c.condition));
+      }
+      Click(d, 1);
+    });
+    const SheetData& data = host.document().data;
+    EXPECT_EQ(data.Header(header::kWaterLevel), c.level) << c.bore_log;
+    EXPECT_EQ(data.Header(header::kWaterCondition), Sjis(c.condition))
+        << c.bore_log;
+  }
+}
+
+// A new sheet's date stays empty until the dialog proposes today in 令和;
+// a stored date is shown as it is.
+TEST(HeaderDlgTest, AnEmptyDateIsProposedAsTodayInReiwa) {
+  FakeEntryHost host;
+  const QDate today = QDate::currentDate();
+  RunCommand(host, [&](HeaderDlg& d) {
+    EXPECT_EQ(Text(d, 1017), QString::fromUtf8("令和"));
+    EXPECT_EQ(Text(d, 1018), QString::number(today.year() - 2018));
+    EXPECT_EQ(Text(d, 1019), QString::number(today.month()));
+    EXPECT_EQ(Text(d, 1020), QString::number(today.day()));
+    Click(d, 2);  // a proposal is no change: nothing to ask
+  });
+  EXPECT_TRUE(host.scripted().messages().empty());
+  EXPECT_EQ(host.document().data.Header(header::kEra), "");
+  RunCommand(host, [&](HeaderDlg& d) { Click(d, 1); });
+  EXPECT_EQ(host.document().data.Header(header::kEra), Sjis("令和"));
 }
 
 TEST(HeaderDlgTest, OkWithoutEditsKeepsEveryShippedSheet) {

@@ -247,6 +247,57 @@ TEST(NValueDlgTest, LeavingAFieldUpdatesTheClickedRow) {
   EXPECT_FALSE(host.modified());
 }
 
+// Automatic entry into the row after the last one: a bad depth is said at
+// once and kept; add completes the row and the next row takes the next
+// entry, the depth proposed by the increment alone writing nothing.
+TEST(NValueDlgTest, AutomaticEntryRefusesBadDepthsAndAddGoesOn) {
+  FakeEntryHost host;
+  host.LoadSample("alluvial_jacic.shw");
+  TextTable& nvalues = host.document().data.nvalues;
+  int used = 0;
+  while (IsNumeric(nvalues.Get(used + 1, 1))) ++used;
+  RunCommand(host, [&](NValueDlg& d) {
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* depth = d.Control<QLineEdit>(1000);
+    size_t said = host.scripted().messages().size();
+    for (const char* bad : {"abc", "-5", "4,5"}) {
+      depth->setFocus();
+      depth->setText(QString::fromUtf8(bad));
+      d.Control<QLineEdit>(1001)->setFocus();
+      ASSERT_EQ(host.scripted().messages().size(), ++said) << bad;
+      EXPECT_TRUE(host.scripted().messages().back().text.find(
+                      "数値が異常です") != std::string::npos);
+      EXPECT_EQ(depth->text(), QString::fromUtf8(bad));
+      EXPECT_TRUE(depth->hasFocus()) << bad;
+      EXPECT_EQ(Cell(d, used + 1, 1), "") << bad;
+    }
+    depth->setText("90");
+    d.Control<QLineEdit>(1001)->setFocus();
+    QTest::keyClicks(d.Control<QLineEdit>(1001), "12");
+    d.Control<QLineEdit>(1002)->setFocus();
+    EXPECT_EQ(Cell(d, used + 1, 1), "90.00");  // written automatically
+    EXPECT_TRUE(d.Control<QPushButton>(1024)->isEnabled());
+    Click(d, 1024);
+    EXPECT_EQ(host.scripted().messages().size(), said);
+    EXPECT_EQ(d.list()->SelectedRow(), used + 2);
+    EXPECT_EQ(depth->text(), "91.00");  // the 1 m increment
+    // Leaving the proposed depth alone writes nothing.
+    d.Control<QLineEdit>(1002)->setFocus();
+    d.Control<QLineEdit>(1001)->setFocus();
+    EXPECT_EQ(Cell(d, used + 2, 1), "");
+    QTest::keyClicks(d.Control<QLineEdit>(1001), "15");
+    d.Control<QLineEdit>(1002)->setFocus();
+    EXPECT_EQ(Cell(d, used + 2, 1), "91.00");
+    EXPECT_TRUE(d.Control<QPushButton>(1024)->isEnabled());
+    Click(d, 1);
+  });
+  EXPECT_EQ(nvalues.Get(used + 1, 1), "90.00");
+  EXPECT_EQ(nvalues.Get(used + 2, 1), "91.00");
+  EXPECT_EQ(nvalues.Get(used + 2, 3), "15");
+  EXPECT_FALSE(IsNumeric(nvalues.Get(used + 3, 1)));
+}
+
 TEST(NValueDlgTest, OpensScrolledToTheNewRowOnlyWithTheOption) {
   for (int option : {0, 1}) {
     FakeEntryHost host;

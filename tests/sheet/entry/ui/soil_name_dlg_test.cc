@@ -370,6 +370,58 @@ TEST(SoilNameSimpleDlgTest, MissingMasterIsNamedAndTheListStaysEmpty) {
 }
 
 // OK on a dialog nobody touched keeps every layer of every shipped sample.
+// The row after the last one takes what is typed (automatic entry): a
+// depth it cannot take is said at once and kept in its field, and add stays
+// the way to the next layer.
+TEST(SoilNameDlgTest, AutomaticEntryRefusesBadDepthsAndAddGoesOn) {
+  FakeEntryHost host;
+  host.LoadSample("terrace_simple.shw");
+  host.document().boring_log_style = 0;
+  SheetData& data = host.document().data;
+  const int layers = data.LayerCount();
+  RunCommand<SoilNameSimpleDlg>(
+      host, sht_command::kSimpleSoilNames, [&](SoilNameSimpleDlg& d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        const size_t before = host.scripted().messages().size();
+        auto* depth = d.Control<QLineEdit>(SoilNameDlg::kDepth);
+        const int fresh = layers + 1;
+        EXPECT_EQ(d.layer_list()->SelectedRow(), fresh);
+        size_t said = before;
+        for (const char* bad : {"abc", "-5", "4,5"}) {
+          depth->setFocus();
+          Type(d, SoilNameDlg::kDepth, bad);
+          d.Control<QLineEdit>(SoilNameDlg::kName)->setFocus();
+          ASSERT_EQ(host.scripted().messages().size(), ++said) << bad;
+          EXPECT_TRUE(host.scripted().messages().back().text.find(
+                          "数値が異常です") != std::string::npos)
+              << bad;
+          EXPECT_EQ(depth->text(), Q(bad));
+          EXPECT_TRUE(depth->hasFocus()) << bad;
+          EXPECT_FALSE(d.editor().list().RowUsed(fresh)) << bad;
+        }
+        for (const auto& [at, name, row] :
+             {std::tuple{"30.5", "粘土", fresh},
+              std::tuple{"31.5", "砂", fresh + 1}}) {
+          Type(d, SoilNameDlg::kDepth, at);
+          d.Control<QLineEdit>(SoilNameDlg::kName)->setFocus();
+          Type(d, SoilNameDlg::kName, name);
+          EXPECT_EQ(d.editor().list().Cell(row, col::kName), Sjis(name));
+          // Written automatically, and add is still there to go on.
+          EXPECT_TRUE(d.Control<QPushButton>(SoilNameDlg::kAdd)->isEnabled());
+          Click(d, SoilNameDlg::kAdd);
+          EXPECT_EQ(host.scripted().messages().size(), said) << name;
+          EXPECT_EQ(d.editor().current_row(), row + 1);
+          EXPECT_EQ(d.layer_list()->SelectedRow(), row + 1);
+          EXPECT_TRUE(Text(d, SoilNameDlg::kDepth).isEmpty());
+          depth->setFocus();
+        }
+        Click(d, 1);
+      });
+  EXPECT_EQ(data.LayerCount(), layers + 2);
+  EXPECT_EQ(data.layers.Get(layers + 2, 1), "31.50");
+}
+
 TEST(SoilNameDlgTest, OkWithoutEditsKeepsTheSampleLayers) {
   for (const char* sample :
        {"alluvial_jacic.shw", "reclaimed_multi.shw", "terrace_simple.shw"}) {
