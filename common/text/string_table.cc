@@ -59,13 +59,14 @@ const std::string& LoadString(int id) {
 
 bool HasString(int id) { return Registered().Has(id); }
 
-std::string FormatMessage(std::string_view text, std::string_view arg,
-                          std::string_view arg2) {
+std::string FormatMessage(std::string_view text,
+                          std::initializer_list<std::string_view> args) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    if (text[i] == '%' && (next == '1' || next == '2')) {
-      out.append(next == '1' ? arg : arg2);
+    const size_t n = next >= '1' && next <= '9' ? size_t(next - '1') : 9;
+    if (text[i] == '%' && n < args.size()) {
+      out.append(*(args.begin() + n));
       ++i;
     } else {
       out.push_back(text[i]);

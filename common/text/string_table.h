@@ -4,6 +4,7 @@
 #ifndef FARN6_COMMON_TEXT_STRING_TABLE_H_
 #define FARN6_COMMON_TEXT_STRING_TABLE_H_
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,9 +34,15 @@ void RegisterStringTable(std::string_view source);
 const std::string& LoadString(int id);
 bool HasString(int id);
 
+// "%1" … "%9" in `text` replaced by `args` in order, in one pass (an
+// argument's own "%1" stays); a number past the arguments stays as it is.
+std::string FormatMessage(std::string_view text,
+                          std::initializer_list<std::string_view> args);
 // Every "%1" in `text` replaced by `arg`, every "%2" by `arg2`.
-std::string FormatMessage(std::string_view text, std::string_view arg,
-                          std::string_view arg2 = {});
+inline std::string FormatMessage(std::string_view text, std::string_view arg,
+                                 std::string_view arg2 = {}) {
+  return FormatMessage(text, {arg, arg2});
+}
 inline std::string FormatString(int id, std::string_view arg) {
   return FormatMessage(LoadString(id), arg);
 }

@@ -15,17 +15,7 @@ namespace farn6 {
 namespace fs = std::filesystem;
 
 std::string DeliveryText(int id, std::initializer_list<std::string_view> args) {
-  std::string text = LoadString(id);
-  int n = 0;
-  for (std::string_view arg : args) {
-    const std::string mark = "%" + std::to_string(++n);
-    size_t pos = 0;
-    while ((pos = text.find(mark, pos)) != std::string::npos) {
-      text.replace(pos, mark.size(), arg);
-      pos += arg.size();
-    }
-  }
-  return text;
+  return FormatMessage(LoadString(id), args);
 }
 
 std::string DeliveryName(const fs::path& path) { return path.string(); }

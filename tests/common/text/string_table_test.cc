@@ -45,6 +45,8 @@ TEST(StringTableTest, ArgumentReplacesEveryPlaceholder) {
   // A second argument, which a message without one leaves empty.
   EXPECT_EQ(FormatMessage("%1 から %2 まで", "0", "500"), "0 から 500 まで");
   EXPECT_EQ(FormatMessage("[%2|%1|%3]", "a"), "[|a|%3]");
+  // Any number of arguments; one's own "%2" is not replaced again.
+  EXPECT_EQ(FormatMessage("%3-%1-%2", {"a", "%2", "c"}), "c-a-%2");
   // The document template string splits into its seven fields.
   const std::string& tmpl = LoadString(128);
   EXPECT_EQ(std::count(tmpl.begin(), tmpl.end(), '\n'), 6);
