@@ -21,7 +21,7 @@ struct Message {
     return {id, {}, std::move(argument), {}, std::move(argument2)};
   }
   static Message Literal(std::string text, std::string argument = {}) {
-    return {0, std::move(text), std::move(argument), {}};
+    return {0, std::move(text), std::move(argument), {}, {}};
   }
   Message WithDetail(std::string why) && {
     detail = std::move(why);
