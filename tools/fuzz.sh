@@ -112,7 +112,8 @@ seed() {
     delivery_boring)
       for f in tests/data/delivery/*/DATA/*.XML; do
         cp "$f" "$dir/$(echo "$f" | cut -d/ -f4)-$(basename "$f")"
-      done ;;
+      done
+      cp tests/data/delivery_sjis/BED0001.XML "$dir/sjis-BED0001.XML" ;;
     delivery_summary)
       for f in tests/data/delivery/*/TEST/ST*.XML; do
         cp "$f" "$dir/$(echo "$f" | cut -d/ -f4)-$(basename "$f")"

@@ -68,6 +68,25 @@ struct CtxtFree {
   void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
 };
 
+// Whether `bytes` are UTF-8 throughout (no overlong or surrogate checks:
+// this only tells UTF-8 from Shift_JIS).
+bool IsUtf8(std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    const size_t len = c < 0x80         ? 1
+                       : (c >> 5) == 6  ? 2
+                       : (c >> 4) == 14 ? 3
+                       : (c >> 3) == 30 ? 4
+                                        : 0;
+    if (len == 0 || i + len > bytes.size()) return false;
+    for (size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+        return false;
+    i += len;
+  }
+  return true;
+}
+
 }  // namespace
 
 const XmlElement* XmlElement::Child(std::string_view child) const {
@@ -133,7 +152,12 @@ XmlParseResult ParseDeliveryXml(std::string_view bytes) {
   // Windows characters. What it hands on is then UTF-8.
   std::string converted;
   const char* encoding = nullptr;
-  if (IsShiftJisName(DeclaredEncoding(bytes))) {
+  // Files that declare nothing and are not UTF-8 are Shift_JIS in practice.
+  const std::string declared = DeclaredEncoding(bytes);
+  const bool utf16 =
+      bytes.size() >= 2 && (bytes[0] == '\xFF' || bytes[0] == '\xFE');
+  if (IsShiftJisName(declared) ||
+      (declared.empty() && !utf16 && !IsUtf8(bytes))) {
     converted = Cp932ToUtf8(bytes);
     bytes = converted;
     encoding = "UTF-8";

@@ -278,11 +278,30 @@ TEST(DeliveryReaderTest, ShiftJisIsReadAsCp932) {
   ASSERT_TRUE(read.data) << read.error;
   ASSERT_EQ(read.data->observations.size(), 1u);
   EXPECT_EQ(read.data->observations[0].text, windows_chars);
+  // Without a declaration, bytes that are not UTF-8 are Shift_JIS too.
+  const std::string undeclared = sjis.substr(sjis.find('\n') + 1);
+  const BoringReadResult bare = ParseBoringXml(undeclared, "BED0001.XML");
+  ASSERT_TRUE(bare.data) << bare.error;
+  EXPECT_EQ(bare.data->observations[0].text, windows_chars);
   // The same text in UTF-8 gives the same CP932 bytes.
   const BoringReadResult utf8 =
       ParseBoringXml(BoringXml("3.00", Cp932ToUtf8(body)), "BED0001.XML");
   ASSERT_TRUE(utf8.data) << utf8.error;
   EXPECT_EQ(utf8.data->observations[0].text, windows_chars);
+}
+
+TEST(DeliveryReaderTest, ShiftJisFixtureReadsWhole) {
+  const BoringReadResult read = ReadBoringFile(
+      testing::SourceDir() / "tests/data/delivery_sjis/BED0001.XML");
+  ASSERT_TRUE(read.data) << read.error;
+  const BoringData& data = *read.data;
+  EXPECT_EQ(data.heading.boring_name, "No.\x87\x40");  // No.①
+  EXPECT_EQ(data.layers.size(), 2u);
+  EXPECT_EQ(data.spt.size(), 1u);
+  EXPECT_EQ(data.samples.at(0).number, "P-\x87\x40");
+  EXPECT_EQ(data.observations.at(0).text,
+            Sjis("含水中位") + "\x81\x60" + Sjis("高い。\\n試料断面積 20") +
+                "\x87\x75" + Sjis("当たり") + "\x87\x40" + Sjis("箇所"));
 }
 
 TEST(DeliveryReaderTest, EntitiesAreNeitherExpandedNorFetched) {

@@ -16,12 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::RealDeliveries;
 
-struct Run {
+struct ShtRun {
   int exit_code = -1;
   QString out, err;
 };
 
-Run Sht(const QStringList& args, const testing::ScratchDir& dir) {
+ShtRun Sht(const QStringList& args, const testing::ScratchDir& dir) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("VELGRIN_ROOT", QString::fromStdString((dir / "drives").string()));
   QProcess process;
@@ -42,7 +42,7 @@ TEST(DeliveryCommandTest, ImportedSheetExportsAsSummarySheet) {
   testing::ScratchDir dir;
   const fs::path root = RealDeliveries() / "18000103101900768";
   const fs::path sheet = dir / "B-2.shw";
-  const Run import =
+  const ShtRun import =
       Sht({"--import", Arg(sheet), Arg(root / "DATA/BED0002.XML"),
            Arg(root / "TEST/STB0002.XML")},
           dir);
@@ -50,7 +50,7 @@ TEST(DeliveryCommandTest, ImportedSheetExportsAsSummarySheet) {
   EXPECT_TRUE(import.out.startsWith(QString::fromUtf8("層 13、N値 20、試料 9")))
       << import.out.toStdString();
 
-  const Run exported =
+  const ShtRun exported =
       Sht({"--export", Arg(dir / "B-2.png"), Arg(sheet), "--dpi", "60"}, dir);
   ASSERT_EQ(exported.exit_code, 0) << exported.err.toStdString();
   // Nine samples, two with a second specimen in the same column: two pages.
@@ -64,7 +64,7 @@ TEST(DeliveryCommandTest, RefusalsAndExitStatusOfTheBatch) {
   testing::ScratchDir dir;
   testing::WriteWholeFile(dir / "BED0001.XML", "<other/>");
   const fs::path out = dir / "out.shw";
-  const Run refused =
+  const ShtRun refused =
       Sht({"--import", Arg(out), Arg(dir / "BED0001.XML")}, dir);
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_TRUE(refused.err.contains(Arg(dir / "BED0001.XML")))
@@ -72,11 +72,12 @@ TEST(DeliveryCommandTest, RefusalsAndExitStatusOfTheBatch) {
   EXPECT_FALSE(fs::exists(out));
   EXPECT_FALSE(fs::exists(dir / "drives"));
 
-  const Run none = Sht({"--import-delivery", Arg(dir), Arg(dir / "o1")}, dir);
+  const ShtRun none =
+      Sht({"--import-delivery", Arg(dir.path()), Arg(dir / "o1")}, dir);
   EXPECT_EQ(none.exit_code, 1);
   EXPECT_TRUE(none.out.contains("BED0001.XML")) << none.out.toStdString();
 
-  const Run all =
+  const ShtRun all =
       Sht({"--import-delivery", Arg(RealDeliveries()), Arg(dir / "o2")}, dir);
   EXPECT_EQ(all.exit_code, 0) << all.err.toStdString();
   EXPECT_EQ(all.out.count('\n'), 10);
@@ -85,7 +86,7 @@ TEST(DeliveryCommandTest, RefusalsAndExitStatusOfTheBatch) {
   fs::copy(RealDeliveries() / "18000230652004105", dir / "mixed" / "a",
            fs::copy_options::recursive);
   fs::copy_file(dir / "BED0001.XML", dir / "mixed" / "BED0001.XML");
-  const Run some =
+  const ShtRun some =
       Sht({"--import-delivery", Arg(dir / "mixed"), Arg(dir / "o3")}, dir);
   EXPECT_EQ(some.exit_code, 3) << some.out.toStdString();
   EXPECT_TRUE(fs::exists(dir / "o3" / "a" / "DATA" / "BED0004.shw"));
