@@ -120,10 +120,9 @@ DeliveryReader InstallationReader(SheetInstallation& installation) {
 void RegisterDeliveryCommands(CommandTable& table, DeliveryHost& host,
                               const fs::path& dtd_folder,
                               DeliveryReader reader) {
-  if (reader) {
-    table.SetHandler(delivery_command::kRead,
-                     [&host, reader] { ReadDelivery(host, reader); });
-  }
+  if (!reader) reader = InstallationReader(host.installation());
+  table.SetHandler(delivery_command::kRead,
+                   [&host, reader] { ReadDelivery(host, reader); });
   table.SetHandler(delivery_command::kWrite, [&host, dtd_folder] {
     WriteDeliveryCommand(host, dtd_folder);
   });
