@@ -109,6 +109,12 @@ std::optional<std::filesystem::path> QtUiServices::SaveFileName(
   return ToPath(dialog.selectedFiles().front());
 }
 
+std::optional<std::filesystem::path> QtUiServices::ChooseFolder(
+    const FileDialogSpec& desc) {
+  return ToPath(QFileDialog::getExistingDirectory(
+      parent_, QString::fromStdString(desc.title), FolderAndName(desc)));
+}
+
 std::optional<FontSetting> QtUiServices::ChooseFont(
     const FontSetting& initial) {
   // The stored face stays in CP932; the chooser shows the face drawn for

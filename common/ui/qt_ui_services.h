@@ -22,6 +22,8 @@ class QtUiServices : public UiServices {
       const FileDialogSpec& desc) override;
   std::optional<std::filesystem::path> SaveFileName(
       const FileDialogSpec& desc) override;
+  std::optional<std::filesystem::path> ChooseFolder(
+      const FileDialogSpec& desc) override;
   std::optional<FontSetting> ChooseFont(const FontSetting& initial) override;
   std::optional<ColorRef> ChooseColor(ColorRef initial) override;
   bool OpenWithDesktop(const std::filesystem::path& file) override;

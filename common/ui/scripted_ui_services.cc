@@ -42,6 +42,12 @@ std::optional<std::filesystem::path> ScriptedUiServices::SaveFileName(
   return NextPath();
 }
 
+std::optional<std::filesystem::path> ScriptedUiServices::ChooseFolder(
+    const FileDialogSpec& desc) {
+  file_questions_.push_back({false, desc});
+  return NextPath();
+}
+
 std::optional<FontSetting> ScriptedUiServices::ChooseFont(const FontSetting&) {
   if (fonts_.empty()) return std::nullopt;
   auto font = fonts_.front();

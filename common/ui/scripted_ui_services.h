@@ -19,7 +19,7 @@ class ScriptedUiServices : public UiServices {
     MessageIcon icon;
   };
   struct Asked {
-    bool save;  // a Save As chooser, else an Open chooser
+    bool save;  // a Save As chooser, else an Open (or folder) chooser
     FileDialogSpec desc;
   };
 
@@ -46,6 +46,8 @@ class ScriptedUiServices : public UiServices {
   std::optional<std::filesystem::path> OpenFileName(
       const FileDialogSpec& desc) override;
   std::optional<std::filesystem::path> SaveFileName(
+      const FileDialogSpec& desc) override;
+  std::optional<std::filesystem::path> ChooseFolder(
       const FileDialogSpec& desc) override;
   std::optional<FontSetting> ChooseFont(const FontSetting& initial) override;
   std::optional<ColorRef> ChooseColor(ColorRef initial) override;

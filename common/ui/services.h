@@ -38,6 +38,9 @@ class UiServices {
       const FileDialogSpec& desc) = 0;
   virtual std::optional<std::filesystem::path> SaveFileName(
       const FileDialogSpec& desc) = 0;
+  // A folder (desc.folder the one shown first; filter and name unused).
+  virtual std::optional<std::filesystem::path> ChooseFolder(
+      const FileDialogSpec& desc) = 0;
   virtual std::optional<FontSetting> ChooseFont(const FontSetting& initial) = 0;
   virtual std::optional<ColorRef> ChooseColor(ColorRef initial) = 0;
   // Opens a file with the desktop's default application; false when that

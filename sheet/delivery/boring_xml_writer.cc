@@ -36,14 +36,6 @@ std::string TotalDepth(const SheetData& sheet) {
   return {};
 }
 
-void AddDms(xmlNodePtr parent, std::string_view cp932, const char* d,
-            const char* m, const char* s) {
-  const std::optional<Dms> dms = ParseDms(cp932);
-  XmlTree::AddText(parent, d, dms ? dms->degrees : "");
-  XmlTree::AddText(parent, m, dms ? dms->minutes : "");
-  XmlTree::AddText(parent, s, dms ? dms->seconds : "");
-}
-
 // One stage: "7" is 7 blows over 10 cm, "8/4" 8 blows over 4 cm.
 struct Stage {
   long blows = 0;
@@ -211,10 +203,10 @@ void AddHeading(const SheetData& sheet, int number, int total,
   XmlTree::AddText(basic, "ボーリング連番", Number(number));
 
   xmlNodePtr place = XmlTree::Add(heading, "経度緯度情報");
-  AddDms(place, sheet.Header(header::kLongitude), "経度_度", "経度_分",
-         "経度_秒");
-  AddDms(place, sheet.Header(header::kLatitude), "緯度_度", "緯度_分",
-         "緯度_秒");
+  XmlTree::AddDms(place, sheet.Header(header::kLongitude), "経度_度", "経度_分",
+                  "経度_秒");
+  XmlTree::AddDms(place, sheet.Header(header::kLatitude), "緯度_度", "緯度_分",
+                  "緯度_秒");
   XmlTree::AddText(place, "取得方法コード", "");
   XmlTree::AddText(place, "読取精度コード", "");
   XmlTree::AddText(place, "測地系", "");
@@ -304,10 +296,12 @@ std::string BoringIndexXml(const std::vector<const SheetData*>& sheets,
     xmlNodePtr boring = XmlTree::Add(tree.root(), "ボーリング情報");
     XmlTree::AddText(boring, "ボーリング名", sheet->Header(header::kStation));
     XmlTree::AddText(boring, "ボーリング連番", Number(number));
-    AddDms(XmlTree::Add(boring, "経度"), sheet->Header(header::kLongitude),
-           "経度_度", "経度_分", "経度_秒");
-    AddDms(XmlTree::Add(boring, "緯度"), sheet->Header(header::kLatitude),
-           "緯度_度", "緯度_分", "緯度_秒");
+    XmlTree::AddDms(XmlTree::Add(boring, "経度"),
+                    sheet->Header(header::kLongitude), "経度_度", "経度_分",
+                    "経度_秒");
+    XmlTree::AddDms(XmlTree::Add(boring, "緯度"),
+                    sheet->Header(header::kLatitude), "緯度_度", "緯度_分",
+                    "緯度_秒");
     XmlTree::AddText(boring, "測地系", "");
     XmlTree::AddText(boring, "孔口標高",
                      NumberText(sheet->Header(header::kElevation)));

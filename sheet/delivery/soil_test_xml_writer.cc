@@ -1,7 +1,6 @@
 #include "sheet/delivery/soil_test_xml_writer.h"
 
 #include <cstdio>
-#include <optional>
 
 #include "common/text/cp932.h"
 #include "common/text/records.h"
@@ -118,15 +117,6 @@ class SummaryWriter {
   std::vector<const SoilTestItem*> items_;
 };
 
-void AddDms(xmlNodePtr parent, const char* element, std::string_view cp932,
-            const char* d, const char* m, const char* s) {
-  xmlNodePtr node = XmlTree::Add(parent, element);
-  const std::optional<Dms> dms = ParseDms(cp932);
-  XmlTree::AddText(node, d, dms ? dms->degrees : "");
-  XmlTree::AddText(node, m, dms ? dms->minutes : "");
-  XmlTree::AddText(node, s, dms ? dms->seconds : "");
-}
-
 void AddHeading(const SheetData& sheet, int number, xmlNodePtr heading) {
   XmlTree::AddText(heading, "調査名", sheet.Header(header::kTitle1));
   XmlTree::AddText(
@@ -141,10 +131,10 @@ void AddHeading(const SheetData& sheet, int number, xmlNodePtr heading) {
   char folder[16];
   std::snprintf(folder, sizeof folder, "BRG%04d", number);
   XmlTree::AddText(place, "フォルダ名", folder);
-  AddDms(place, "経度", sheet.Header(header::kLongitude), "経度_度", "経度_分",
-         "経度_秒");
-  AddDms(place, "緯度", sheet.Header(header::kLatitude), "緯度_度", "緯度_分",
-         "緯度_秒");
+  XmlTree::AddDms(XmlTree::Add(place, "経度"), sheet.Header(header::kLongitude),
+                  "経度_度", "経度_分", "経度_秒");
+  XmlTree::AddDms(XmlTree::Add(place, "緯度"), sheet.Header(header::kLatitude),
+                  "緯度_度", "緯度_分", "緯度_秒");
   XmlTree::AddText(XmlTree::Add(place, "経緯度取得方法"),
                    "経緯度取得方法_コード", "");
   XmlTree::AddText(place, "経緯度読取精度", "");

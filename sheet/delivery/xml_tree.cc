@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "common/text/cp932.h"
+#include "sheet/delivery/heading_values.h"
 
 namespace farn6 {
 
@@ -146,6 +147,14 @@ xmlNodePtr XmlTree::AddText(xmlNodePtr parent, const char* name,
 void XmlTree::AddIfAny(xmlNodePtr parent, const char* name,
                        std::string_view cp932) {
   if (!TrimBlanks(cp932).empty()) AddText(parent, name, cp932);
+}
+
+void XmlTree::AddDms(xmlNodePtr parent, std::string_view cp932, const char* d,
+                     const char* m, const char* s) {
+  const std::optional<Dms> dms = ParseDms(cp932);
+  AddText(parent, d, dms ? dms->degrees : "");
+  AddText(parent, m, dms ? dms->minutes : "");
+  AddText(parent, s, dms ? dms->seconds : "");
 }
 
 std::string XmlTree::ShiftJisBytes() const {

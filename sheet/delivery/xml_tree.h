@@ -31,6 +31,11 @@ class XmlTree {
   static void AddIfAny(xmlNodePtr parent, const char* name,
                        std::string_view cp932);
 
+  // Three children `d`, `m`, `s` with the degrees, minutes and seconds of
+  // the sheet's coordinate `cp932` (written empty when it has none).
+  static void AddDms(xmlNodePtr parent, std::string_view cp932, const char* d,
+                     const char* m, const char* s);
+
   // The whole file: declaration, document type and elements, Shift_JIS.
   std::string ShiftJisBytes() const;
 

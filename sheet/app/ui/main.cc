@@ -15,6 +15,7 @@
 #include "sheet/app/convert.h"
 #include "sheet/app/output_argument.h"
 #include "sheet/app/ui/program_start.h"
+#include "sheet/delivery/ui/deliver_command.h"
 #include "sheet/entry/sheet_from_bore_log.h"
 #include "sheet/entry/sheet_from_delivery.h"
 #include "sheet/view/ui/export_command.h"
@@ -156,6 +157,16 @@ int Export(int argc, char** argv, const std::vector<std::string>& args) {
   return farn6::RunExportCommand(args, [] { Seed(/*quiet=*/true); });
 }
 
+// A delivery draws each summary's PDF, like an export.
+int Deliver(int argc, char** argv, const std::vector<std::string>& args) {
+  if (!HasEnv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  farn6::InstallQuietMessageHandler();
+  QGuiApplication app(argc, argv);
+  UseDecimalPoint();
+  return farn6::RunDeliverCommand(args, SeedContent() / "Dtd",
+                                  [] { Seed(/*quiet=*/true); });
+}
+
 // The soil patterns drawn without a window, like an export.
 int Patterns(int argc, char** argv, const std::string& option,
              const std::vector<std::string>& args) {
@@ -202,6 +213,7 @@ int main(int argc, char** argv) {
     if (option == "--import") return Import(rest);
     if (option == "--import-delivery") return ImportDeliveryFolder(rest);
     if (option == "--export") return Export(argc, argv, rest);
+    if (option == "--deliver") return Deliver(argc, argv, rest);
     if (option == "--pattern" || option == "--legend") {
       return Patterns(argc, argv, option, rest);
     }

@@ -1,6 +1,7 @@
 #include "sheet/app/ui/sht_commands.h"
 
 #include "common/text/string_table.h"
+#include "sheet/delivery/ui/delivery_commands.h"
 #include "sheet/view/ui/sheet_view_commands.h"
 
 namespace farn6 {
@@ -25,6 +26,8 @@ const std::vector<Row>& Rows() {
       {fw::kFileOpen, "開く(&O)...\tCtrl+O", {"Ctrl+O"}},
       {fw::kFileSave, "上書き保存(&S)\tCtrl+S", {"Ctrl+S"}},
       {fw::kFileSaveAs, "名前を付けて保存(&A)...", {}},
+      {delivery_command::kRead, "電子納品XMLの読み込み…", {}},
+      {delivery_command::kWrite, "電子納品XMLの書き出し…", {}},
       {view::kPrint, "印刷(&P)...\tCtrl+P", {"Ctrl+P"}},
       {view::kExportPdf, "PDFに出力(&D)...", {}},
       {view::kPrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", {}},
@@ -89,7 +92,8 @@ std::vector<MenuSpec> ShtMenus() {
   return {
       {"ﾌｧｲﾙ(&F)",
        {C(fw::kFileNew), C(fw::kFileOpen), C(fw::kFileSave), C(fw::kFileSaveAs),
-        Sep(), C(view::kPrint), C(view::kExportPdf), C(view::kPrintPreview),
+        Sep(), C(delivery_command::kRead), C(delivery_command::kWrite), Sep(),
+        C(view::kPrint), C(view::kExportPdf), C(view::kPrintPreview),
         C(view::kPrintSetup), Sep(), MenuEntry::RecentFiles(fw::kFileRecent1),
         Sep(), C(fw::kAppExit)}},
       {"データ(&A)",

@@ -101,6 +101,8 @@ void ShtMainWindow::RegisterCommands(
                                ShtInstallationCommands());
   RegisterEntryCommands(command_table_, *this);
   RegisterRegistryCommands(command_table_, *this);
+  RegisterDeliveryCommands(command_table_, *this,
+                           installation_.context.seed_content / "Dtd");
 }
 
 bool ShtMainWindow::Start(const QString& path) {
@@ -142,6 +144,14 @@ void ShtMainWindow::ShowPageStatus() {
 
 void ShtMainWindow::SetModified() {
   document_.modified = true;
+  RefreshModifiedMark();
+}
+
+void ShtMainWindow::SheetReplaced() {
+  // Read from a delivery: a new sheet that is not saved anywhere yet.
+  document_.path.clear();
+  document_.modified = true;
+  DocumentUpdated(document_.LoadSettings(false));
   RefreshModifiedMark();
 }
 

@@ -16,6 +16,7 @@
 #include "sheet/app/sheet_document.h"
 #include "sheet/app/sheet_installation.h"
 #include "sheet/app/ui/sht_installation_host.h"
+#include "sheet/delivery/ui/delivery_commands.h"
 #include "sheet/entry/ui/entry_commands.h"
 #include "sheet/registry/ui/registry_commands.h"
 #include "sheet/view/ui/sheet_page_source.h"
@@ -52,7 +53,8 @@ class ShtMainWindow : private ShtWindowParts,
                       public MainWindowBase,
                       public SheetViewHost,
                       public EntryHost,
-                      public RegistryHost {
+                      public RegistryHost,
+                      public DeliveryHost {
  public:
   // "土性図1［データシート］Sht 6": the caption until the first document
   // change after start-up.
@@ -70,7 +72,7 @@ class ShtMainWindow : private ShtWindowParts,
   PageView* page_view() const { return view_; }
   CommandTable& command_table() { return command_table_; }
 
-  // SheetViewHost, EntryHost and RegistryHost
+  // SheetViewHost, EntryHost, RegistryHost and DeliveryHost
   SheetDocument& document() override { return document_; }
   SheetInstallation& installation() override { return installation_; }
   const PageSource& page_source() override { return sheet_pages_; }
@@ -81,6 +83,8 @@ class ShtMainWindow : private ShtWindowParts,
   std::filesystem::path document_file() override { return document_.path; }
   void Redraw() override;
   void SetModified() override;
+  bool AskToSaveChanges() override { return SaveModified(); }
+  void SheetReplaced() override;
 
   int current_page() const { return pages_.current_page(); }
   void SetCurrentPage(int page) { pages_.SetCurrentPage(page); }
