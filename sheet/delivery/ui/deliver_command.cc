@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/text/message.h"
+#include "sheet/app/output_argument.h"
 #include "sheet/app/sheet_document.h"
 #include "sheet/delivery/delivery_writer.h"
 #include "sheet/delivery/ui/summary_pdf.h"
@@ -40,23 +41,24 @@ void Print(FILE* to, const Messages& lines) {
 int RunDeliverCommand(const std::vector<std::string>& args,
                       const fs::path& dtd_folder,
                       const std::function<void()>& prepare) {
-  bool force = false;
-  std::vector<std::string> positional;
-  for (const std::string& arg : args) {
-    if (arg == "--force") {
-      force = true;
-    } else if (arg == "-h" || arg == "--help") {
+  std::vector<std::string> positional = args;
+  // OUTDIR may exist; --force lets it hold files already.
+  const bool force = TakeForceOption(positional);
+  for (const std::string& arg : positional) {
+    if (arg == "-h" || arg == "--help") {
       std::printf("%s", kUsage);
       return 0;
-    } else if (!arg.empty() && arg[0] == '-') {
-      // A folder named like an option is refused rather than guessed at.
-      return Refuse(positional.empty()
-                        ? "the output folder must not start with \"-\": " + arg
-                        : "unknown option " + arg,
-                    true);
-    } else {
-      positional.push_back(arg);
     }
+  }
+  if (!positional.empty()) {
+    // A folder named like an option is refused rather than guessed at.
+    if (const std::string why = OutputRefusal(positional.front(), true);
+        !why.empty())
+      return Refuse(why, true);
+  }
+  for (size_t i = 1; i < positional.size(); ++i) {
+    if (!positional[i].empty() && positional[i][0] == '-')
+      return Refuse("unknown option " + positional[i], true);
   }
   if (positional.size() < 2)
     return Refuse("--deliver needs OUTDIR and at least one sheet", true);
