@@ -33,17 +33,42 @@ inline constexpr int kOverwriteNoSameKey = 907;  // %1: the key's name
 inline constexpr int kBadNumber = 4006;
 inline constexpr int kScalesShared = 4025;  // %1: the graph numbers
 
-inline constexpr int kAll[] = {kSaveFailed,         kScaleInvalid,
-                               kUnsuitableInput,    kFileNotFound,
-                               kDataNotRegular,     kCannotCompute,
-                               kPathNotSaved,       kIdlePrompt,
-                               kAskExternalFile,    kNoFile,
-                               kBadBoringFileNo,    kBadVariables,
-                               kNotASummarySheet,   kNoElevation,
-                               kNotAGraphFile,      kGridToRange,
-                               kNoDataOrInvalid,    kOverwriteOutOfRange,
-                               kOverwriteNoSameKey, kBadNumber,
-                               kScalesShared};
+// Refusals naming their field, the way to the variables, files left out of
+// a gathering, a full file list.
+inline constexpr int kFieldRange = 9300;  // %1: the field; detail: range
+inline constexpr int kAskScatterVars = 9301;
+inline constexpr int kAskHistogramVar = 9302;
+inline constexpr int kFileLeftOut = 9303;     // %1: the path
+inline constexpr int kGatheringEnded = 9304;  // %1: the path
+inline constexpr int kListFull = 9305;
+
+inline constexpr int kAll[] = {kSaveFailed,
+                               kScaleInvalid,
+                               kUnsuitableInput,
+                               kFileNotFound,
+                               kDataNotRegular,
+                               kCannotCompute,
+                               kPathNotSaved,
+                               kIdlePrompt,
+                               kAskExternalFile,
+                               kNoFile,
+                               kBadBoringFileNo,
+                               kBadVariables,
+                               kNotASummarySheet,
+                               kNoElevation,
+                               kNotAGraphFile,
+                               kGridToRange,
+                               kNoDataOrInvalid,
+                               kOverwriteOutOfRange,
+                               kOverwriteNoSameKey,
+                               kBadNumber,
+                               kScalesShared,
+                               kFieldRange,
+                               kAskScatterVars,
+                               kAskHistogramVar,
+                               kFileLeftOut,
+                               kGatheringEnded,
+                               kListFull};
 
 }  // namespace farn6::grf_string
 
