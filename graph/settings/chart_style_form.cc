@@ -151,11 +151,6 @@ Message FieldRange(std::string_view name, int min, int max) {
       .WithDetail(std::to_string(min) + " ～ " + std::to_string(max));
 }
 
-Message WholeNumberRange(int min, int max) {
-  return Message::Literal(std::to_string(min) + " から " + std::to_string(max) +
-                          " までの整数を入力してください");
-}
-
 const ChartStyleControls& ChartStyleControlsOf(ChartKind kind) {
   switch (kind) {
     case ChartKind::kScatter:
