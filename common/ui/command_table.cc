@@ -29,6 +29,11 @@ bool CommandTable::HasHandler(int id) const {
   return it != handlers_.end() && it->second;
 }
 
+std::function<void()> CommandTable::Handler(int id) const {
+  auto it = handlers_.find(id);
+  return it != handlers_.end() ? it->second : std::function<void()>();
+}
+
 CommandState CommandTable::State(int id) const {
   if (!HasHandler(id)) return {false, false};
   auto it = updates_.find(id);

@@ -36,6 +36,8 @@ class CommandTable {
   // Called before a menu opens and after every command.
   void SetUpdate(int id, std::function<CommandState()> update);
   bool HasHandler(int id) const;
+  // The handler of `id` (empty without one), so a program can wrap it.
+  std::function<void()> Handler(int id) const;
   // Runs the handler; false when the command has none or is disabled.
   bool Execute(int id);
   CommandState State(int id) const;

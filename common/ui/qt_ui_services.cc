@@ -63,6 +63,9 @@ Answer QtUiServices::Message(std::string_view text, Buttons buttons,
     case Buttons::kYesNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       break;
+    case Buttons::kRetryCancel:
+      box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+      break;
     case Buttons::kYesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No |
                              QMessageBox::Cancel);
@@ -72,6 +75,7 @@ Answer QtUiServices::Message(std::string_view text, Buttons buttons,
   const std::pair<QMessageBox::StandardButton, const char*> labels[] = {
       {QMessageBox::Ok, "OK"},
       {QMessageBox::Cancel, "キャンセル"},
+      {QMessageBox::Retry, "再試行(&R)"},
       {QMessageBox::Yes, "はい(&Y)"},
       {QMessageBox::No, "いいえ(&N)"},
   };
@@ -85,6 +89,8 @@ Answer QtUiServices::Message(std::string_view text, Buttons buttons,
       return Answer::kNo;
     case QMessageBox::Ok:
       return Answer::kOk;
+    case QMessageBox::Retry:
+      return Answer::kRetry;
     default:
       return Answer::kCancel;
   }
@@ -95,6 +101,17 @@ std::optional<std::filesystem::path> QtUiServices::OpenFileName(
   return ToPath(QFileDialog::getOpenFileName(
       parent_, QString::fromStdString(desc.title), FolderAndName(desc),
       QString::fromStdString(desc.filter)));
+}
+
+std::vector<std::filesystem::path> QtUiServices::OpenFileNames(
+    const FileDialogSpec& desc) {
+  std::vector<std::filesystem::path> paths;
+  for (const QString& file : QFileDialog::getOpenFileNames(
+           parent_, QString::fromStdString(desc.title), FolderAndName(desc),
+           QString::fromStdString(desc.filter))) {
+    if (auto path = ToPath(file)) paths.push_back(std::move(*path));
+  }
+  return paths;
 }
 
 std::optional<std::filesystem::path> QtUiServices::SaveFileName(

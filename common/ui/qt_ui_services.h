@@ -20,6 +20,8 @@ class QtUiServices : public UiServices {
                  std::string_view caption = {}) override;
   std::optional<std::filesystem::path> OpenFileName(
       const FileDialogSpec& desc) override;
+  std::vector<std::filesystem::path> OpenFileNames(
+      const FileDialogSpec& desc) override;
   std::optional<std::filesystem::path> SaveFileName(
       const FileDialogSpec& desc) override;
   std::optional<std::filesystem::path> ChooseFolder(

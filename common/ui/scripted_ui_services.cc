@@ -18,6 +18,8 @@ Answer ScriptedUiServices::Message(std::string_view text, Buttons buttons,
     answers_.pop_front();
     return answer;
   }
+  // A retry question unanswered gives up, so a script never loops.
+  if (buttons == Buttons::kRetryCancel) return Answer::kCancel;
   return buttons == Buttons::kYesNo || buttons == Buttons::kYesNoCancel
              ? Answer::kYes
              : Answer::kOk;
@@ -34,6 +36,19 @@ std::optional<std::filesystem::path> ScriptedUiServices::OpenFileName(
     const FileDialogSpec& desc) {
   file_questions_.push_back({false, desc});
   return NextPath();
+}
+
+std::vector<std::filesystem::path> ScriptedUiServices::OpenFileNames(
+    const FileDialogSpec& desc) {
+  file_questions_.push_back({false, desc});
+  if (!path_lists_.empty()) {
+    std::vector<std::filesystem::path> paths = std::move(path_lists_.front());
+    path_lists_.pop_front();
+    return paths;
+  }
+  std::optional<std::filesystem::path> one = NextPath();
+  if (!one) return {};
+  return {std::move(*one)};
 }
 
 std::optional<std::filesystem::path> ScriptedUiServices::SaveFileName(

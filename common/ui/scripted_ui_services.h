@@ -23,12 +23,18 @@ class ScriptedUiServices : public UiServices {
     FileDialogSpec desc;
   };
 
-  // Answers are used in order; an empty queue answers OK or Yes.
+  // Answers are used in order; an empty queue answers OK or Yes (Cancel to
+  // a retry question).
   void QueueAnswer(Answer answer) { answers_.push_back(answer); }
   // Paths returned by the next file choosers; an empty queue (or nullopt)
   // means the user cancelled.
   void QueuePath(std::optional<std::filesystem::path> path) {
     paths_.push_back(std::move(path));
+  }
+  // Files returned together by the next several-file chooser; when none
+  // are queued it answers with the next single path.
+  void QueuePaths(std::vector<std::filesystem::path> paths) {
+    path_lists_.push_back(std::move(paths));
   }
   void QueueFont(std::optional<FontSetting> font) { fonts_.push_back(font); }
   void QueueColor(std::optional<ColorRef> color) { colors_.push_back(color); }
@@ -45,6 +51,8 @@ class ScriptedUiServices : public UiServices {
                  std::string_view caption = {}) override;
   std::optional<std::filesystem::path> OpenFileName(
       const FileDialogSpec& desc) override;
+  std::vector<std::filesystem::path> OpenFileNames(
+      const FileDialogSpec& desc) override;
   std::optional<std::filesystem::path> SaveFileName(
       const FileDialogSpec& desc) override;
   std::optional<std::filesystem::path> ChooseFolder(
@@ -58,6 +66,7 @@ class ScriptedUiServices : public UiServices {
 
   std::deque<Answer> answers_;
   std::deque<std::optional<std::filesystem::path>> paths_;
+  std::deque<std::vector<std::filesystem::path>> path_lists_;
   std::deque<std::optional<FontSetting>> fonts_;
   std::deque<std::optional<ColorRef>> colors_;
   bool desktop_result_ = true;

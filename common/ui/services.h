@@ -9,14 +9,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/color.h"
 #include "common/install/font_settings.h"
 
 namespace farn6 {
 
-enum class Answer { kOk, kCancel, kYes, kNo };
-enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel };
+enum class Answer { kOk, kCancel, kYes, kNo, kRetry };
+enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel, kRetryCancel };
 enum class MessageIcon { kInformation, kWarning, kQuestion, kError };
 
 struct FileDialogSpec {
@@ -36,6 +37,14 @@ class UiServices {
                          MessageIcon icon, std::string_view caption = {}) = 0;
   virtual std::optional<std::filesystem::path> OpenFileName(
       const FileDialogSpec& desc) = 0;
+  // Several files at once; empty when the user cancelled. A chooser that
+  // takes one file at a time answers with that one.
+  virtual std::vector<std::filesystem::path> OpenFileNames(
+      const FileDialogSpec& desc) {
+    std::optional<std::filesystem::path> one = OpenFileName(desc);
+    if (!one) return {};
+    return {std::move(*one)};
+  }
   virtual std::optional<std::filesystem::path> SaveFileName(
       const FileDialogSpec& desc) = 0;
   // A folder (desc.folder the one shown first; filter and name unused).

@@ -4,8 +4,10 @@
 
 #include "common/install/safe_file.h"
 #include "common/text/ascii.h"
+#include "graph/histogram/histogram_layout.h"
 #include "graph/model/graph_file.h"
 #include "graph/model/grf_string_ids.h"
+#include "graph/scatter/scatter_layout.h"
 
 namespace farn6 {
 
@@ -90,7 +92,24 @@ std::vector<FileFilter> GraphSaveFilters(ChartKind kind) {
 
 void GraphDocument::New() {
   tables.Clear(kind);
+  switch (kind) {
+    case ChartKind::kSoilChart:
+      tables.soil.data.clear();
+      break;
+    case ChartKind::kScatter:
+      tables.scatter.data.clear();
+      break;
+    case ChartKind::kHistogram:
+      tables.histogram.data.clear();
+      break;
+  }
   path.clear();
+  modified = false;
+}
+
+void GraphDocument::ApplyLayoutDefaults() {
+  ApplyScatterLayoutDefaults(tables.scatter);
+  ApplyHistogramLayoutDefaults(tables.histogram);
 }
 
 fs::path GraphDocument::OpenStartFolder() const {
@@ -110,6 +129,7 @@ GraphDocumentResult GraphDocument::Load(const fs::path& file,
   }
   kind = *read.kind;
   path = Absolute(file);
+  modified = false;
   result.ok = true;
   result.path = path;
   return result;
@@ -141,6 +161,7 @@ GraphDocumentResult GraphDocument::Write(const fs::path& target) {
     return result;
   }
   path = Absolute(target);
+  modified = false;
   result.ok = true;
   result.path = path;
   return result;

@@ -1,7 +1,7 @@
 // The graph program's document: the tables of all three chart kinds, the
 // chart kind shown, and the document path, with the Open, Save and Save As
-// commands past their file dialogs. The document never counts as modified,
-// so nothing ever asks to save it.
+// commands past their file dialogs, and whether it changed since it was
+// made, loaded or saved.
 #ifndef FARN6_GRAPH_APP_GRAPH_DOCUMENT_H_
 #define FARN6_GRAPH_APP_GRAPH_DOCUMENT_H_
 
@@ -46,9 +46,18 @@ class GraphDocument {
   GraphTables tables;
   ChartKind kind = ChartKind::kSoilChart;
   std::filesystem::path path;  // empty when untitled
+  // Set by a dialog's OK that changed the tables and by every gathering;
+  // cleared by New, a load and a save.
+  bool modified = false;
 
-  // New: empties the tables of the chart shown, the others stay.
+  // New: empties the tables of the chart shown, its gathered data too (a
+  // new chart shows nothing); the other charts stay.
   void New();
+
+  // The layout fields of the scatter plot and the histogram that are empty
+  // take their defaults, so that their dialogs open filled in. A document
+  // that has them all is left as it is.
+  void ApplyLayoutDefaults();
 
   // The folder the Open dialog starts in.
   std::filesystem::path OpenStartFolder() const;

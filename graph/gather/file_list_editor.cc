@@ -1,5 +1,7 @@
 #include "graph/gather/file_list_editor.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -46,6 +48,19 @@ constexpr ColumnDesc kHistogramColumns[] = {
     {"以下", 48, 1015}};
 
 constexpr int kNumberWidth = 32;
+
+// New scatter rows take the first symbol and colour no row above uses, so
+// that three files added one after another plot apart at once.
+constexpr const char* kProposedSymbols[] = {"○", "●", "△", "▲", "×"};
+// 0x00BBGGRR: black, red, blue, green, purple, orange, teal, brown, navy,
+// olive; ten rows, ten colours.
+constexpr unsigned kProposedColours[] = {0x000000, 0x0000ff, 0xff0000, 0x008000,
+                                         0x800080, 0x0080ff, 0x808000, 0x004080,
+                                         0x800000, 0x008080};
+constexpr std::string_view kEntrySize = "1";
+// The most decimals the style dialogs allow.
+constexpr int kMostDecimals = 10;
+constexpr std::string_view kEntryRegression = "1";
 
 template <size_t N>
 std::vector<RowListColumn> Columns(const ColumnDesc (&cells)[N]) {
@@ -135,6 +150,70 @@ int FileListEditor::FirstFreeRow() const {
   return 0;
 }
 
+int FileListEditor::NextFreeRow(int row) const {
+  for (int r = row + 1; r <= list_.row_count(); ++r)
+    if (!RowInUse(r)) return r;
+  return FirstFreeRow();
+}
+
+std::vector<std::string> FileListEditor::ProposedEntry(
+    int row, std::vector<std::string> entry, bool keep_file) const {
+  const size_t cells = static_cast<size_t>(FileListCells(kind_));
+  entry.resize(cells);
+  auto cell = [&entry](int c) -> std::string& {
+    return entry[static_cast<size_t>(c - 1)];
+  };
+  // The soil chart's cells all come from the file.
+  const int file_cells = kind_ == ChartKind::kSoilChart
+                             ? static_cast<int>(cells)
+                             : plot_file_field::kElevation;
+  if (!keep_file)
+    for (int c = 1; c <= file_cells; ++c) cell(c).clear();
+  if (kind_ != ChartKind::kScatter) return entry;
+
+  namespace f = scatter_file_field;
+  cell(f::kLegendText).clear();
+  for (int c = f::kN; c <= f::kA1; ++c) cell(c).clear();
+  if (cell(f::kSymbolSize).empty()) cell(f::kSymbolSize) = kEntrySize;
+  if (cell(f::kRegressionWidth).empty())
+    cell(f::kRegressionWidth) = kEntryRegression;
+  std::vector<std::string> symbols_above;
+  std::vector<unsigned> colours_above;
+  for (int r = 1; r < row && r <= list_.row_count(); ++r) {
+    if (!RowInUse(r)) continue;
+    symbols_above.push_back(list_.Cell(r, f::kSymbol + 1));
+    colours_above.push_back(ColourValue(list_.Cell(r, f::kColour + 1)));
+  }
+  // A look the user chose stays while no row above has it.
+  const size_t n = symbols_above.size();
+  std::string& symbol = cell(f::kSymbol);
+  if (symbol.empty() || std::find(symbols_above.begin(), symbols_above.end(),
+                                  symbol) != symbols_above.end()) {
+    symbol = Utf8ToCp932(kProposedSymbols[n % std::size(kProposedSymbols)]);
+    for (const char* proposed : kProposedSymbols) {
+      const std::string cp932 = Utf8ToCp932(proposed);
+      if (std::find(symbols_above.begin(), symbols_above.end(), cp932) ==
+          symbols_above.end()) {
+        symbol = cp932;
+        break;
+      }
+    }
+  }
+  std::string& colour = cell(f::kColour);
+  if (colour.empty() || std::find(colours_above.begin(), colours_above.end(),
+                                  ColourValue(colour)) != colours_above.end()) {
+    colour = ColourText(kProposedColours[n % std::size(kProposedColours)]);
+    for (unsigned proposed : kProposedColours) {
+      if (std::find(colours_above.begin(), colours_above.end(), proposed) ==
+          colours_above.end()) {
+        colour = ColourText(proposed);
+        break;
+      }
+    }
+  }
+  return entry;
+}
+
 std::vector<std::string> FileListEditor::RowCells(int row) const {
   std::vector<std::string> cells;
   for (int cell = 1; cell <= FileListCells(kind_); ++cell)
@@ -206,6 +285,25 @@ Messages FileListEditor::Store(TextTable& files) const {
       files.Set(row, cell, RowInUse(row) ? list_.Cell(row, cell + 1) : "");
   }
   return PackFileList(files);
+}
+
+std::string ShownResult(std::string_view stored, int decimals,
+                        ZeroDecimals zero_decimals) {
+  // Only a number is rounded: "-" or "" (no fit) stays as it is.
+  const std::string whole(stored);
+  char* end = nullptr;
+  const double value = std::strtod(whole.c_str(), &end);
+  if (end == whole.c_str() || !std::isfinite(value)) return whole;
+  char text[400];
+  if (decimals >= 1 && decimals <= kMostDecimals) {
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  } else if (decimals == 0 && zero_decimals == ZeroDecimals::kWhole &&
+             std::fabs(value) < 1e18) {
+    return std::to_string(static_cast<long long>(value));
+  } else {
+    std::snprintf(text, sizeof text, "%g", value);
+  }
+  return text;
 }
 
 std::string ColourText(unsigned value) {

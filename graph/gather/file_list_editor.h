@@ -41,6 +41,18 @@ class FileListEditor {
   int FirstFreeRow() const;
   bool RowInUse(int row) const;
   int RowsInUse() const;
+  // Where "No" goes after an add: the first free row after `row`, else
+  // the first free row, else 0 (the list is full).
+  int NextFreeRow(int row) const;
+  // The entry cells offered for the free row `row`, from the entry as it
+  // stands (cells 1 .. FileListCells): the file's cells emptied unless
+  // `keep_file` (a file chosen but not yet added), the results emptied,
+  // an empty symbol size and regression width 1, and for the scatter plot
+  // a symbol and colour that no row above uses, while there are such (the
+  // entry's own stay when no row above has them).
+  std::vector<std::string> ProposedEntry(int row,
+                                         std::vector<std::string> entry,
+                                         bool keep_file) const;
   // Cells 1 .. FileListCells of a row.
   std::vector<std::string> RowCells(int row) const;
   // The list as a file table (rows in list order, not packed).
@@ -69,6 +81,14 @@ class FileListEditor {
   ChartKind kind_;
   RowListModel list_;
 };
+
+// The results of a fit or of the statistics as a dialog shows them:
+// `decimals` 1 to 10 fixed, else as `zero_decimals` says (the scatter plot
+// prints "%g", the histogram a whole number); a text that is no number is
+// shown as it stands. The stored text keeps its full precision.
+enum class ZeroDecimals { kGeneral, kWhole };
+std::string ShownResult(std::string_view stored, int decimals,
+                        ZeroDecimals zero_decimals);
 
 // "0x%06x" of a colour, and a colour field read with automatic base (0 when
 // it is no number).

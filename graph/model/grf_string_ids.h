@@ -41,20 +41,48 @@ inline constexpr int kScatterExtension = 9024;
 inline constexpr int kHistogramExtension = 9025;
 inline constexpr int kSoilChartExtension = 9026;
 
-inline constexpr int kAll[] = {kSaveFailed,         kScaleInvalid,
-                               kUnsuitableInput,    kFileNotFound,
-                               kDataNotRegular,     kCannotCompute,
-                               kPathNotSaved,       kIdlePrompt,
-                               kAskExternalFile,    kNoFile,
-                               kBadBoringFileNo,    kBadVariables,
-                               kNotASummarySheet,   kNoElevation,
-                               kNotAGraphFile,      kGridToRange,
-                               kNoDataOrInvalid,    kOverwriteOutOfRange,
-                               kOverwriteNoSameKey, kBadNumber,
-                               kScalesShared,       kNotAScatterFile,
-                               kNotAHistogramFile,  kTooManyClasses,
-                               kScatterExtension,   kHistogramExtension,
-                               kSoilChartExtension};
+// Refusals naming their field, the way to the variables, files left out of
+// a gathering, a full file list.
+inline constexpr int kFieldRange = 9300;  // %1: the field; detail: range
+inline constexpr int kAskScatterVars = 9301;
+inline constexpr int kAskHistogramVar = 9302;
+inline constexpr int kFileLeftOut = 9303;     // %1: the path
+inline constexpr int kGatheringEnded = 9304;  // %1: the path
+inline constexpr int kListFull = 9305;
+
+inline constexpr int kAll[] = {kSaveFailed,
+                               kScaleInvalid,
+                               kUnsuitableInput,
+                               kFileNotFound,
+                               kDataNotRegular,
+                               kCannotCompute,
+                               kPathNotSaved,
+                               kIdlePrompt,
+                               kAskExternalFile,
+                               kNoFile,
+                               kBadBoringFileNo,
+                               kBadVariables,
+                               kNotASummarySheet,
+                               kNoElevation,
+                               kNotAGraphFile,
+                               kGridToRange,
+                               kNoDataOrInvalid,
+                               kOverwriteOutOfRange,
+                               kOverwriteNoSameKey,
+                               kBadNumber,
+                               kScalesShared,
+                               kNotAScatterFile,
+                               kNotAHistogramFile,
+                               kTooManyClasses,
+                               kScatterExtension,
+                               kHistogramExtension,
+                               kSoilChartExtension,
+                               kFieldRange,
+                               kAskScatterVars,
+                               kAskHistogramVar,
+                               kFileLeftOut,
+                               kGatheringEnded,
+                               kListFull};
 
 }  // namespace farn6::grf_string
 

@@ -64,10 +64,35 @@ void AddTextLines(const std::vector<TextLineIds>& lines,
 std::vector<ItemControl> FrameControls() {
   constexpr int kMaxFrameMm = 500;
   const int row = plot_row::kFrame;
-  return {{row, frame_field::kTop, ItemKind::kWhole, {1001}, 0, kMaxFrameMm},
-          {row, frame_field::kLeft, ItemKind::kWhole, {1002}, 0, kMaxFrameMm},
-          {row, frame_field::kHeight, ItemKind::kWhole, {1003}, 1, kMaxFrameMm},
-          {row, frame_field::kWidth, ItemKind::kWhole, {1004}, 1, kMaxFrameMm}};
+  using K = ItemKind;
+  return {{row,
+           frame_field::kTop,
+           K::kWhole,
+           {1001},
+           0,
+           kMaxFrameMm,
+           "グラフ枠 上マージン"},
+          {row,
+           frame_field::kLeft,
+           K::kWhole,
+           {1002},
+           0,
+           kMaxFrameMm,
+           "グラフ枠 左マージン"},
+          {row,
+           frame_field::kHeight,
+           K::kWhole,
+           {1003},
+           1,
+           kMaxFrameMm,
+           "グラフ枠 高さ"},
+          {row,
+           frame_field::kWidth,
+           K::kWhole,
+           {1004},
+           1,
+           kMaxFrameMm,
+           "グラフ枠 幅"}};
 }
 
 const std::vector<TextLineIds>& HeadingLines() {
@@ -243,7 +268,7 @@ std::optional<StyleRefusal> PlotItemsForm::CheckNumbers() const {
     if (c.kind == ItemKind::kNumber && Blank(typed)) continue;
     const std::optional<long long> value = WholeNumberOfBox(typed);
     if (!value || *value < c.min || *value > c.max)
-      return StyleRefusal{c.ids.front(), WholeNumberRange(c.min, c.max)};
+      return StyleRefusal{c.ids.front(), FieldRange(c.name, c.min, c.max)};
   }
   return std::nullopt;
 }

@@ -37,7 +37,8 @@ struct ItemControl {
   int field = 0;
   ItemKind kind = ItemKind::kText;
   std::vector<int> ids;
-  int min = 0, max = 0;  // kWhole, kNumber
+  int min = 0, max = 0;   // kWhole, kNumber
+  const char* name = "";  // kWhole, kNumber: the box as a refusal names it
 };
 
 // A text line with its placement radios and right edge: titles, headings,

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "graph/model/grf_string_ids.h"
+
 namespace farn6 {
 
 namespace {
@@ -17,47 +19,50 @@ const std::vector<int> kNValueLimitIds = {1022, 1065, 1066, 1067};
 
 const ChartStyleControls kSoilChart = {
     136,
-    {{1095, &S::soil_frame_width, 0, kW},
-     {1096, &S::soil_separator_width, 0, kW},
-     {1106, &S::title_underline_width, 0, kW},
-     {1107, &S::title_underline_solid, 0, kD},
-     {1108, &S::title_underline_gap, 0, kD},
-     {1097, &S::grid5_width, 0, kW},
-     {1099, &S::grid5_solid, 0, kD},
-     {1100, &S::grid5_gap, 0, kD},
-     {1098, &S::grid1_width, 0, kW},
-     {1101, &S::grid1_solid, 0, kD},
-     {1102, &S::grid1_gap, 0, kD},
-     {1031, &S::soil_symbol_width, 0, kW},
-     {1030, &S::soil_polyline_width, 0, kW}},
+    {{1095, &S::soil_frame_width, 0, kW, "図表枠 外枠"},
+     {1096, &S::soil_separator_width, 0, kW, "図表枠 区切り線"},
+     {1106, &S::title_underline_width, 0, kW, "調査件名の下線 太さ"},
+     {1107, &S::title_underline_solid, 0, kD, "調査件名の下線 実線部"},
+     {1108, &S::title_underline_gap, 0, kD, "調査件名の下線 空白部"},
+     {1097, &S::grid5_width, 0, kW, "グリッド 5mm 太さ"},
+     {1099, &S::grid5_solid, 0, kD, "グリッド 5mm 実線部"},
+     {1100, &S::grid5_gap, 0, kD, "グリッド 5mm 空白部"},
+     {1098, &S::grid1_width, 0, kW, "グリッド 1mm 太さ"},
+     {1101, &S::grid1_solid, 0, kD, "グリッド 1mm 実線部"},
+     {1102, &S::grid1_gap, 0, kD, "グリッド 1mm 空白部"},
+     {1031, &S::soil_symbol_width, 0, kW, "プロット シンボル"},
+     {1030, &S::soil_polyline_width, 0, kW, "プロット 折れ線"}},
     {{1130, 1127, &S::grid5_colour}, {1131, 1129, &S::grid1_colour}},
     {},
     {1036, 1045}};
 
 const ChartStyleControls kScatter = {
     137,
-    {{1095, &S::scatter_frame_width, 0, kW},
-     {1096, &S::scatter_grid1_width, 0, kW},
-     {1097, &S::scatter_grid2_width, 0, kW},
-     {1099, &S::scatter_grid2_solid, 0, kD},
-     {1100, &S::scatter_grid2_gap, 0, kD},
-     {1031, &S::scatter_symbol_width, 0, kW},
-     {1001, &S::scatter_coefficient_decimals, 0, kDec},
-     {1002, &S::scatter_correlation_decimals, 0, kDec}},
+    {{1095, &S::scatter_frame_width, 0, kW, "外枠 太さ"},
+     {1096, &S::scatter_grid1_width, 0, kW, "グリッド1 太さ"},
+     {1097, &S::scatter_grid2_width, 0, kW, "グリッド2 太さ"},
+     {1099, &S::scatter_grid2_solid, 0, kD, "グリッド2 実線部"},
+     {1100, &S::scatter_grid2_gap, 0, kD, "グリッド2 空白部"},
+     {1031, &S::scatter_symbol_width, 0, kW, "プロットシンボル"},
+     {1001, &S::scatter_coefficient_decimals, 0, kDec,
+      "小数以下桁数 回帰係数 a0,a1"},
+     {1002, &S::scatter_correlation_decimals, 0, kDec,
+      "小数以下桁数 相関係数 ｒ"}},
     {{1130, 1127, &S::scatter_grid2_colour}},
     {{kNValueLimitIds, &S::scatter_nvalue_limit}},
     {1045}};
 
 const ChartStyleControls kHistogram = {
     138,
-    {{1095, &S::histogram_frame_width, 0, kW},
-     {1096, &S::histogram_grid1_width, 0, kW},
-     {1097, &S::histogram_grid2_width, 0, kW},
-     {1099, &S::histogram_grid2_solid, 0, kD},
-     {1100, &S::histogram_grid2_gap, 0, kD},
-     {1101, &S::histogram_bar_width, 0, kW},
-     {1001, &S::histogram_mean_decimals, 0, kDec},
-     {1002, &S::histogram_deviation_decimals, 0, kDec}},
+    {{1095, &S::histogram_frame_width, 0, kW, "外枠 太さ"},
+     {1096, &S::histogram_grid1_width, 0, kW, "グリッド1 太さ"},
+     {1097, &S::histogram_grid2_width, 0, kW, "グリッド2 太さ"},
+     {1099, &S::histogram_grid2_solid, 0, kD, "グリッド2 実線部"},
+     {1100, &S::histogram_grid2_gap, 0, kD, "グリッド2 空白部"},
+     {1101, &S::histogram_bar_width, 0, kW, "棒の線 棒グラフ"},
+     {1001, &S::histogram_mean_decimals, 0, kDec, "小数以下桁数 平均値 m"},
+     {1002, &S::histogram_deviation_decimals, 0, kDec,
+      "小数以下桁数 標準偏差 s"}},
     {{1130, 1127, &S::histogram_grid2_colour}},
     {{kNValueLimitIds, &S::histogram_nvalue_limit},
      {{1023, 1102, 1024}, &S::histogram_count_display}},
@@ -141,9 +146,9 @@ std::optional<long long> WholeNumberOfBox(std::string_view text) {
   return value;
 }
 
-Message WholeNumberRange(int min, int max) {
-  return Message::Literal(std::to_string(min) + " から " + std::to_string(max) +
-                          " までの整数を入力してください");
+Message FieldRange(std::string_view name, int min, int max) {
+  return Message::Numbered(grf_string::kFieldRange, std::string(name))
+      .WithDetail(std::to_string(min) + " ～ " + std::to_string(max));
 }
 
 const ChartStyleControls& ChartStyleControlsOf(ChartKind kind) {
@@ -199,7 +204,7 @@ std::optional<StyleRefusal> ChartStyleForm::Check() const {
   for (const StyleNumber& n : controls_->numbers) {
     const std::optional<long long> value = WholeNumberOfBox(text(n.id));
     if (!value || *value < n.min || *value > n.max)
-      return StyleRefusal{n.id, WholeNumberRange(n.min, n.max)};
+      return StyleRefusal{n.id, FieldRange(n.name, n.min, n.max)};
   }
   // One line of the settings file each.
   for (const StyleColour& c : controls_->colours) {

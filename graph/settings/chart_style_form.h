@@ -27,6 +27,7 @@ struct StyleNumber {
   int GraphSettings::*setting;
   int min;
   int max;
+  const char* name;  // UTF-8, as the refusal names the box
 };
 
 // A colour box, the "色" button that opens the chooser on it and the
@@ -55,9 +56,9 @@ struct ChartStyleControls {
 // A box's text as a whole decimal number (sign allowed, blanks around
 // ignored), or nothing: how the settings dialogs read their number boxes.
 std::optional<long long> WholeNumberOfBox(std::string_view text);
-// "N から M までの整数を入力してください", the refusal of a number out of
-// its range or not whole.
-Message WholeNumberRange(int min, int max);
+// The refusal of a box out of its range or not whole, naming the box
+// (`name` UTF-8) and its range.
+Message FieldRange(std::string_view name, int min, int max);
 
 // Dialogs 136 (soil chart), 137 (scatter plot), 138 (histogram).
 const ChartStyleControls& ChartStyleControlsOf(ChartKind kind);

@@ -12,12 +12,14 @@ struct MarginNumber {
   int id;
   int min;
   int max;
+  const char* name;  // UTF-8
 };
 
 constexpr MarginNumber kNumbers[] = {
-    {&MarginForm::top_mm, 1119, 0, kMaxMarginMm},
-    {&MarginForm::left_mm, 1118, 0, kMaxMarginMm},
-    {&MarginForm::title_position, 1001, -kMaxGraphOffsetMm, kMaxGraphOffsetMm},
+    {&MarginForm::top_mm, 1119, 0, kMaxMarginMm, "マージン トップ"},
+    {&MarginForm::left_mm, 1118, 0, kMaxMarginMm, "マージン レフト"},
+    {&MarginForm::title_position, 1001, -kMaxGraphOffsetMm, kMaxGraphOffsetMm,
+     "タイトル行 表示位置"},
 };
 
 }  // namespace
@@ -44,7 +46,7 @@ std::optional<StyleRefusal> CheckMarginForm(const MarginForm& form) {
   for (const MarginNumber& n : kNumbers) {
     const std::optional<long long> value = WholeNumberOfBox(form.*n.box);
     if (!value || *value < n.min || *value > n.max)
-      return StyleRefusal{n.id, WholeNumberRange(n.min, n.max)};
+      return StyleRefusal{n.id, FieldRange(n.name, n.min, n.max)};
   }
   // One line of the settings file each.
   if (form.company_position.find_first_of("\r\n") != std::string::npos)

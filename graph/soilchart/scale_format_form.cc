@@ -89,7 +89,7 @@ void ScaleFormatForm::SetStandard(std::string_view company_name) {
 std::optional<StyleRefusal> ScaleFormatForm::Check() const {
   const std::optional<long long> scale = WholeNumberOfBox(text(kScale));
   if (!scale || *scale < kMinScale || *scale > kMaxScale)
-    return StyleRefusal{kScale, WholeNumberRange(kMinScale, kMaxScale)};
+    return StyleRefusal{kScale, FieldRange("深度の縮尺", kMinScale, kMaxScale)};
   for (int id : {kStartDepth, kOverlap}) {
     if (!WholeNumberOfBox(text(id)))
       return StyleRefusal{id, Message::Literal("整数を入力してください")};

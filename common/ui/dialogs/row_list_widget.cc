@@ -41,8 +41,15 @@ class RowListItemModel : public QAbstractTableModel {
     return parent.isValid() ? 0 : model_.column_count();
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role == Qt::DisplayRole)
-      return FromCp932(model_.Cell(index.row() + 1, index.column() + 1));
+    const std::string& cell = model_.Cell(index.row() + 1, index.column() + 1);
+    const auto shown = display_.find(index.column() + 1);
+    if (role == Qt::DisplayRole) {
+      if (shown != display_.end()) return FromCp932(shown->second(cell));
+      return FromCp932(cell);
+    }
+    // A cell shown shorter tells its whole text on hovering.
+    if (role == Qt::ToolTipRole && shown != display_.end() && !cell.empty())
+      return FromCp932(cell);
     if (role == Qt::BackgroundRole && highlight_.isValid() &&
         index.column() + 1 == highlight_column_)
       return highlight_;
@@ -68,6 +75,10 @@ class RowListItemModel : public QAbstractTableModel {
     (orientation == Qt::Horizontal ? columns_ : rows_)[section] = text;
     emit headerDataChanged(orientation, section - 1, section - 1);
   }
+  void SetDisplay(int column, RowListWidget::CellDisplay shown) {
+    display_[column] = std::move(shown);
+    CellsChanged(1, model_.row_count());
+  }
   void SetHighlight(int column, QColor color) {
     highlight_column_ = column;
     highlight_ = column > 0 ? color : QColor();
@@ -78,6 +89,7 @@ class RowListItemModel : public QAbstractTableModel {
   const RowListModel& model_;
   std::map<int, std::string> columns_;  // CP932, by column from 1
   std::map<int, std::string> rows_;     // CP932, by row from 1
+  std::map<int, RowListWidget::CellDisplay> display_;  // by column
   int highlight_column_ = 0;
   QColor highlight_;
 };
@@ -312,6 +324,10 @@ void RowListWidget::SetRowHeader(int row, const std::string& text) {
   if (row < 1 || row > model_.row_count()) return;
   items_->SetHeader(Qt::Vertical, row, text);
   verticalHeader()->setVisible(true);
+}
+
+void RowListWidget::SetColumnDisplay(int column, CellDisplay shown) {
+  items_->SetDisplay(column, std::move(shown));
 }
 
 void RowListWidget::SetHighlightColumn(int column, QColor color) {

@@ -75,6 +75,10 @@ class RowListWidget : public QTableView {
   // Makes the list exactly as wide as its columns and its scroll bar, so
   // that no column hides.
   void FitWidthToColumns();
+  // How the cells of a column are shown (CP932 in, CP932 out), e.g. a
+  // number rounded; the model keeps the cell as it is.
+  using CellDisplay = std::function<std::string(const std::string&)>;
+  void SetColumnDisplay(int column, CellDisplay shown);
   // One column drawn on a background colour (0 for none).
   void SetHighlightColumn(int column, QColor color);
 

@@ -136,6 +136,28 @@ void GrfMainWindow::RegisterCommands(
   RegisterChartDataCommands(command_table_, *this);
   RegisterPlotItemsCommands(command_table_, *this);
   RegisterSoilChartCommands(command_table_, *this);
+  MarkChangesOfDocumentCommands();
+}
+
+void GrfMainWindow::MarkChangesOfDocumentCommands() {
+  using namespace grf_command;
+  for (int id : {kScaleFormat, kGraphItems, kSoilChartFiles, kSoilChartFooter,
+                 kScatterItems, kScatterFiles, kScatterFooter, kHistogramItems,
+                 kHistogramFiles, kHistogramFooter}) {
+    std::function<void()> run = command_table_.Handler(id);
+    if (!run) continue;
+    command_table_.SetHandler(id, [this, run] {
+      // A copy is cheap beside a dialog, and it catches every change,
+      // including the buttons that change the tables before OK.
+      const GraphTables before = document_.tables;
+      run();
+      if (!(document_.tables.soil == before.soil &&
+            document_.tables.scatter == before.scatter &&
+            document_.tables.histogram == before.histogram))
+        document_.modified = true;
+      RefreshModifiedMark();
+    });
+  }
 }
 
 void GrfMainWindow::RegisterChartCommands() {
@@ -256,6 +278,8 @@ void GrfMainWindow::DataGathered(ChartKind kind) {
   else if (kind == ChartKind::kHistogram)
     messages = ComputeHistogramResults(document_.tables.histogram,
                                        installation_.settings);
+  // Even the same data again: the chart was made anew.
+  document_.modified = true;
   ShowChart(kind);
   ShowMessages(services(), messages);
 }
@@ -287,6 +311,7 @@ void GrfMainWindow::DocumentUpdated(const Messages& messages) {
       /*always=*/false);
   all.insert(all.end(), items.begin(), items.end());
   installation_.FillChartDefaults(document_.tables.soil);
+  document_.ApplyLayoutDefaults();
   installation_.AnalyseSoilNames(document_.tables.soil);
   pages_.Reset(graph_pages_.PageCount());
   soil_pages_.DocumentUpdated();

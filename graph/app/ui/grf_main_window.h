@@ -121,8 +121,8 @@ class GrfMainWindow : private GrfWindowParts,
   double soil_chart_page_top() const { return soil_pages_.page_top(); }
 
  protected:
-  // The document never counts as modified: nothing asks to save it.
-  bool DocumentModified() const override { return false; }
+  // Changed by a dialog or a gathering since it was made, loaded or saved.
+  bool DocumentModified() const override { return document_.modified; }
   QString DocumentPath() const override;
   void NewDocument() override;
   void OpenDocumentCommand() override;
@@ -133,6 +133,9 @@ class GrfMainWindow : private GrfWindowParts,
  private:
   void RegisterCommands(std::optional<PrintDialogs> print_dialogs);
   void RegisterChartCommands();
+  // The chart menus' dialogs mark the document changed when their OK (or
+  // a gathering) changed its tables.
+  void MarkChangesOfDocumentCommands();
   // After New, Open and loads: settings, page 1, messages, repaint.
   void DocumentUpdated(const Messages& messages);
   // The soil chart's page keys and buttons; true when the page changed.

@@ -1,5 +1,8 @@
 // Commands 130, 140 and 171: the file dialog of a chart, then its gathering.
 #include <QDialog>
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include "common/install/install_context.h"
 #include "common/text/cp932.h"
@@ -24,14 +27,19 @@ namespace {
 constexpr int kScrollListsToEnd = 100;
 
 // Listed files are read from the disk; one that cannot be read asks 4014
-// with Retry (OK) and Cancel.
-SheetSource AskingSource(UiServices& services) {
+// with Retry and Cancel. A cancelled file is kept in `left_out`, so that
+// the user learns which file the chart lacks once the gathering is over.
+SheetSource AskingSource(UiServices& services,
+                         std::vector<std::filesystem::path>& left_out) {
   SheetSource source;
-  source.ask_retry = [&services](const std::filesystem::path& path) {
+  source.ask_retry = [&services, &left_out](const std::filesystem::path& path) {
     const Message m =
         Message::Numbered(grf_string::kFileNotFound, PathForMessage(path));
-    return services.Message(Utf8ToCp932(MessageText(m)), Buttons::kOkCancel,
-                            MessageIcon::kWarning) == Answer::kOk;
+    if (services.Message(Utf8ToCp932(MessageText(m)), Buttons::kRetryCancel,
+                         MessageIcon::kWarning) == Answer::kRetry)
+      return true;
+    left_out.push_back(path);
+    return false;
   };
   return source;
 }
@@ -47,56 +55,106 @@ VariableCatalogue Variables(ChartDataHost& host) {
   return catalogue;
 }
 
-bool Gather(ChartDataHost& host, ChartKind kind, const SheetSource& source) {
-  GraphTables& tables = host.tables();
+// The gathering of `kind`: whether it replaced the data, and what it says.
+struct Gathered {
+  bool gathered = false;
+  Messages messages;
+};
+
+Gathered Gather(GraphTables& tables, ChartKind kind,
+                const SheetSource& source) {
   switch (kind) {
     case ChartKind::kSoilChart: {
       Messages messages;
       // A cancelled retry of the boring file gathers nothing.
-      const bool read = ReadBoringLayers(tables.soil, source, messages);
-      ShowMessages(host.services(), messages);
-      if (!read) return false;
-      const SoilChartGathering result = GatherSoilChart(tables.soil, source);
-      ShowMessages(host.services(), result.messages);
-      return result.gathered;
+      if (!ReadBoringLayers(tables.soil, source, messages))
+        return {false, messages};
+      SoilChartGathering result = GatherSoilChart(tables.soil, source);
+      messages.insert(messages.end(), result.messages.begin(),
+                      result.messages.end());
+      return {result.gathered, messages};
     }
     case ChartKind::kScatter: {
-      const ScatterGathering result = GatherScatter(tables.scatter, source);
-      ShowMessages(host.services(), result.messages);
-      return result.gathered;
+      ScatterGathering result = GatherScatter(tables.scatter, source);
+      return {result.gathered, std::move(result.messages)};
     }
     case ChartKind::kHistogram: {
-      const GatherResult result = GatherHistogram(tables.histogram, source);
-      ShowMessages(host.services(), result.messages);
-      return result.gathered;
+      GatherResult result = GatherHistogram(tables.histogram, source);
+      return {result.gathered, std::move(result.messages)};
     }
   }
-  return false;
+  return {};
 }
 
-void RunFiles(ChartDataHost& host, ChartKind kind) {
+// Variables are chosen in the items dialog, not here: instead of only
+// saying they are missing, the message says where they are set and offers
+// to open that dialog. True when the user chose to.
+bool AskToChooseVariables(UiServices& services, ChartKind kind,
+                          Messages& messages) {
+  const auto bad = std::find_if(
+      messages.begin(), messages.end(),
+      [](const Message& m) { return m.id == grf_string::kBadVariables; });
+  if (bad == messages.end()) return false;
+  messages.erase(bad);
+  ShowMessages(services, messages);
+  messages.clear();
+  const int question = kind == ChartKind::kHistogram
+                           ? grf_string::kAskHistogramVar
+                           : grf_string::kAskScatterVars;
+  return services.Message(Utf8ToCp932(MessageText(Message::Numbered(question))),
+                          Buttons::kYesNo,
+                          MessageIcon::kQuestion) == Answer::kYes;
+}
+
+void RunFiles(CommandTable& table, ChartDataHost& host, ChartKind kind) {
   const VariableCatalogue catalogue = Variables(host);
-  const SheetSource source = AskingSource(host.services());
+  std::vector<std::filesystem::path> left_out;
+  const SheetSource source = AskingSource(host.services(), left_out);
+  const GraphSettings& settings = host.settings();
+  ResultDecimals decimals;
+  decimals.correlation = settings.scatter_correlation_decimals;
+  decimals.coefficients = settings.scatter_coefficient_decimals;
+  decimals.mean = settings.histogram_mean_decimals;
+  decimals.deviation = settings.histogram_deviation_decimals;
   ChartFilesDlg dialog(kind, host.tables(), host.install_context(), catalogue,
-                       host.settings().list_scroll >= kScrollListsToEnd,
+                       settings.list_scroll >= kScrollListsToEnd,
                        host.services(),
-                       EnterModeFromSetting(host.settings().enter_key_mode),
-                       source, host.window());
+                       EnterModeFromSetting(settings.enter_key_mode), source,
+                       decimals, host.window());
   if (dialog.exec() != QDialog::Accepted) return;
-  if (Gather(host, kind, source)) host.DataGathered(kind);
+  left_out.clear();  // "読み込み" in the dialog asks through it too
+  Gathered result = Gather(host.tables(), kind, source);
+  const bool choose_variables =
+      kind != ChartKind::kSoilChart &&
+      AskToChooseVariables(host.services(), kind, result.messages);
+  ShowMessages(host.services(), result.messages);
+  // The soil chart ends its gathering at a cancelled file; the plots go on
+  // without it.
+  const int left_out_text = kind == ChartKind::kSoilChart
+                                ? grf_string::kGatheringEnded
+                                : grf_string::kFileLeftOut;
+  for (const std::filesystem::path& path : left_out)
+    ShowMessage(host.services(),
+                Message::Numbered(left_out_text, PathForMessage(path)),
+                MessageIcon::kInformation);
+  if (result.gathered) host.DataGathered(kind);
+  if (choose_variables)
+    table.Execute(kind == ChartKind::kHistogram ? grf_command::kHistogramItems
+                                                : grf_command::kScatterItems);
 }
 
 }  // namespace
 
 void RegisterChartDataCommands(CommandTable& table, ChartDataHost& host) {
   ChartDataHost* h = &host;
+  CommandTable* t = &table;
   const std::pair<int, ChartKind> commands[] = {
       {grf_command::kSoilChartFiles, ChartKind::kSoilChart},
       {grf_command::kScatterFiles, ChartKind::kScatter},
       {grf_command::kHistogramFiles, ChartKind::kHistogram}};
   for (const auto& [id, kind] : commands) {
     const ChartKind k = kind;
-    table.SetHandler(id, [h, k] { RunFiles(*h, k); });
+    table.SetHandler(id, [t, h, k] { RunFiles(*t, *h, k); });
   }
 }
 

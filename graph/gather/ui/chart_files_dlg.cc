@@ -106,7 +106,7 @@ ChartFilesDlg::ChartFilesDlg(ChartKind kind, GraphTables& tables,
                              const VariableCatalogue& catalogue,
                              bool scroll_to_end, UiServices& services,
                              EnterMode enter_mode, SheetSource source,
-                             QWidget* parent)
+                             ResultDecimals decimals, QWidget* parent)
     : IdDialog(ResourceId(kind), QString::fromUtf8(Caption(kind)), services,
                enter_mode, parent),
       kind_(kind),
@@ -114,6 +114,7 @@ ChartFilesDlg::ChartFilesDlg(ChartKind kind, GraphTables& tables,
       context_(context),
       catalogue_(catalogue),
       source_(std::move(source)),
+      decimals_(decimals),
       editor_(kind, Files(tables, kind)),
       conditions_(
           kind == ChartKind::kSoilChart
@@ -142,15 +143,28 @@ ChartFilesDlg::ChartFilesDlg(ChartKind kind, GraphTables& tables,
     MarkChanged();
   });
 
-  // The entry fields start at the first row not in use.
+  if (kind == ChartKind::kScatter) {
+    // The fits are shown with the chart's decimals.
+    namespace f = scatter_file_field;
+    const std::pair<int, int> results[] = {{f::kR, decimals.correlation},
+                                           {f::kA0, decimals.coefficients},
+                                           {f::kA1, decimals.coefficients}};
+    for (const auto& [cell, places] : results) {
+      const int shown_places = places;
+      list_->SetColumnDisplay(cell + 1, [shown_places](const std::string& s) {
+        return ShownResult(s, shown_places, ZeroDecimals::kGeneral);
+      });
+    }
+  }
+
+  // The entry fields start at the first row not in use, with the values a
+  // new row takes.
   const int first_free = editor_.FirstFreeRow();
-  SetField(kNumber, first_free ? std::to_string(first_free) : "");
-  if (first_free > 0) list_->SelectRow(first_free);
-  if (kind == ChartKind::kScatter && editor_.RowsInUse() == 0) {
-    SetField(kSymbolSize, "1");
-    SetField(kRegression, "1");
-    Control<QComboBox>(kSymbol)->setCurrentText(QString::fromUtf8("○"));
-    SetField(kColour, "0");
+  if (first_free > 0) {
+    ProposeRow(first_free, /*keep_file=*/false);
+    list_->SelectRow(first_free);
+  } else {
+    SetField(kNumber, "");
   }
   if (scroll_to_end) {
     // The row after the last filled one becomes the last row shown.
@@ -178,7 +192,9 @@ QWidget* ChartFilesDlg::BuildPanel() {
   grid->addWidget(DialogLabel(PanelLabel(kind_, 2)), 2, 0);
   grid->addWidget(DialogEdit(kSurvey, 480), 2, 1, 1, 7, Qt::AlignLeft);
 
-  // The remaining cells, four to a line.
+  // The remaining cells, four to a line; the soil chart's short ones and
+  // its condition share one line, so the dialog fits a laptop's screen.
+  const int per_line = kind_ == ChartKind::kSoilChart ? 6 : 4;
   const std::vector<RowListColumn> columns = FileListColumns(kind_);
   int line = 3, col = 0;
   for (int cell = 3; cell <= FileListCells(kind_); ++cell) {
@@ -193,6 +209,8 @@ QWidget* ChartFilesDlg::BuildPanel() {
     if (kind_ == ChartKind::kScatter && id == kSymbol) {
       auto* combo = WithId(new QComboBox, id);
       for (const char* s : kSymbols) combo->addItem(QString::fromUtf8(s));
+      // Empty until a row or a proposal fills it.
+      combo->setCurrentIndex(-1);
       field = combo;
     } else if (cell == FileConditionCell(kind_)) {
       // The key is picked in the condition dialog, never typed.
@@ -214,7 +232,7 @@ QWidget* ChartFilesDlg::BuildPanel() {
     }
     box->addStretch(1);
     grid->addLayout(box, line, col * 2 + 1);
-    if (++col == 4) {
+    if (++col == per_line) {
       col = 0;
       ++line;
     }
@@ -237,8 +255,8 @@ QWidget* ChartFilesDlg::BuildPanel() {
   if (kind_ != ChartKind::kSoilChart)
     buttons->addWidget(DialogButton("検索条件", kFileCondition));
   buttons->addStretch(1);
-  grid->addLayout(buttons, line, 0, 1, 8);
-  grid->setColumnStretch(7, 1);
+  grid->addLayout(buttons, line, 0, 1, 2 * per_line);
+  grid->setColumnStretch(2 * per_line - 1, 1);
 
   connect(Control<QPushButton>(kOpen), &QPushButton::clicked, this,
           [this] { Open(); });
@@ -296,9 +314,9 @@ QWidget* ChartFilesDlg::BuildAllData() {
     SetField(kAllColour, files.Get(kAllDataRow, f::kColour));
     SetField(kAllLegend, files.Get(kAllDataRow, f::kLegendText));
     SetField(kAllN, files.Get(kAllDataRow, f::kN));
-    SetField(kAllR, files.Get(kAllDataRow, f::kR));
-    SetField(kAllA0, files.Get(kAllDataRow, f::kA0));
-    SetField(kAllA1, files.Get(kAllDataRow, f::kA1));
+    SetResult(kAllR, files.Get(kAllDataRow, f::kR), decimals_.correlation);
+    SetResult(kAllA0, files.Get(kAllDataRow, f::kA0), decimals_.coefficients);
+    SetResult(kAllA1, files.Get(kAllDataRow, f::kA1), decimals_.coefficients);
     show_r->setChecked(files.Get(kAllDataRow, f::kShowR) == "1");
     show_n->setChecked(files.Get(kAllDataRow, f::kShowN) == "1");
   } else {
@@ -313,8 +331,9 @@ QWidget* ChartFilesDlg::BuildAllData() {
     add("s", ReadOnlyEdit(kDeviation, 72), 1, 2);
     SetField(kHatchColour, files.Get(kAllDataRow, f::kHatchColour));
     SetField(kAllN, files.Get(kAllDataRow, f::kN));
-    SetField(kMean, files.Get(kAllDataRow, f::kMean));
-    SetField(kDeviation, files.Get(kAllDataRow, f::kDeviation));
+    SetResult(kMean, files.Get(kAllDataRow, f::kMean), decimals_.mean);
+    SetResult(kDeviation, files.Get(kAllDataRow, f::kDeviation),
+              decimals_.deviation);
   }
   auto* conditions = new QHBoxLayout;
   conditions->addWidget(DialogButton("検索条件", kCommonCondition));
@@ -355,8 +374,8 @@ QWidget* ChartFilesDlg::BuildSoilChart() {
   add("測定条件", DialogEdit(kWaterCondition, 96), 3, 4);
   grid->addWidget(
       WithId(new QCheckBox(QString::fromUtf8("常に表土分割")), kTopsoilSplit),
-      4, 1);
-  grid->setColumnStretch(6, 1);
+      2, 6);
+  grid->setColumnStretch(7, 1);
 
   auto* boring = new QGroupBox(QString::fromUtf8(
       "見出し記事と柱状図（土質名、図模様）を適用するファイルNo. の指定"));
@@ -462,14 +481,44 @@ std::vector<std::string> ChartFilesDlg::PanelCells() const {
   return cells;
 }
 
-void ChartFilesDlg::ShowRow(int row) {
-  if (row < 1 || row > editor_.list().row_count()) return;
+void ChartFilesDlg::SetEntry(const std::vector<std::string>& cells) {
   const std::vector<RowListColumn> columns = FileListColumns(kind_);
-  SetField(kNumber, std::to_string(row));
   for (int cell = 1; cell <= FileListCells(kind_); ++cell) {
     const int id = columns[static_cast<size_t>(cell)].control_id;
-    if (id) SetField(id, editor_.list().Cell(row, cell + 1));
+    const size_t i = static_cast<size_t>(cell - 1);
+    if (id) SetField(id, i < cells.size() ? cells[i] : std::string());
   }
+}
+
+void ChartFilesDlg::ShowRow(int row) {
+  if (row < 1 || row > editor_.list().row_count()) return;
+  // An empty row keeps the values a new row takes, and a file chosen but
+  // not yet added.
+  if (!editor_.RowInUse(row)) {
+    ProposeRow(row, file_pending_);
+    return;
+  }
+  file_pending_ = false;
+  SetField(kNumber, std::to_string(row));
+  SetEntry(editor_.RowCells(row));
+}
+
+void ChartFilesDlg::ProposeRow(int row, bool keep_file) {
+  SetField(kNumber, std::to_string(row));
+  SetEntry(editor_.ProposedEntry(row, PanelCells(), keep_file));
+  if (!keep_file && kind_ == ChartKind::kSoilChart)
+    SetField(kExaminedCondition, "");
+}
+
+void ChartFilesDlg::SetResult(int id, const std::string& stored, int decimals) {
+  const ZeroDecimals zero = kind_ == ChartKind::kHistogram
+                                ? ZeroDecimals::kWhole
+                                : ZeroDecimals::kGeneral;
+  auto* edit = Control<QLineEdit>(id);
+  edit->setText(FromCp932(ShownResult(stored, decimals, zero)));
+  edit->setToolTip(FromCp932(stored));
+  // A long number shows its start, not its last digits.
+  edit->setCursorPosition(0);
 }
 
 void ChartFilesDlg::Open() {
@@ -480,13 +529,27 @@ void ChartFilesDlg::Open() {
                     ? "土性図1データシート(*.shw);;すべて(*.*)"
                     : "土性図1データシート (*.shw);;すべて(*.*)";
   desc.default_suffix = "shw";
-  const std::optional<std::filesystem::path> chosen =
-      services().OpenFileName(desc);
-  if (!chosen) return;
-  folder_ = chosen->parent_path();
+  const std::vector<std::filesystem::path> chosen =
+      services().OpenFileNames(desc);
+  if (chosen.empty()) return;
+  folder_ = chosen.front().parent_path();
   folder_chosen_ = true;
+  if (chosen.size() > 1) {
+    AddChosen(chosen);
+    return;
+  }
+  // One file: only the entry fields, the list changes with "追加 上書き↑".
+  std::vector<std::string> cells = PanelCells();
+  ExamineChosen(chosen.front(), cells);
+  SetEntry(cells);
+  file_pending_ = true;
+  MarkChanged();
+}
 
-  ExaminedFile file = ExamineSheetFile(*chosen, kind_);
+bool ChartFilesDlg::ExamineChosen(const std::filesystem::path& path,
+                                  std::vector<std::string>& cells) {
+  ExaminedFile file = ExamineSheetFile(path, kind_);
+  bool accepted = true;
   switch (ExaminedFileStringId(file, kind_)) {
     case grf_string::kAskExternalFile:
       if (services().Message(StringText(grf_string::kAskExternalFile),
@@ -495,26 +558,61 @@ void ChartFilesDlg::Open() {
         AcceptAsExternalFile(file);
       } else {
         file.survey = StringText(grf_string::kNotASummarySheet);
+        accepted = false;
       }
       break;
     case 0:
       break;
     default:
       file.survey = StringText(ExaminedFileStringId(file, kind_));
+      accepted = false;
       break;
   }
-  // Only the entry fields: the list changes with "追加 上書き↑".
-  SetField(kPath, ListedFileText(*chosen));
-  SetField(kSurvey, file.survey);
-  SetField(kPoint, file.point);
+  cells.resize(static_cast<size_t>(FileListCells(kind_)));
+  auto cell = [&cells](int c) -> std::string& {
+    return cells[static_cast<size_t>(c - 1)];
+  };
+  cell(plot_file_field::kPath) = ListedFileText(path);
+  cell(plot_file_field::kSurveyName) = file.survey;
+  cell(plot_file_field::kPointNumber) = file.point;
   if (kind_ == ChartKind::kSoilChart) {
-    SetField(kSoilElevation, file.elevation);
-    SetField(kWaterLevel, file.water_level);
-    SetField(kDepth, file.depth);
-    SetField(kStyle, std::to_string(file.style));
+    cell(soil_file_cell::kElevation) = file.elevation;
+    cell(soil_file_cell::kWaterLevel) = file.water_level;
+    cell(soil_file_cell::kDepth) = file.depth;
+    cell(soil_file_cell::kStyle) = std::to_string(file.style);
     SetField(kExaminedCondition, file.condition);
   } else {
-    SetField(kElevation, file.elevation);
+    cell(plot_file_field::kElevation) = file.elevation;
+  }
+  return accepted;
+}
+
+void ChartFilesDlg::AddChosen(const std::vector<std::filesystem::path>& paths) {
+  if (list_->EditActive()) list_->EndEdit();
+  int row = std::atoi(Field(kNumber).c_str());
+  if (row < 1 || editor_.RowInUse(row)) row = editor_.NextFreeRow(row);
+  for (const std::filesystem::path& path : paths) {
+    if (row == 0) {
+      ShowMessage(services(), Message::Numbered(grf_string::kListFull),
+                  MessageIcon::kWarning);
+      break;
+    }
+    std::vector<std::string> cells =
+        editor_.ProposedEntry(row, PanelCells(), /*keep_file=*/false);
+    // A file that is no data sheet, and not taken as an external one,
+    // is left out rather than listed with a refusal as its name.
+    if (!ExamineChosen(path, cells)) continue;
+    editor_.Overwrite(std::to_string(row), cells);
+    list_->RefreshRow(row);
+    row = editor_.NextFreeRow(row);
+  }
+  file_pending_ = false;
+  if (row > 0) {
+    ProposeRow(row, /*keep_file=*/false);
+    list_->SelectRow(row);
+  } else {
+    SetField(kNumber, "");
+    list_->ClearSelection();
   }
   MarkChanged();
 }
@@ -522,11 +620,23 @@ void ChartFilesDlg::Open() {
 void ChartFilesDlg::Overwrite() {
   if (list_->EditActive()) list_->EndEdit();
   const std::string number = Field(kNumber);
-  if (!editor_.Overwrite(number, PanelCells())) return;
   const int row = std::atoi(number.c_str());
+  const bool adding =
+      row >= 1 && row <= editor_.list().row_count() && !editor_.RowInUse(row);
+  if (!editor_.Overwrite(number, PanelCells())) return;
   list_->RefreshRow(row);
-  list_->SelectRow(row);
   MarkChanged();
+  file_pending_ = false;
+  // After an add the entry moves on to the next free row, so that adding
+  // file after file never overwrites the one before.
+  const int next =
+      adding && editor_.RowInUse(row) ? editor_.NextFreeRow(row) : 0;
+  if (next > 0) {
+    ProposeRow(next, /*keep_file=*/false);
+    list_->SelectRow(next);
+  } else {
+    list_->SelectRow(row);
+  }
 }
 
 void ChartFilesDlg::Delete() {

@@ -21,6 +21,13 @@ namespace farn6 {
 class InstallContext;
 class RowListWidget;
 
+// The decimals a chart prints its results with; the file dialog shows
+// them so (the stored texts keep every digit).
+struct ResultDecimals {
+  int correlation = 0, coefficients = 0;  // scatter r; a0, a1
+  int mean = 0, deviation = 0;            // histogram m, s
+};
+
 class ChartFilesDlg : public IdDialog {
   Q_OBJECT
 
@@ -67,7 +74,8 @@ class ChartFilesDlg : public IdDialog {
                 const InstallContext& context,
                 const VariableCatalogue& catalogue, bool scroll_to_end,
                 UiServices& services, EnterMode enter_mode,
-                SheetSource source = {}, QWidget* parent = nullptr);
+                SheetSource source = {}, ResultDecimals decimals = {},
+                QWidget* parent = nullptr);
   ~ChartFilesDlg() override;
 
   ChartKind kind() const { return kind_; }
@@ -84,6 +92,16 @@ class ChartFilesDlg : public IdDialog {
   QWidget* BuildSoilChart();
   std::vector<std::string> PanelCells() const;
   void ShowRow(int row);
+  // The entry offered for the free row `row` ("No" set to it).
+  void ProposeRow(int row, bool keep_file);
+  void SetEntry(const std::vector<std::string>& cells);
+  // A result shown rounded, its start in view.
+  void SetResult(int id, const std::string& stored, int decimals);
+  // The cells of a file chosen with "開く": false when it is refused.
+  bool ExamineChosen(const std::filesystem::path& path,
+                     std::vector<std::string>& cells);
+  // Several files from "開く": each into the next free row.
+  void AddChosen(const std::vector<std::filesystem::path>& paths);
   void SetField(int id, const std::string& cp932);
   std::string Field(int id) const;
   void Open();
@@ -103,7 +121,10 @@ class ChartFilesDlg : public IdDialog {
   const InstallContext& context_;
   const VariableCatalogue& catalogue_;
   SheetSource source_;
+  ResultDecimals decimals_;
   FileListEditor editor_;
+  // A file chosen with "開く" waits in the entry for "追加 上書き↑".
+  bool file_pending_ = false;
   TextTable conditions_;  // the common conditions while open
   std::filesystem::path folder_;
   bool folder_chosen_ = false;

@@ -104,17 +104,6 @@ HistogramItemsDlg::HistogramItemsDlg(const TextTable& settings,
       form_(settings),
       settings_(settings),
       catalogue_(context.catalogue) {
-  auto* top = new QHBoxLayout;
-  top->addWidget(
-      PlotFrameGroup(id::kTopMargin, id::kLeftMargin, id::kHeight, id::kWidth),
-      1);
-  top->addWidget(
-      ReadLayoutButton(id::kReadLayout,
-                       {kHistogramLayoutFolderMemory,
-                        "ﾋｽﾄｸﾞﾗﾑ Ver5、4、3 形式(*.gfh);;すべて(*.*)", "gfh",
-                        &ReadHistogramLayoutRows}),
-      0, Qt::AlignBottom);
-
   auto* axes = new QHBoxLayout;
   axes->addWidget(FrequencyGroup());
   axes->addWidget(ClassesGroup());
@@ -169,12 +158,21 @@ HistogramItemsDlg::HistogramItemsDlg(const TextTable& settings,
   }
   sg->setColumnStretch(6, 1);
 
+  // The frame and the statistics side by side and "書式読み込み" by OK keep
+  // the dialog within a laptop's screen.
+  auto* top = new QHBoxLayout;
+  top->addWidget(PlotFrameGroup(id::kTopMargin, id::kLeftMargin, id::kHeight,
+                                id::kWidth,
+                                /*per_line=*/2));
+  top->addWidget(stats, 1);
   auto* right = new QVBoxLayout;
   right->addLayout(top);
   right->addLayout(axes);
   right->addWidget(titles);
-  right->addWidget(stats);
-  right->addLayout(MakeOkCancelRow());
+  right->addLayout(MakeOkCancelRow(ReadLayoutButton(
+      id::kReadLayout, {kHistogramLayoutFolderMemory,
+                        "ﾋｽﾄｸﾞﾗﾑ Ver5、4、3 形式(*.gfh);;すべて(*.*)", "gfh",
+                        &ReadHistogramLayoutRows})));
 
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(PickColumn("クリックで X軸のNo 選択 →"));
@@ -203,7 +201,11 @@ void HistogramItemsDlg::accept() {
     if (QWidget* box = Control(result.focus_id)) box->setFocus();
     return;
   }
-  settings_ = rows;
+  // OK on an untouched dialog changes nothing, not even the empty fields
+  // it would store as "0", so the document stays unchanged.
+  TextTable untouched = settings_;
+  HistogramItemsForm(settings_).Ok(untouched);
+  if (rows != untouched) settings_ = rows;
   regather_ = result.regather;
   IdDialog::accept();
 }

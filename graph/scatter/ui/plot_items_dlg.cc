@@ -66,19 +66,25 @@ QCheckBox* ItemCheck(const char* utf8, int id) {
   return IdDialog::WithId(new QCheckBox(QString::fromUtf8(utf8)), id);
 }
 
-QGroupBox* PlotFrameGroup(int top, int left, int height, int width) {
+QGroupBox* PlotFrameGroup(int top, int left, int height, int width,
+                          int per_line) {
   auto* group = new QGroupBox(QString::fromUtf8("グラフ枠 mm"));
   auto* grid = new QGridLayout(group);
   const std::pair<const char*, int> boxes[] = {{"上マージン", top},
                                                {"左マージン", left},
                                                {"高さ", height},
                                                {"幅", width}};
-  int column = 0;
+  int line = 0, column = 0;
   for (const auto& [label, control] : boxes) {
-    grid->addWidget(DialogLabel(label), 0, column++, Qt::AlignRight);
-    grid->addWidget(ItemBox(control), 0, column++);
+    grid->addWidget(DialogLabel(label), line, column++, Qt::AlignRight);
+    grid->addWidget(ItemBox(control), line, column++);
+    if (column == 2 * per_line) {
+      column = 0;
+      ++line;
+    }
   }
-  grid->setColumnStretch(column, 1);
+  grid->setColumnStretch(2 * per_line, 1);
+  grid->setRowStretch(line + 1, 1);
   return group;
 }
 

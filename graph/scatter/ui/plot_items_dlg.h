@@ -116,8 +116,10 @@ class PlotItemsDlg : public IdDialog {
 QLineEdit* ItemBox(int id, int chars = 5, bool read_only = false);
 // A check box with resource id `id`.
 QCheckBox* ItemCheck(const char* utf8, int id);
-// "グラフ枠 mm": the frame's top and left margins, height and width.
-QGroupBox* PlotFrameGroup(int top, int left, int height, int width);
+// "グラフ枠 mm": the frame's top and left margins, height and width,
+// `per_line` boxes to a line.
+QGroupBox* PlotFrameGroup(int top, int left, int height, int width,
+                          int per_line = 4);
 
 }  // namespace farn6
 

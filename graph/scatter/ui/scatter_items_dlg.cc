@@ -159,12 +159,19 @@ ScatterItemsDlg::ScatterItemsDlg(const TextTable& settings,
   lg->addLayout(placement, 2, 7);
   lg->setColumnStretch(7, 1);
 
+  // OK and キャンセル beside the legend, not under it: the dialog keeps
+  // within a laptop's screen.
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(legend, 1);
+  auto* ok_column = new QVBoxLayout;
+  ok_column->addStretch(1);
+  ok_column->addLayout(MakeOkCancelRow());
+  bottom->addLayout(ok_column);
   auto* right = new QVBoxLayout;
   right->addLayout(top);
   right->addLayout(axes);
   right->addWidget(titles);
-  right->addWidget(legend);
-  right->addLayout(MakeOkCancelRow());
+  right->addLayout(bottom);
 
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(PickColumn("クリックで X軸Y軸のNo 選択 →"));
@@ -196,11 +203,16 @@ void ScatterItemsDlg::accept() {
   TextTable rows = settings_;
   const ItemsOkResult result = form_.Ok(rows);
   switch (result.outcome) {
-    case ItemsOkOutcome::kStored:
-      settings_ = rows;
+    case ItemsOkOutcome::kStored: {
+      // OK on an untouched dialog changes nothing, not even the empty
+      // fields it would store as "0", so the document stays unchanged.
+      TextTable untouched = settings_;
+      ScatterItemsForm(settings_).Ok(untouched);
+      if (rows != untouched) settings_ = rows;
       regather_ = result.regather;
       IdDialog::accept();
       return;
+    }
     case ItemsOkOutcome::kStayOpen:
       Push();
       ShowMessages(services(), result.messages);

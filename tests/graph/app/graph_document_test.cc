@@ -185,22 +185,29 @@ TEST_F(GraphDocumentTest, SaveFailureKeepsTheOldFileAndPath) {
   EXPECT_TRUE(fs::is_directory(target / "x.gfd"));
 }
 
+// New empties the chart shown with its plotted data (a new chart shows
+// nothing under an empty heading); the other charts stay.
 TEST_F(GraphDocumentTest, NewEmptiesOnlyTheChartShown) {
   doc_.tables.soil.SetSetting(1, "soil");
   doc_.tables.soil.data = {"$$Z1"};
   doc_.tables.scatter.settings.Set(1, 1, "30");
   doc_.tables.histogram.class_counts[0] = 4;
+  doc_.tables.histogram.data = {"$$Z1", "3.5", "$$END"};
   doc_.path = Docs() / "x.gfd";
+  doc_.modified = true;
   doc_.kind = ChartKind::kHistogram;
   doc_.New();
   EXPECT_TRUE(doc_.path.empty());
+  EXPECT_FALSE(doc_.modified);
   EXPECT_EQ(doc_.tables.histogram.class_counts[0], 0);
+  EXPECT_TRUE(doc_.tables.histogram.data.empty());
   EXPECT_EQ(doc_.tables.scatter.settings.Get(1, 1), "30");
+  EXPECT_EQ(doc_.tables.soil.data.size(), 1u);
   doc_.kind = ChartKind::kSoilChart;
   doc_.New();
   EXPECT_EQ(doc_.tables.soil.Setting(1), "");
   EXPECT_EQ(doc_.tables.soil.layers.Get(0, 1), "0");
-  EXPECT_EQ(doc_.tables.soil.data.size(), 1u);  // the gathered data stay
+  EXPECT_TRUE(doc_.tables.soil.data.empty());
 }
 
 TEST(GraphDocumentFiltersTest, DialogsOfferTheChartsKindFirst) {

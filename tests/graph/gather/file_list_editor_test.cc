@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text/cp932.h"
 #include "graph/gather/file_list.h"
 #include "graph/model/plot_file_fields.h"
 
@@ -91,6 +92,92 @@ TEST(FileListEditorTest, StorePacksRowsInUseAndKeepsTheAllDataRow) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].id, 4007);
   EXPECT_EQ(FilesInUse(files), 0);
+}
+
+TEST(FileListEditorTest, NewRowsGoToTheNextFreeRowWithTheirOwnLook) {
+  FileListEditor editor(ChartKind::kScatter, ScatterFiles());
+  EXPECT_EQ(editor.NextFreeRow(1), 2);
+  EXPECT_EQ(editor.NextFreeRow(2), 4);
+  EXPECT_EQ(editor.NextFreeRow(10), 2);  // from the top again
+
+  // The entry as the user left it: a file not yet added, a thicker line.
+  std::vector<std::string> entry(17);
+  entry[f::kPath - 1] = "/d/new.shw";
+  entry[f::kPolylineWidth - 1] = "2";
+  entry[f::kLegendText - 1] = "old legend";
+  entry[f::kR - 1] = "0.5";
+  const std::vector<std::string> kept = editor.ProposedEntry(2, entry, true);
+  EXPECT_EQ(kept[f::kPath - 1], "/d/new.shw");
+  EXPECT_EQ(kept[f::kSymbolSize - 1], "1");
+  EXPECT_EQ(kept[f::kRegressionWidth - 1], "1");
+  EXPECT_EQ(kept[f::kPolylineWidth - 1], "2");
+  EXPECT_EQ(kept[f::kLegendText - 1], "");
+  EXPECT_EQ(kept[f::kR - 1], "");
+  const std::vector<std::string> fresh = editor.ProposedEntry(2, entry, false);
+  EXPECT_EQ(fresh[f::kPath - 1], "");
+  // Row 1 has "x"; a symbol chosen that no row above has stays.
+  entry[f::kSymbol - 1] = "x";
+  EXPECT_NE(editor.ProposedEntry(2, entry, false)[f::kSymbol - 1], "x");
+  entry[f::kSymbol - 1] = Utf8ToCp932("▲");
+  EXPECT_EQ(editor.ProposedEntry(2, entry, false)[f::kSymbol - 1],
+            Utf8ToCp932("▲"));
+
+  // Each added row looks unlike every row above it.
+  FileListEditor empty(ChartKind::kScatter,
+                       TextTable(PlotTables::kFiles, PlotTables::kFileFields));
+  std::vector<std::string> symbols, colours;
+  for (int row = 1; row <= 10; ++row) {
+    std::vector<std::string> cells = empty.ProposedEntry(row, {}, false);
+    cells[f::kPath - 1] = "/d/" + std::to_string(row) + ".shw";
+    ASSERT_TRUE(empty.Overwrite(std::to_string(row), cells));
+    symbols.push_back(cells[f::kSymbol - 1]);
+    colours.push_back(cells[f::kColour - 1]);
+    EXPECT_EQ(empty.NextFreeRow(row), row < 10 ? row + 1 : 0);
+  }
+  // The first row keeps the look a new list always had.
+  EXPECT_EQ(symbols[0], Utf8ToCp932("○"));
+  EXPECT_EQ(colours[0], "0x000000");
+  for (size_t i = 0; i < 5; ++i)
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(symbols[i], symbols[j]) << i;
+  for (size_t i = 0; i < colours.size(); ++i)
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(colours[i], colours[j]) << i;
+
+  // The soil chart and the histogram keep no look: only the file empties.
+  FileListEditor soil(
+      ChartKind::kSoilChart,
+      TextTable(SoilChartTables::kFiles, SoilChartTables::kFileFields));
+  const std::vector<std::string> soil_entry =
+      soil.ProposedEntry(1, {"/d/a.shw", "x", "1", "2", "3", "4", "1"}, false);
+  EXPECT_EQ(soil_entry, std::vector<std::string>(7));
+}
+
+TEST(FileListEditorTest, ResultsAreShownWithTheChartsDecimals) {
+  const struct {
+    const char* stored;
+    int decimals;
+    ZeroDecimals zero;
+    const char* shown;
+  } cases[] = {
+      {"-0.55681156310906321", 3, ZeroDecimals::kGeneral, "-0.557"},
+      {"-0.55681156310906321", 0, ZeroDecimals::kGeneral, "-0.556812"},
+      {"12.75", 0, ZeroDecimals::kWhole, "12"},
+      {"-0.5", 0, ZeroDecimals::kWhole, "0"},
+      {"3", 10, ZeroDecimals::kWhole, "3.0000000000"},
+      {"1e300", 2, ZeroDecimals::kGeneral,
+       nullptr},  // fixed, however long: checked by its start
+      {"", 3, ZeroDecimals::kGeneral, ""},
+      {"-", 3, ZeroDecimals::kWhole, "-"},
+      {"2.5", 11, ZeroDecimals::kWhole, "2.5"},  // past 10: "%g"
+  };
+  for (const auto& c : cases) {
+    const std::string shown = ShownResult(c.stored, c.decimals, c.zero);
+    if (c.shown) {
+      EXPECT_EQ(shown, c.shown) << c.stored << " " << c.decimals;
+    } else {
+      EXPECT_EQ(shown.substr(0, 3), "100");
+      EXPECT_EQ(shown.substr(shown.size() - 3), ".00");
+    }
+  }
 }
 
 TEST(FileListEditorTest, ColoursReadWithAutomaticBase) {

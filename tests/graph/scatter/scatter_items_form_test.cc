@@ -191,13 +191,17 @@ TEST(ScatterItemsFormTest, FrameNumbersAreWholeAndInRange) {
     int control;
     std::string typed;
     bool refused;
-    std::string stored;
+    std::string stored;  // or, refused, the box the message names
   };
   const Case cases[] = {
-      {id::kTopMargin, " 40", false, "40"}, {id::kTopMargin, "0", false, "0"},
-      {id::kTopMargin, "501", true, ""},    {id::kHeight, "0", true, ""},
-      {id::kWidth, "12.5", true, ""},       {id::kWidth, "", true, ""},
-      {id::kXVariable, "54", true, ""},     {id::kXVariable, "", false, ""},
+      {id::kTopMargin, " 40", false, "40"},
+      {id::kTopMargin, "0", false, "0"},
+      {id::kTopMargin, "501", true, "グラフ枠 上マージン"},
+      {id::kHeight, "0", true, "グラフ枠 高さ"},
+      {id::kWidth, "12.5", true, "グラフ枠 幅"},
+      {id::kWidth, "", true, "グラフ枠 幅"},
+      {id::kXVariable, "54", true, "X軸 No"},
+      {id::kXVariable, "", false, ""},
       {id::kYVariable, "+7", false, "7"},
   };
   for (const Case& c : cases) {
@@ -210,6 +214,9 @@ TEST(ScatterItemsFormTest, FrameNumbersAreWholeAndInRange) {
               c.refused ? ItemsOkOutcome::kStayOpen : ItemsOkOutcome::kStored);
     if (c.refused) {
       EXPECT_EQ(result.focus_id, c.control);
+      ASSERT_EQ(result.messages.size(), 1u);
+      EXPECT_EQ(result.messages[0].id, grf_string::kFieldRange);
+      EXPECT_EQ(result.messages[0].argument, c.stored);
       continue;
     }
     const ItemControl* stored = nullptr;

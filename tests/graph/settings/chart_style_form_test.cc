@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/model/grf_string_ids.h"
 #include "graph/settings/graph_settings.h"
 
 namespace farn6 {
@@ -132,19 +133,26 @@ TEST(ChartStyleFormTest, RefusesWrongNumbersAndKeepsTheSettings) {
     int id;
     const char* text;
     bool refused;
+    const char* name = "";  // the box the refusal names
+    const char* range = "";
   };
   const Case cases[] = {
       {ChartKind::kScatter, 1001, "10", false},
-      {ChartKind::kScatter, 1001, "11", true},  // decimals 0 to 10
-      {ChartKind::kScatter, 1002, "-1", true},
-      {ChartKind::kHistogram, 1002, "11", true},
-      {ChartKind::kSoilChart, 1095, "2.5", true},  // whole numbers only
-      {ChartKind::kSoilChart, 1095, "", true},
+      {ChartKind::kScatter, 1001, "11", true, "小数以下桁数 回帰係数 a0,a1",
+       "0 ～ 10"},  // decimals 0 to 10
+      {ChartKind::kScatter, 1002, "-1", true, "小数以下桁数 相関係数 ｒ",
+       "0 ～ 10"},
+      {ChartKind::kHistogram, 1002, "11", true, "小数以下桁数 標準偏差 s",
+       "0 ～ 10"},
+      {ChartKind::kSoilChart, 1095, "2.5", true, "図表枠 外枠",
+       "0 ～ 50"},  // whole numbers only
+      {ChartKind::kSoilChart, 1095, "", true, "図表枠 外枠", "0 ～ 50"},
       {ChartKind::kSoilChart, 1095, " 3 ", false},
       {ChartKind::kSoilChart, 1095, "51", true},  // held at 50 when read
       {ChartKind::kSoilChart, 1107, "999", false},
-      {ChartKind::kSoilChart, 1107, "1000", true},
-      {ChartKind::kHistogram, 1101, "abc", true},
+      {ChartKind::kSoilChart, 1107, "1000", true, "調査件名の下線 実線部",
+       "0 ～ 999"},
+      {ChartKind::kHistogram, 1101, "abc", true, "棒の線 棒グラフ", "0 ～ 50"},
   };
   for (const Case& c : cases) {
     ChartStyleForm form(c.kind, GraphSettings());
@@ -155,6 +163,11 @@ TEST(ChartStyleFormTest, RefusesWrongNumbersAndKeepsTheSettings) {
     EXPECT_EQ(refusal.has_value(), c.refused) << c.id << " " << c.text;
     if (refusal) {
       EXPECT_EQ(refusal->id, c.id);
+      EXPECT_EQ(refusal->message.id, grf_string::kFieldRange);
+      if (*c.name) {
+        EXPECT_EQ(refusal->message.argument, c.name);
+        EXPECT_EQ(refusal->message.detail, c.range);
+      }
       EXPECT_EQ(settings.soil_frame_width, 7);  // nothing stored
     }
   }

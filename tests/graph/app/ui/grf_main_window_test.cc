@@ -19,8 +19,10 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,13 +32,18 @@
 #include "common/ui/dialogs/about_dlg.h"
 #include "common/ui/dialogs/help_dlg.h"
 #include "common/ui/dialogs/key_behaviour_dlg.h"
+#include "common/ui/dialogs/row_list_widget.h"
 #include "common/ui/dialogs/setup_dlg.h"
 #include "common/ui/page_view.h"
 #include "common/ui/recent_files.h"
 #include "common/ui/scripted_ui_services.h"
 #include "graph/app/ui/grf_commands.h"
 #include "graph/gather/ui/chart_files_dlg.h"
+#include "graph/gather/ui/condition_dlg.h"
+#include "graph/histogram/histogram_layout.h"
 #include "graph/model/graph_file.h"
+#include "graph/scatter/scatter_layout.h"
+#include "graph/scatter/ui/scatter_items_dlg.h"
 #include "tests/common/install/scoped_env.h"
 #include "tests/support/id_walker.h"
 #include "tests/support/scoped_string_table.h"
@@ -91,6 +98,9 @@ class GrfWindowTest : public ::testing::Test {
     t.histogram.settings.Set(6, 1, "5");
     t.histogram.class_counts[3] = 7;
     t.histogram.data = {"$$Z1", "3.5", "$$END"};
+    // Every layout field present, as a saved document has them.
+    ApplyScatterLayoutDefaults(t.scatter);
+    ApplyHistogramLayoutDefaults(t.histogram);
     // As the program itself would have saved it.
     GraphTables saved;
     EXPECT_TRUE(
@@ -376,37 +386,123 @@ TEST_F(GrfWindowTest, FileDialogsGatherAndShowTheirChart) {
   EXPECT_EQ(histogram.settings.Get(7, 4), "21");  // boundaries 0 .. 20
 }
 
-TEST_F(GrfWindowTest, NewEmptiesOnlyTheChartShownAndNeverAsks) {
+// Only a change asks before it is lost: a dialog's OK that changed the
+// document, or a gathering; New, Open and closing then ask the usual
+// question. New empties only the chart shown, its plotted data too.
+TEST_F(GrfWindowTest, NewOpenAndExitAskOnlyAfterAChange) {
   auto window = MakeWindow(Q(Document("soil.gfd", ChartKind::kSoilChart)));
   ASSERT_TRUE(started_);
-  services_.QueuePath(Document("plot.gfs", ChartKind::kScatter));
+  const fs::path plot = Document("plot.gfs", ChartKind::kScatter);
+  services_.QueuePath(plot);
   window->ExecuteCommand(57601);
   ASSERT_EQ(window->chart_kind(), ChartKind::kScatter);
   const SoilChartTables soil = window->document().tables.soil;
   ASSERT_EQ(soil.Setting(1), Sjis("調査件名"));
-  services_.Clear();
+  EXPECT_FALSE(window->document().modified);
+  EXPECT_TRUE(services_.messages().empty());  // nothing to lose yet
 
+  // A dialog cancelled, or confirmed without a change, changes nothing.
+  WhenModalOpens<ScatterItemsDlg>([](ScatterItemsDlg& d) { d.reject(); });
+  window->ExecuteCommand(grf_command::kScatterItems);
+  WhenModalOpens<ScatterItemsDlg>([](ScatterItemsDlg& d) { d.accept(); });
+  window->ExecuteCommand(grf_command::kScatterItems);
+  EXPECT_FALSE(window->document().modified);
+  // An OK that changed the layout does.
+  WhenModalOpens<ScatterItemsDlg>([](ScatterItemsDlg& d) {
+    d.Control<QLineEdit>(scatter_items_id::kTopMargin)->setText("35");
+    d.accept();
+  });
+  window->ExecuteCommand(grf_command::kScatterItems);
+  EXPECT_TRUE(window->document().modified);
+  EXPECT_TRUE(window->isWindowModified());
+
+  const std::string question = "plot.gfs への変更を保存しますか?";
+  services_.Clear();
+  services_.QueueAnswer(Answer::kCancel);
+  window->ExecuteCommand(57600);  // New, cancelled
+  ASSERT_EQ(MessageTexts(), std::vector<std::string>{question});
+  EXPECT_EQ(services_.messages()[0].buttons, Buttons::kYesNoCancel);
+  EXPECT_EQ(window->document().tables.scatter.settings.Get(1, 1), "35");
+  services_.QueueAnswer(Answer::kCancel);
+  window->ExecuteCommand(57601);  // Open, cancelled before its chooser
+  EXPECT_TRUE(services_.file_questions().empty());
+  QCloseEvent close;
+  services_.QueueAnswer(Answer::kCancel);
+  QApplication::sendEvent(window.get(), &close);
+  EXPECT_FALSE(close.isAccepted());
+  EXPECT_EQ(MessageTexts().size(), 3u);
+
+  // Not saved: New empties the scatter plot, its data and its path.
+  services_.Clear();
+  services_.QueueAnswer(Answer::kNo);
   window->ExecuteCommand(57600);
-  EXPECT_TRUE(services_.messages().empty());  // no save question
-  EXPECT_EQ(window->document().tables.scatter.settings.Get(1, 1), "");
-  EXPECT_EQ(window->document().tables.scatter.files.Get(1, 1), "");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{question});
+  const ScatterTables& scatter = window->document().tables.scatter;
+  EXPECT_EQ(scatter.files.Get(1, 1), "");
+  EXPECT_TRUE(scatter.data.empty());
+  EXPECT_EQ(scatter.settings.Get(1, 1), "30");  // the layout's default
   EXPECT_EQ(window->document().tables.soil, soil);
   EXPECT_TRUE(window->document().path.empty());
+  EXPECT_FALSE(window->document().modified);
   EXPECT_EQ(window->windowTitle(), Q("無題[*] - 土性図2 ［グラフ］"));
 
-  // The soil chart's New keeps the company name of the settings.
+  // The soil chart's New keeps the company name of the settings and drops
+  // the plotted data with the heading.
+  services_.Clear();
   window->ExecuteCommand(8001);
   window->ExecuteCommand(57600);
+  EXPECT_TRUE(services_.messages().empty());
   EXPECT_EQ(window->document().tables.soil.Setting(1), "");
+  EXPECT_TRUE(window->document().tables.soil.data.empty());
   EXPECT_EQ(window->document().tables.soil.layers.Get(0, 1), "0");
   EXPECT_EQ(window->document().tables.soil.Setting(39),
             window->installation().settings.company_name);
-  EXPECT_TRUE(services_.messages().empty());
 
-  // Closing never asks either.
-  QCloseEvent close;
-  QApplication::sendEvent(window.get(), &close);
-  EXPECT_TRUE(close.isAccepted());
+  // A gathering changes the document, even one that left a file out.
+  HistogramTables& histogram = window->document().tables.histogram;
+  histogram.files.Set(1, 1, (dir_ / "gone.shw").string());
+  histogram.files.Set(
+      2, 1, (testing::SourceDir() / "samples" / "terrace_simple.shw").string());
+  histogram.settings.Set(6, 1, "52");
+  services_.QueueAnswer(Answer::kCancel);  // the missing file: go on
+  WhenModalOpens<ChartFilesDlg>([](ChartFilesDlg& d) { d.accept(); });
+  window->ExecuteCommand(grf_command::kHistogramFiles);
+  EXPECT_FALSE(histogram.data.empty());
+  EXPECT_TRUE(window->document().modified);
+  // Saved, it no longer asks.
+  services_.QueuePath(dir_ / "h.gfh");
+  window->ExecuteCommand(57604);
+  EXPECT_FALSE(window->document().modified);
+  services_.Clear();
+  QCloseEvent after_save;
+  QApplication::sendEvent(window.get(), &after_save);
+  EXPECT_TRUE(after_save.isAccepted());
+  EXPECT_TRUE(services_.messages().empty());
+}
+
+// The layout defaults fill every empty field when a document is loaded,
+// so the items dialogs open filled in; a document that has them all opens
+// and saves byte for byte (the round trip below).
+TEST_F(GrfWindowTest, LoadingFillsTheLayoutDefaults) {
+  const fs::path sparse = dir_ / "sparse.gfs";
+  WriteWholeFile(sparse, "$$_GPKAPRA300\r\n$$M\r\n25,,,,\r\n$$F\r\n$$S\r\n");
+  auto window = MakeWindow(Q(sparse));
+  ASSERT_TRUE(started_);
+  const TextTable& s = window->document().tables.scatter.settings;
+  EXPECT_EQ(s.Get(1, 1), "25");  // kept
+  EXPECT_EQ(s.Get(1, 2), "40");
+  EXPECT_EQ(s.Get(1, 3), "80");
+  EXPECT_EQ(s.Get(1, 4), "100");
+  EXPECT_EQ(s.Get(17, 1), Sjis("散布図と1次回帰"));
+  EXPECT_EQ(window->document().tables.histogram.settings.Get(1, 4), "120");
+  EXPECT_FALSE(window->document().modified);
+  // The items dialog opens with them and its OK is taken as it stands.
+  WhenModalOpens<ScatterItemsDlg>([](ScatterItemsDlg& d) {
+    EXPECT_EQ(d.Control<QLineEdit>(scatter_items_id::kHeight)->text(), "80");
+    d.accept();
+    EXPECT_FALSE(d.isVisible());
+  });
+  window->ExecuteCommand(grf_command::kScatterItems);
   EXPECT_TRUE(services_.messages().empty());
 }
 
@@ -616,6 +712,150 @@ TEST_F(GrfWindowTest, WindowShowsTheChart) {
   EXPECT_EQ(window->page_view()->objectName(), "59648");
   EXPECT_EQ(window->page_pane()->text(), "1/1");
   EXPECT_TRUE(testing::SaveScreenshot(*window, "grf_main_window"));
+}
+
+// Runs `act` on the first dialog D shown from now on, however many event
+// loops come and go before it opens (a dialog opened by another's OK).
+template <class D>
+void WhenShown(std::function<void(D&)> act, int tries = 500) {
+  QTimer::singleShot(10, [act, tries] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<D*>(widget);
+      if (dialog != nullptr && dialog->isVisible()) {
+        act(*dialog);
+        return;
+      }
+    }
+    if (tries > 0) WhenShown<D>(act, tries - 1);
+  });
+}
+
+// A laptop of 1366 x 768 keeps 700 px for a dialog below its title bar and
+// above the task bar: every dialog of the program fits.
+TEST_F(GrfWindowTest, EveryDialogFitsALaptopScreen) {
+  constexpr int kMostHeight = 700, kMostWidth = 1366;
+  auto window = MakeWindow();
+  struct Size {
+    std::string name;
+    int width = 0, height = 0;
+  };
+  std::vector<Size> sizes;
+  auto measure = [&sizes](QDialog& d, const std::string& name) {
+    sizes.push_back({name, d.width(), d.height()});
+    EXPECT_TRUE(testing::SaveScreenshot(d, "fit_" + name));
+  };
+  const int commands[] = {
+      grf_command::kSoilChartFiles,
+      grf_command::kScatterFiles,
+      grf_command::kHistogramFiles,
+      grf_command::kGraphItems,
+      grf_command::kScaleFormat,
+      grf_command::kSoilChartFooter,
+      grf_command::kScatterItems,
+      grf_command::kScatterFooter,
+      grf_command::kHistogramItems,
+      grf_command::kHistogramFooter,
+      grf_command::kSoilChartStyle,
+      grf_command::kScatterStyle,
+      grf_command::kHistogramStyle,
+      grf_command::kMargins,
+      grf_command::kBoringPatterns,
+      grf_command::kFonts,
+      grf_command::kKeyBehaviour,
+      32787,  // set-up
+      32774,
+      57664,  // help, about
+  };
+  for (int id : commands) {
+    bool opened = false;
+    WhenModalOpens<QDialog>([&, id](QDialog& d) {
+      opened = true;
+      measure(d, std::to_string(id));
+      if (id == grf_command::kScatterFiles) {
+        // The two condition dialogs it opens.
+        WhenModalOpens<CommonConditionDlg>([&](CommonConditionDlg& c) {
+          measure(c, "131");
+          c.reject();
+        });
+        d.findChild<QPushButton*>(
+             QString::number(ChartFilesDlg::kCommonCondition))
+            ->click();
+        WhenModalOpens<FileConditionDlg>([&](FileConditionDlg& c) {
+          measure(c, "144");
+          c.reject();
+        });
+        d.findChild<QPushButton*>(
+             QString::number(ChartFilesDlg::kFileCondition))
+            ->click();
+      }
+      d.reject();
+    });
+    window->ExecuteCommand(id);
+    EXPECT_TRUE(opened) << id;
+  }
+  EXPECT_EQ(sizes.size(), std::size(commands) + 2);
+  for (const Size& size : sizes) {
+    EXPECT_LE(size.height, kMostHeight) << size.name;
+    EXPECT_LE(size.width, kMostWidth) << size.name;
+  }
+}
+
+// From a fresh start to a scatter plot of three sheets with their
+// regression lines, counting every click: 12 actions.
+TEST_F(GrfWindowTest, AScatterPlotOfThreeSheetsInTwelveActions) {
+  auto window = MakeWindow();
+  const fs::path samples = testing::SourceDir() / "samples";
+  int actions = 0;
+  services_.QueuePaths({samples / "terrace_simple.shw",
+                        samples / "alluvial_jacic.shw",
+                        samples / "reclaimed_multi.shw"});
+  WhenShown<ChartFilesDlg>([&](ChartFilesDlg& d) {
+    d.findChild<QPushButton*>(QString::number(ChartFilesDlg::kOpen))->click();
+    // 開く, then in the chooser the first sheet, Shift and the third, 開く.
+    actions += 4;
+    d.findChild<QPushButton*>("1")->click();  // OK
+    actions += 1;
+  });
+  // "変数Ｙ、Ｘが 指定されていません ... いま開きますか？": はい.
+  services_.QueueAnswer(Answer::kYes);
+  WhenShown<ScatterItemsDlg>([&](ScatterItemsDlg& d) {
+    actions += 1;  // はい
+    auto pick = [&d](int number) {
+      RowListWidget* list = d.pick_list();
+      const QModelIndex index = list->model()->index(number - 1, 0);
+      list->scrollTo(index);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualRect(index).center());
+    };
+    pick(49);  // X: the N value
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(d.Control(scatter_items_id::kYVariable), &focus);
+    pick(52);  // Y: the mean depth
+    actions += 3;
+    d.findChild<QPushButton*>("1")->click();  // OK
+    actions += 1;
+  });
+  actions += 2;  // the menu 散布図, then ファイル指定
+  window->ExecuteCommand(grf_command::kScatterFiles);
+
+  EXPECT_EQ(actions, 12);
+  EXPECT_EQ(window->chart_kind(), ChartKind::kScatter);
+  const ScatterTables& scatter = window->document().tables.scatter;
+  EXPECT_EQ(scatter.settings.Get(6, 1), "49");
+  EXPECT_EQ(scatter.settings.Get(2, 1), "52");
+  for (int row = 1; row <= 3; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(scatter.files.Get(row, 8), "1");  // its regression line
+    EXPECT_NE(scatter.files.Get(row, 15), "");  // fitted
+    EXPECT_NE(std::find(scatter.data.begin(), scatter.data.end(),
+                        "$$Z" + std::to_string(row)),
+              scatter.data.end());
+  }
+  EXPECT_TRUE(window->document().modified);
+  window->resize(1000, 760);
+  window->show();
+  QTest::qWait(50);
+  EXPECT_TRUE(testing::SaveScreenshot(*window, "grf_first_scatter_plot"));
 }
 
 }  // namespace

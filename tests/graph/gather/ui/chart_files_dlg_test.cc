@@ -78,10 +78,14 @@ class FakeChartDataHost : public ChartDataHost {
   void Run(int id, std::function<void(D&)> act) {
     CommandTable table;
     RegisterChartDataCommands(table, *this);
+    // The items dialogs, where the variables are chosen.
+    for (int items : {grf_command::kScatterItems, grf_command::kHistogramItems})
+      table.SetHandler(items, [this, items] { items_opened.push_back(items); });
     testing::RunDialogCommand<D>(table, id, act);
   }
 
   std::vector<ChartKind> gathered;
+  std::vector<int> items_opened;
 
  private:
   testing::ScratchDir drives_;
@@ -116,6 +120,11 @@ void ClickRow(RowListWidget* list, int row, int column = 1) {
 std::string Cell(const D& d, int row, int cell) {
   return Cp932ToUtf8(d.editor().list().Cell(row, cell + 1));
 }
+
+constexpr const char* kAskScatterVariables =
+    "変数Ｙ、Ｘが 指定されていません\n"
+    "変数は［散布図］メニューの「グラフ項目 見出し 書式」で指定します。\n"
+    "いま開きますか？";
 
 void SetPlotRow(TextTable& files, int row, const fs::path& path) {
   files.Set(row, plot_file_field::kPath, ListedFileText(path));
@@ -287,11 +296,12 @@ TEST_F(ChartFilesDlgTest, ArrowsMoveTheSelectedRowAndTheLegendOrder) {
             ListedFileText(Sample("terrace_simple.shw")));
   EXPECT_EQ(scatter.files.Get(3, plot_file_field::kPath),
             ListedFileText(Sample("alluvial_jacic.shw")));
-  // No variables chosen yet: 4017 and no gathering.
+  // No variables chosen yet: no gathering, and the way to choose them.
   const std::vector<std::string> shown = host.Messages();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], "変数Ｙ、Ｘが 指定されていませんまたは異常です");
+  EXPECT_EQ(shown[0], kAskScatterVariables);
   EXPECT_TRUE(host.gathered.empty());
+  EXPECT_EQ(host.items_opened, std::vector<int>{grf_command::kScatterItems});
 }
 
 TEST_F(ChartFilesDlgTest, ConditionsRoundTripIntoTheTables) {
@@ -414,6 +424,168 @@ TEST_F(ChartFilesDlgTest, SoilChartReadsTheHeadingAndGathers) {
   EXPECT_EQ(host.gathered, std::vector<ChartKind>{ChartKind::kSoilChart});
   EXPECT_EQ(host.install_context().RememberedFolder("FileZv.ndx"),
             Sample("terrace_simple.shw").parent_path());
+}
+
+// Adding files one after another fills row after row, each with its own
+// symbol and colour, and an empty row clicked keeps what a new row takes.
+TEST_F(ChartFilesDlgTest, AddingMovesOnToTheNextFreeRow) {
+  host.scripted().QueuePath(Sample("terrace_simple.shw"));
+  host.scripted().QueuePath(Sample("alluvial_jacic.shw"));
+  host.scripted().QueuePath(Sample("reclaimed_multi.shw"));
+  host.Run(grf_command::kScatterFiles, [](D& d) {
+    for (int row = 1; row <= 3; ++row) {
+      EXPECT_EQ(Text(d, D::kNumber), QString::number(row));
+      Click(d, D::kOpen);
+      if (row == 2) {
+        // An empty row clicked on the way keeps the file and the values.
+        ClickRow(d.list(), 5);
+        EXPECT_EQ(Text(d, D::kNumber), "5");
+        EXPECT_EQ(Text(d, D::kSymbolSize), "1");
+        EXPECT_EQ(Text(d, D::kRegression), "1");
+        EXPECT_EQ(Text(d, D::kPath).toStdString(),
+                  Sample("alluvial_jacic.shw").string());
+        ClickRow(d.list(), 2);
+      }
+      Click(d, D::kOverwrite);
+    }
+    EXPECT_EQ(Text(d, D::kNumber), "4");
+    EXPECT_EQ(Text(d, D::kPath), "");
+    EXPECT_EQ(d.list()->SelectedRow(), 4);
+    // A used row shows its cells; an empty one the new row's values again.
+    ClickRow(d.list(), 2);
+    EXPECT_EQ(Text(d, D::kPath).toStdString(),
+              Sample("alluvial_jacic.shw").string());
+    ClickRow(d.list(), 6);
+    EXPECT_EQ(Text(d, D::kPath), "");
+    EXPECT_EQ(Text(d, D::kSymbolSize), "1");
+    EXPECT_TRUE(testing::SaveScreenshot(d, "dlg140_three_added"));
+    d.accept();
+  });
+  const TextTable& files = host.tables().scatter.files;
+  namespace f = scatter_file_field;
+  const char* paths[] = {"terrace_simple.shw", "alluvial_jacic.shw",
+                         "reclaimed_multi.shw"};
+  for (int row = 1; row <= 3; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(files.Get(row, f::kPath), ListedFileText(Sample(paths[row - 1])));
+    EXPECT_EQ(files.Get(row, f::kSymbolSize), "1");
+    EXPECT_EQ(files.Get(row, f::kRegressionWidth), "1");
+    for (int above = 1; above < row; ++above) {
+      EXPECT_NE(files.Get(row, f::kSymbol), files.Get(above, f::kSymbol));
+      EXPECT_NE(files.Get(row, f::kColour), files.Get(above, f::kColour));
+    }
+  }
+  EXPECT_EQ(files.Get(1, f::kSymbol), Sjis("○"));
+  EXPECT_EQ(files.Get(1, f::kColour), "0x000000");
+}
+
+// "開く" takes several sheets at once, one row each, in every list.
+TEST_F(ChartFilesDlgTest, OpenTakesSeveralSheetsOneRowEach) {
+  const std::vector<fs::path> three = {Sample("terrace_simple.shw"),
+                                       Sample("alluvial_jacic.shw"),
+                                       Sample("reclaimed_multi.shw")};
+  for (int command : {grf_command::kSoilChartFiles, grf_command::kScatterFiles,
+                      grf_command::kHistogramFiles}) {
+    SCOPED_TRACE(command);
+    host.scripted().QueuePaths(three);
+    host.Run(command, [&](D& d) {
+      Click(d, D::kOpen);
+      for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(Cell(d, row, 1), three[row - 1].string());
+      EXPECT_EQ(Text(d, D::kNumber), "4");
+      if (command == grf_command::kScatterFiles) {
+        EXPECT_EQ(Cell(d, 3, scatter_file_field::kSymbol), "△");
+        EXPECT_EQ(Cell(d, 2, scatter_file_field::kRegressionWidth), "1");
+      }
+      d.reject();  // asks 131: Yes
+    });
+  }
+  // A full list takes what fits and says the rest did not.
+  ScatterTables& scatter = host.tables().scatter;
+  for (int row = 1; row <= 9; ++row)
+    SetPlotRow(scatter.files, row, Sample("terrace_simple.shw"));
+  host.scripted().Clear();
+  host.scripted().QueuePaths(three);
+  host.Run(grf_command::kScatterFiles, [&](D& d) {
+    Click(d, D::kOpen);
+    EXPECT_EQ(Cell(d, 10, 1), three[0].string());
+    EXPECT_EQ(Text(d, D::kNumber), "");
+    d.accept();
+  });
+  ASSERT_FALSE(host.Messages().empty());
+  EXPECT_EQ(host.Messages()[0], "最大行数です. 追加できません.");
+  EXPECT_EQ(scatter.files.Get(10, plot_file_field::kPath),
+            ListedFileText(three[0]));
+}
+
+// The fits and statistics read with the chart's decimals, from their
+// start; the stored texts keep every digit.
+TEST_F(ChartFilesDlgTest, ResultsShowRoundedFromTheirStart) {
+  namespace a = scatter_all_field;
+  ScatterTables& scatter = host.tables().scatter;
+  SetPlotRow(scatter.files, 1, Sample("terrace_simple.shw"));
+  scatter.files.Set(1, scatter_file_field::kR, "-0.55681156310906321");
+  scatter.files.At(kAllDataRow, a::kR) = "-0.55681156310906321";
+  scatter.files.At(kAllDataRow, a::kA0) = "12.345678901234567";
+  scatter.files.At(kAllDataRow, a::kA1) = "-1234567.8912345678";
+  host.settings().scatter_correlation_decimals = 3;
+  host.settings().scatter_coefficient_decimals = 2;
+  const ScatterTables before = scatter;
+  host.Run(grf_command::kScatterFiles, [](D& d) {
+    EXPECT_EQ(Text(d, D::kAllR), "-0.557");
+    EXPECT_EQ(Text(d, D::kAllA0), "12.35");
+    EXPECT_EQ(Text(d, D::kAllA1), "-1234567.89");
+    EXPECT_EQ(d.Control<QLineEdit>(D::kAllA1)->cursorPosition(), 0);
+    EXPECT_EQ(d.Control<QLineEdit>(D::kAllR)->toolTip(),
+              "-0.55681156310906321");
+    const QModelIndex r = d.list()->model()->index(0, scatter_file_field::kR);
+    EXPECT_EQ(r.data().toString(), "-0.557");
+    EXPECT_EQ(Cell(d, 1, scatter_file_field::kR), "-0.55681156310906321");
+    EXPECT_TRUE(testing::SaveScreenshot(d, "dlg140_rounded_results"));
+    d.reject();
+  });
+  EXPECT_EQ(scatter, before);
+
+  HistogramTables& histogram = host.tables().histogram;
+  histogram.files.At(kAllDataRow, histogram_all_field::kMean) =
+      "18.123456789012";
+  histogram.files.At(kAllDataRow, histogram_all_field::kDeviation) = "4.5";
+  host.settings().histogram_mean_decimals = 2;
+  host.settings().histogram_deviation_decimals = 0;  // a whole number
+  host.Run(grf_command::kHistogramFiles, [](D& d) {
+    EXPECT_EQ(Text(d, D::kMean), "18.12");
+    EXPECT_EQ(Text(d, D::kDeviation), "4");
+    EXPECT_TRUE(testing::SaveScreenshot(d, "dlg171_rounded_results"));
+    d.reject();
+  });
+}
+
+// A listed file that is gone asks Retry or Cancel; after Cancel the chart
+// is drawn without it and a message names it.
+TEST_F(ChartFilesDlgTest, AMissingFileAsksRetryOrCancelAndIsNamed) {
+  ScatterTables& scatter = host.tables().scatter;
+  const fs::path gone = host.install() / "gone.shw";
+  SetPlotRow(scatter.files, 1, Sample("terrace_simple.shw"));
+  SetPlotRow(scatter.files, 2, gone);
+  scatter.settings.Set(scatter_setting::kYAxisRow, scatter_setting::kVariable,
+                       "52");
+  scatter.settings.Set(scatter_setting::kXAxisRow, scatter_setting::kVariable,
+                       "49");
+  host.scripted().QueueAnswer(Answer::kRetry);
+  host.scripted().QueueAnswer(Answer::kCancel);
+  host.Run(grf_command::kScatterFiles, [](D& d) { d.accept(); });
+  const auto& shown = host.scripted().messages();
+  ASSERT_EQ(shown.size(), 3u);
+  const std::string missing =
+      "ファイルが見つかりません\n( " + gone.string() + " )";
+  for (int i : {0, 1}) {
+    EXPECT_EQ(shown[i].text, missing);
+    EXPECT_EQ(shown[i].buttons, Buttons::kRetryCancel);
+  }
+  EXPECT_EQ(shown[2].text,
+            "次のファイルは読まずに集計しました\n( " + gone.string() + " )");
+  EXPECT_EQ(host.gathered, std::vector<ChartKind>{ChartKind::kScatter});
+  EXPECT_EQ(std::count(scatter.data.begin(), scatter.data.end(), "$$Z2"), 1);
 }
 
 }  // namespace

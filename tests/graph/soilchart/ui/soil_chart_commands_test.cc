@@ -158,12 +158,15 @@ TEST_F(SoilChartCommandsTest, ScaleFormatOpensStoredFieldsAndRefusesScales) {
           d.accept();
         }
         kept_open = d.isVisible();
+        EXPECT_EQ(d.focusWidget(), d.Control(sf::kScale));
         Type(d, sf::kScale, "200");
         Type(d, sf::kOverlap, "2");
         d.accept();
       });
   EXPECT_TRUE(kept_open);
-  const std::string range = "1 から 500 までの整数を入力してください";
+  // The refusal names the box and its range, and the cursor goes there.
+  const std::string range =
+      "「深度の縮尺」には次の範囲の整数を入力してください\n1 ～ 500";
   EXPECT_EQ(host.Messages(), (std::vector<std::string>{range, range}));
   EXPECT_EQ(soil.Setting(21), "200");
   EXPECT_EQ(soil.Setting(23), "2");
