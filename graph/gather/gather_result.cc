@@ -38,37 +38,4 @@ int GatherResult::samples() const {
   return n;
 }
 
-SourceOutcome ReadListedFile(const SheetSource& source,
-                             const std::filesystem::path& path,
-                             std::string& bytes, Messages& messages) {
-  for (;;) {
-    std::optional<std::string> read =
-        source.read ? source.read(path) : ReadFileBytes(path);
-    if (read) {
-      bytes = std::move(*read);
-      return SourceOutcome::kRead;
-    }
-    if (!source.ask_retry) {
-      messages.push_back(
-          Message::Numbered(grf_string::kFileNotFound, PathForMessage(path)));
-      return SourceOutcome::kSkipped;
-    }
-    if (!source.ask_retry(path)) return SourceOutcome::kCancelled;
-  }
-}
-
-std::filesystem::path ListedFilePath(std::string_view cell) {
-  const std::string utf8 = Cp932ToUtf8(cell);
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string PathForMessage(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-std::string ListedFileText(const std::filesystem::path& path) {
-  return Utf8ToCp932(PathForMessage(path));
-}
-
 }  // namespace farn6

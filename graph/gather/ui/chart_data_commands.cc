@@ -1,5 +1,6 @@
 // Commands 130, 140 and 171: the file dialog of a chart, then its gathering.
 #include <QDialog>
+#include <algorithm>
 
 #include "common/install/install_context.h"
 #include "common/text/cp932.h"
@@ -12,6 +13,7 @@
 #include "graph/gather/ui/chart_data_host.h"
 #include "graph/gather/ui/chart_files_dlg.h"
 #include "graph/gather/variable_catalogue.h"
+#include "graph/model/file_problem.h"
 #include "graph/model/grf_command_ids.h"
 #include "graph/model/grf_string_ids.h"
 #include "graph/settings/graph_settings.h"
@@ -23,16 +25,18 @@ namespace {
 // The list dialogs open scrolled to their end from this setting on.
 constexpr int kScrollListsToEnd = 100;
 
-// Listed files are read from the disk; one that cannot be read asks 4014
-// with Retry (OK) and Cancel.
-SheetSource AskingSource(UiServices& services) {
+// Listed files are read from the disk, relative ones and moved ones from
+// the document's folder; one that cannot be read says why (4014 when it is
+// missing) and asks Retry (OK) or Cancel.
+SheetSource AskingSource(ChartDataHost& host) {
   SheetSource source;
+  UiServices& services = host.services();
   source.ask_retry = [&services](const std::filesystem::path& path) {
-    const Message m =
-        Message::Numbered(grf_string::kFileNotFound, PathForMessage(path));
+    const Message m = UnreadableFileMessage(path);
     return services.Message(Utf8ToCp932(MessageText(m)), Buttons::kOkCancel,
                             MessageIcon::kWarning) == Answer::kOk;
   };
+  source.document_folder = host.document_folder();
   return source;
 }
 
@@ -56,7 +60,11 @@ bool Gather(ChartDataHost& host, ChartKind kind, const SheetSource& source) {
       const bool read = ReadBoringLayers(tables.soil, source, messages);
       ShowMessages(host.services(), messages);
       if (!read) return false;
-      const SoilChartGathering result = GatherSoilChart(tables.soil, source);
+      SoilChartGathering result = GatherSoilChart(tables.soil, source);
+      // The boring file is read twice: where it was found is said once.
+      std::erase_if(result.messages, [&messages](const Message& m) {
+        return std::find(messages.begin(), messages.end(), m) != messages.end();
+      });
       ShowMessages(host.services(), result.messages);
       return result.gathered;
     }
@@ -76,7 +84,7 @@ bool Gather(ChartDataHost& host, ChartKind kind, const SheetSource& source) {
 
 void RunFiles(ChartDataHost& host, ChartKind kind) {
   const VariableCatalogue catalogue = Variables(host);
-  const SheetSource source = AskingSource(host.services());
+  const SheetSource source = AskingSource(host);
   ChartFilesDlg dialog(kind, host.tables(), host.install_context(), catalogue,
                        host.settings().list_scroll >= kScrollListsToEnd,
                        host.services(),
