@@ -55,6 +55,7 @@ constexpr int kFewestTicks = 4, kMostTicks = 10;
 // The legend above the frame takes a line a file and one for all data:
 // the frame starts below it.
 constexpr int kLegendTop = 20, kLegendLine = 4, kLowestFrameTop = 30;
+constexpr int kYTitleLeft = 12;
 // Any scale will do to find the data's extent: the classes are not used.
 const HistogramScale kExtentScale{"0", "1", "1"};
 
@@ -416,6 +417,10 @@ NewChartResult MakeNewChart(const NewChartRequest& request,
           plot_row::kFrame, frame_field::kTop,
           std::to_string(std::max(kLowestFrameTop,
                                   kLegendTop + (lines + 1) * kLegendLine)));
+      // The Y title starts far enough left that a test name of five
+      // characters ends before the scale's labels.
+      t.scatter.settings.Set(plot_row::kYTitle1, text_item_field::kLeft,
+                             std::to_string(kYTitleLeft));
       ApplyScatterLayoutDefaults(t.scatter);
       Report(ComputeScatterResults(t.scatter, installation.settings),
              result.report);
