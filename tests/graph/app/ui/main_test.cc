@@ -435,9 +435,12 @@ TEST(GrfCommandLineTest, NewChartsExportWithTheirValues) {
     EXPECT_GT(files[0]["samples"].toInt(), 0);
     EXPECT_FALSE(files[0]["found"].isNull());
   }
-  EXPECT_EQ(Info(dir / "s.gfs", dir)["results"]["all"]["n"].toInt(), 79);
-  EXPECT_EQ(Info(dir / "h.gfh", dir)["results"]["n"].toInt(), 79);
-  EXPECT_GE(Info(dir / "b.gfd", dir)["results"]["pages"].toInt(), 2);
+  const auto results = [&dir](const char* doc) {
+    return Info(dir / doc, dir)["results"].toObject();
+  };
+  EXPECT_EQ(results("s.gfs")["all"].toObject()["n"].toInt(), 79);
+  EXPECT_EQ(results("h.gfh")["n"].toInt(), 79);
+  EXPECT_GE(results("b.gfd")["pages"].toInt(), 2);
 }
 
 TEST(GrfCommandLineTest, WithoutADisplayTheWindowIsNotStarted) {
