@@ -141,7 +141,10 @@ TEST(GrfCommandLineTest, InfoDescribesEachKindOfDocument) {
   EXPECT_EQ(items[0]["number"].toString(), "49");
   EXPECT_EQ(items[0]["name"].toString(), QString::fromUtf8("Ｎ値"));
   EXPECT_EQ(soil["results"]["pages"].toInt(), 1);
-  EXPECT_EQ(soil_files[0]["samples"].toInt(), 1);  // the file row is none
+  // Its one record "1.15,12" is an N value without a sample; the file row
+  // is neither.
+  EXPECT_EQ(soil_files[0]["samples"].toInt(), 0);
+  EXPECT_EQ(soil_files[0]["nvalues"].toInt(), 1);
 
   const QJsonObject scatter =
       Info(WriteDocument(dir / "b.gfs", ChartKind::kScatter), dir);
