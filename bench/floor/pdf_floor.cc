@@ -15,10 +15,24 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr char kUsage[] = "usage: farn6_pdf_floor OUT.pdf [TEXTS]\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: farn6_pdf_floor OUT.pdf [TEXTS]\n");
+  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 ||
+                    std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  // An output that starts with "-" is a mistyped option, not a file to
+  // write where the program happens to run ("./-x" names such a file).
+  if ((argc != 2 && argc != 3) || argv[1][0] == '-') {
+    std::fputs(kUsage, stderr);
     return 1;
   }
   if (!std::getenv("QT_QPA_PLATFORM"))

@@ -121,20 +121,25 @@ fs::path FindIgnoringCase(const fs::path& dir, std::string_view name) {
   return exact;
 }
 
-fs::path NativePath(std::string_view windows_path) {
+fs::path NativePath(std::string_view windows_path, const fs::path& base) {
   if (windows_path.empty()) return {};
   if (windows_path[0] == '/') return fs::path(Cp932ToUtf8(windows_path));
   fs::path result;
+  fs::path top;
   std::string_view rest = windows_path;
   if (rest.size() >= 2 && rest[1] == ':' && IsDriveLetter(rest[0])) {
     result = VelgrinRoot() / std::string(1, AsciiUpper(rest[0]));
+    top = result;
     rest.remove_prefix(2);
   } else if (rest[0] == '\\') {
     result = VelgrinRoot() / std::string(1, kWindowsDrive[0]);
+    top = result;
+  } else if (!base.empty()) {
+    result = base;
+    top = base.root_path();
   }
   // ".." stops at the drive's folder, as "C:\.." is "C:\"; a path without
-  // a drive stops where it starts.
-  const fs::path top = result;
+  // a drive or base stops where it starts.
   for (const std::string& part : SplitWindowsPath(rest)) {
     if (part.empty() || part == ".") continue;
     if (part == "..") {

@@ -54,7 +54,11 @@ InstallLocation DefaultInstallLocation();
 // A drive-letter path ("D:\Work\Soil\Sys.ndx", CP932) as a native path; each
 // component that exists in another case is found regardless of case. A path
 // already in native form ("/...") is kept; "\x" without a drive is on C:.
-std::filesystem::path NativePath(std::string_view windows_path);
+// A relative path ("..\sheets\b1.shw") starts from `base` when one is
+// given, its ".." going up from there; without one it stays below where it
+// starts.
+std::filesystem::path NativePath(std::string_view windows_path,
+                                 const std::filesystem::path& base = {});
 
 // The reverse: a native path under $VELGRIN_ROOT/X becomes "X:\...", any
 // other path stays native; the result is CP932.

@@ -16,8 +16,6 @@ namespace farn6 {
 
 namespace {
 
-double NValueOf(std::string_view text) { return ConvertNValue(text).n; }
-
 std::string Exact(double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.17g", value);

@@ -3,19 +3,28 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "common/install/install_context.h"
 #include "common/text/cp932.h"
+#include "common/text/csv_codec.h"
 #include "common/text/records.h"
 #include "graph/app/chart_results.h"
 #include "graph/app/graph_page.h"
 #include "graph/gather/file_list.h"
+#include "graph/gather/listed_file.h"
+#include "graph/gather/nvalue_conversion.h"
+#include "graph/gather/plot_gathering.h"
 #include "graph/gather/regather.h"
+#include "graph/gather/sample_rows.h"
+#include "graph/gather/variable_catalogue.h"
 #include "graph/histogram/histogram_classes.h"
 #include "graph/histogram/histogram_layout.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/model/plot_file_fields.h"
 #include "graph/scatter/scatter_layout.h"
+#include "graph/soilchart/soil_chart_records.h"
 
 namespace farn6 {
 
@@ -28,6 +37,14 @@ std::string FileRefusal(std::string_view what,
   std::string text = std::string(what) + path.string() + ":";
   for (const Message& m : messages) text += " " + MessageText(m);
   return text;
+}
+
+// Two names of one file, whether or not it exists yet.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec)) return true;
+  return std::filesystem::weakly_canonical(a, ec) ==
+         std::filesystem::weakly_canonical(b, ec);
 }
 
 // Soil chart graph items: the number plotted and the test name.
@@ -76,26 +93,54 @@ std::string Number(std::optional<double> value) {
   return buffer;
 }
 
-// The records of each file's block of the gathered data; the soil chart's
-// blocks start with the file's row, which is no sample.
-std::vector<int> BlockSamples(const std::vector<std::string>& data,
-                              bool row_first) {
-  std::vector<int> counts;
-  bool row_pending = false;
+// What --info counts of one file's block of the gathered data.
+struct BlockCounts {
+  int samples = 0;
+  std::optional<int> nvalues;  // the soil chart's N-value readings
+};
+
+// Each block of a plot's data: the lines whose every text is a value, as
+// the fits and classes take them (an N-value text only when it records a
+// reading).
+std::vector<BlockCounts> PlotBlockCounts(const std::vector<std::string>& data,
+                                         const std::vector<int>& variables) {
+  std::vector<BlockCounts> counts;
   for (const std::string& line : data) {
     if (line.rfind("$$Z", 0) == 0) {
-      counts.push_back(0);
-      row_pending = row_first;
+      counts.emplace_back();
       continue;
     }
     if (line.find("$$") != std::string::npos || counts.empty()) continue;
-    if (row_pending) {
-      row_pending = false;
-      continue;
+    const std::vector<std::string> texts =
+        SplitCsvRecord(line, static_cast<int>(variables.size()));
+    bool values = true;
+    for (size_t v = 0; v < variables.size(); ++v) {
+      values &= variables[v] == variable::kNValue
+                    ? NValueOf(texts[v]).has_value()
+                    : NumericValue(texts[v]).has_value();
     }
-    ++counts.back();
+    if (values) ++counts.back().samples;
   }
   return counts;
+}
+
+// Each block of the soil chart's data: its sample rows (rows with a depth)
+// and its N-value readings, which a record may carry without a sample.
+std::vector<BlockCounts> SoilBlockCounts(const std::vector<std::string>& data) {
+  std::vector<BlockCounts> counts;
+  for (const SoilChartFileBlock& block : ReadSoilChartData(data)) {
+    BlockCounts& c = counts.emplace_back();
+    c.nvalues = 0;
+    for (const SoilChartRecord& record : block.records) {
+      if (record.IsSample()) ++c.samples;
+      if (NValueOf(record.Field(record_field::kNValue))) ++*c.nvalues;
+    }
+  }
+  return counts;
+}
+
+int VariableOf(const TextTable& settings, int row, int field) {
+  return VariableNumberOf(settings.Get(row, field));
 }
 
 std::string FitObject(const TextTable& files, int row) {
@@ -147,13 +192,22 @@ std::string HistogramResults(const HistogramTables& histogram) {
 }
 
 std::string FileObject(const TextTable& files, int row, int condition_cell,
-                       std::optional<int> samples) {
+                       const std::optional<BlockCounts>& counts,
+                       const std::filesystem::path& folder) {
+  const std::optional<std::filesystem::path> found =
+      LocateListedFile(files.Get(row, kPathCell), folder);
   std::string out =
       "{\"path\": " + Text(files.Get(row, kPathCell)) +
+      ", \"found\": " + (found ? JsonString(PathForMessage(*found)) : "null") +
       ", \"survey\": " + Text(files.Get(row, kSurveyCell)) +
       ", \"point\": " + Text(files.Get(row, kPointCell)) +
-      ", \"samples\": " + (samples ? std::to_string(*samples) : "null") +
-      ", \"condition\": ";
+      ", \"samples\": " + (counts ? std::to_string(counts->samples) : "null");
+  if (condition_cell == 0) {
+    out += ", \"nvalues\": ";
+    out +=
+        counts && counts->nvalues ? std::to_string(*counts->nvalues) : "null";
+  }
+  out += ", \"condition\": ";
   if (condition_cell == 0) return out + "null}";
   return out + "{\"key\": " + Text(files.Get(row, condition_cell)) +
          ", \"from\": " + Text(files.Get(row, condition_cell + 1)) +
@@ -163,16 +217,18 @@ std::string FileObject(const TextTable& files, int row, int condition_cell,
 // The files in use, each with the samples of its block of the data (the
 // k-th block is the k-th file in use).
 std::string FilesArray(const TextTable& files, int rows, int condition_cell,
-                       const std::vector<int>& samples) {
+                       const std::vector<BlockCounts>& counts,
+                       const std::filesystem::path& folder) {
   std::string out = "[";
   size_t block = 0;
   for (int row = 1; row <= rows; ++row) {
     if (!RowInUse(files, row)) continue;
     if (block > 0) out += ", ";
-    out +=
-        FileObject(files, row, condition_cell,
-                   block < samples.size() ? std::optional<int>(samples[block])
-                                          : std::nullopt);
+    out += FileObject(files, row, condition_cell,
+                      block < counts.size()
+                          ? std::optional<BlockCounts>(counts[block])
+                          : std::nullopt,
+                      folder);
     ++block;
   }
   return out + "]";
@@ -230,19 +286,25 @@ std::string JsonString(std::string_view utf8) {
 
 std::string GraphInfoJson(const GraphDocument& document) {
   const GraphTables& t = document.tables;
+  const std::filesystem::path folder = document.path.parent_path();
   std::string files, variables, results = "{}";
   switch (document.kind) {
     case ChartKind::kSoilChart:
       files = FilesArray(t.soil.files, SoilChartTables::kFiles, 0,
-                         BlockSamples(t.soil.data, true));
+                         SoilBlockCounts(t.soil.data), folder);
       variables = SoilItems(t.soil);
       results = "{\"pages\": " +
                 std::to_string(GraphPageCount(t, ChartKind::kSoilChart)) + "}";
       break;
     case ChartKind::kScatter:
-      files =
-          FilesArray(t.scatter.files, PlotTables::kFiles, kScatterConditionCell,
-                     BlockSamples(t.scatter.data, false));
+      files = FilesArray(
+          t.scatter.files, PlotTables::kFiles, kScatterConditionCell,
+          PlotBlockCounts(t.scatter.data,
+                          {VariableOf(t.scatter.settings, scatter_row::kYAxis,
+                                      axis_field::kVariable),
+                           VariableOf(t.scatter.settings, scatter_row::kXAxis,
+                                      axis_field::kVariable)}),
+          folder);
       variables =
           "{\"y\": " +
           Text(t.scatter.settings.Get(scatter_row::kYAxis,
@@ -262,9 +324,13 @@ std::string GraphInfoJson(const GraphDocument& document) {
       results = ScatterResults(t.scatter);
       break;
     case ChartKind::kHistogram:
-      files = FilesArray(t.histogram.files, PlotTables::kFiles,
-                         kHistogramConditionCell,
-                         BlockSamples(t.histogram.data, false));
+      files = FilesArray(
+          t.histogram.files, PlotTables::kFiles, kHistogramConditionCell,
+          PlotBlockCounts(
+              t.histogram.data,
+              {VariableOf(t.histogram.settings, histogram_row::kClasses,
+                          classes_field::kVariable)}),
+          folder);
       variables = "{\"x\": " +
                   Text(t.histogram.settings.Get(histogram_row::kClasses,
                                                 classes_field::kVariable)) +
@@ -307,7 +373,12 @@ RegatherCommandResult RegatherGraphDocument(const std::filesystem::path& in,
     result.error = FileRefusal("cannot read ", in, loaded.messages);
     return result;
   }
-  const RegatherResult gathered = Regather(document.tables, document.kind);
+  SheetSource source;
+  source.document_folder = document.path.parent_path();
+  const RegatherResult gathered =
+      Regather(document.tables, document.kind, source);
+  for (const GatheredFile& file : gathered.files)
+    result.incomplete |= file.unreadable;
   Messages messages = gathered.messages;
   if (gathered.gathered) {
     const Messages computed =
@@ -324,13 +395,26 @@ RegatherCommandResult RegatherGraphDocument(const std::filesystem::path& in,
                    " lists; nothing written";
     return result;
   }
+  // A document is never overwritten with less than it lists.
+  if (result.incomplete && SameFile(in, out)) {
+    result.error = MessageText(Message::Numbered(
+        grf_string::kRegatherKeptDocument, PathForMessage(in)));
+    return result;
+  }
   const GraphDocumentResult saved = document.SaveAs(out);
   if (!saved.ok) {
     result.error = FileRefusal("cannot write ", out, saved.messages);
     return result;
   }
   result.ok = true;
+  if (result.incomplete)
+    result.error = MessageText(Message::Numbered(
+        grf_string::kRegatherWroteWithout, PathForMessage(saved.path)));
   return result;
+}
+
+bool LooksLikeOption(std::string_view word) {
+  return !word.empty() && word.front() == '-';
 }
 
 }  // namespace farn6

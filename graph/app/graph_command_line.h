@@ -33,18 +33,28 @@ GraphCommandResult ConvertGraphDocument(const std::filesystem::path& in,
                                         const std::filesystem::path& out);
 
 struct RegatherCommandResult {
-  bool ok = false;     // something was gathered and the document written
+  bool ok = false;  // something was gathered and the document written
+  // A listed file could not be read: the data lack it. `in` itself is then
+  // never overwritten; another `out` is written, and `error` says so.
+  bool incomplete = false;
   std::string report;  // UTF-8 lines for stderr: skipped files, messages
-  std::string error;   // UTF-8, when refused
+  std::string error;   // UTF-8, when refused or incomplete
 };
 
 // `grf --regather`: reads the data sheets listed in `in` again with its
 // stored conditions and variables, recomputes what the document keeps of
 // them (fits, classes) and writes it to `out` (may be `in`) as Save As
-// does. Nothing gathered: refused, nothing written.
+// does. Listed files are found as the window finds them: drive-letter
+// cells through the drive folders, relative ones from the document's
+// folder, a file no longer where its cell says by its name in that folder.
+// Nothing gathered: refused, nothing written.
 RegatherCommandResult RegatherGraphDocument(const std::filesystem::path& in,
                                             const std::filesystem::path& out,
                                             const GraphSettings& settings);
+
+// An output named on the command line that starts with "-" is taken for a
+// mistyped option and refused (a file so named is given as "./-x").
+bool LooksLikeOption(std::string_view word);
 
 }  // namespace farn6
 

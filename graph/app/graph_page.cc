@@ -67,9 +67,7 @@ Messages DrawGraphPage(Canvas& canvas, const GraphPageInputs& in) {
                                       .page_top = in.page_top});
   } else {
     PlotPageOptions options;
-    options.nvalue = [](std::string_view text) {
-      return ConvertNValue(text).n;
-    };
+    options.nvalue = NValueOf;
     const std::filesystem::path pictures =
         NativePath(in.settings.item_bitmap_folder);
     options.draw_picture = [pictures](const MmPainter& painter,

@@ -101,11 +101,10 @@ HeadingRead ReadBoringHeading(const TextTable& files, std::string_view number,
   for (int r = 1, seen = 0; r <= files.rows() && row == 0; ++r) {
     if (FileRowInUse(files, r) && ++seen == no) row = r;
   }
-  const std::filesystem::path path =
-      ListedFilePath(files.Get(row, soil_file_cell::kPath));
+  std::filesystem::path path;
   std::string bytes;
-  if (ReadListedFile(source, path, bytes, read.messages) !=
-      SourceOutcome::kRead)
+  if (ReadListedFile(source, files.Get(row, soil_file_cell::kPath), path, bytes,
+                     read.messages) != SourceOutcome::kRead)
     return read;
   SheetData sheet;
   ParseCurrentVersion(SplitLinesKeepingEnds(bytes), sheet);

@@ -7,7 +7,6 @@
 #include "common/text/cp932_chars.h"
 #include "common/text/line_reader.h"
 #include "graph/gather/delivery_source.h"
-#include "graph/gather/delivery_source.h"
 #include "graph/model/grf_string_ids.h"
 #include "graph/model/plot_file_fields.h"
 #include "sheet/model/shw_file.h"

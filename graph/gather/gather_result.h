@@ -4,13 +4,12 @@
 #define FARN6_GRAPH_GATHER_GATHER_RESULT_H_
 
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/text/message.h"
+#include "graph/gather/listed_file.h"
 
 namespace farn6 {
 
@@ -36,8 +35,11 @@ class ValueRange {
 struct GatheredFile {
   std::filesystem::path path;
   bool read = false;  // the file was read
-  int samples = 0;    // sample lines written
-  ValueRange y, x;    // scatter: this file's plotted values
+  // It could not be read (missing, a folder, too large ...): a document
+  // regathered without it has lost data.
+  bool unreadable = false;
+  int samples = 0;  // sample lines written
+  ValueRange y, x;  // scatter: this file's plotted values
 };
 
 struct GatherResult {
@@ -48,30 +50,6 @@ struct GatherResult {
 
   int samples() const;
 };
-
-// Where a gathering gets the listed files from.
-struct SheetSource {
-  // The bytes of a file; empty when it cannot be read. Unset: the disk.
-  std::function<std::optional<std::string>(const std::filesystem::path&)> read;
-  // Asked when a file cannot be read (string 4014 with Retry and Cancel):
-  // true reads again. Unset: the file is reported with 4014 and skipped.
-  std::function<bool(const std::filesystem::path&)> ask_retry;
-};
-
-enum class SourceOutcome { kRead, kSkipped, kCancelled };
-
-// The bytes of a listed file through `source`, asking to retry as it says.
-// kSkipped: unreadable, reported in `messages`; kCancelled: the user
-// cancelled the retry question (already shown).
-SourceOutcome ReadListedFile(const SheetSource& source,
-                             const std::filesystem::path& path,
-                             std::string& bytes, Messages& messages);
-
-// A path of a file-list cell (CP932) and back.
-std::filesystem::path ListedFilePath(std::string_view cell);
-std::string ListedFileText(const std::filesystem::path& path);
-// A path as a message shows it (UTF-8).
-std::string PathForMessage(const std::filesystem::path& path);
 
 }  // namespace farn6
 

@@ -52,10 +52,12 @@ std::string NValuePart(const SampleRows& rows, int j) {
   const double depth =
       NumericValue(rows.NValueField(j, nvalue_field::kDepth)).value_or(0);
   const std::string& text = rows.NValueField(j, nvalue_field::kNValue);
-  if (!IsNumeric(text)) return Format("%.2f", depth) + ",,";
+  // "-" and the like record no drive: the depth alone and no text.
+  const std::optional<NValueReading> reading = ReadNValue(text);
+  if (!reading) return Format("%.2f", depth) + ",,";
   std::string n = text;
   if (rows.NValueField(j, nvalue_field::kGraphBreak) == "1") n += "_";
-  return Format("%.2f", NValueDepth(depth, ConvertNValue(text))) + "," +
+  return Format("%.2f", NValueDepth(depth, *reading)) + "," +
          EncodeCsvField(n) + ",";
 }
 
@@ -141,7 +143,8 @@ SoilChartGathering GatherSoilChart(SoilChartTables& soil,
     // document keeps its whole list.
     data.push_back(FileLine(soil, row));
     GatheredFile& file = result.files.emplace_back();
-    file.path = ListedFilePath(soil.files.Get(row, soil_file_cell::kPath));
+    const std::string& cell = soil.files.Get(row, soil_file_cell::kPath);
+    file.path = ListedFilePath(cell, source.document_folder);
     const bool has_elevation =
         NumericValue(soil.files.Get(row, soil_file_cell::kElevation))
             .has_value();
@@ -152,7 +155,8 @@ SoilChartGathering GatherSoilChart(SoilChartTables& soil,
     }
     std::string bytes;
     const SourceOutcome outcome =
-        ReadListedFile(source, file.path, bytes, result.messages);
+        ReadListedFile(source, cell, file.path, bytes, result.messages);
+    file.unreadable = outcome != SourceOutcome::kRead;
     if (outcome == SourceOutcome::kCancelled) break;
     if (outcome == SourceOutcome::kSkipped) continue;
     file.read = true;
@@ -195,10 +199,11 @@ bool ReadBoringLayers(SoilChartTables& soil, const SheetSource& source,
       break;
     }
   }
-  const std::filesystem::path path =
-      ListedFilePath(soil.files.Get(row, soil_file_cell::kPath));
+  std::filesystem::path path;
   std::string bytes;
-  const SourceOutcome outcome = ReadListedFile(source, path, bytes, messages);
+  const SourceOutcome outcome =
+      ReadListedFile(source, soil.files.Get(row, soil_file_cell::kPath), path,
+                     bytes, messages);
   if (outcome == SourceOutcome::kCancelled) return false;
   if (outcome == SourceOutcome::kSkipped) return true;
   SheetData sheet;

@@ -29,6 +29,46 @@ NValueReading ConvertNValue(std::string_view text) {
   return r;
 }
 
+namespace {
+
+// A count or a penetration: its text after leading blanks, the full-width
+// one too.
+std::string_view Unblanked(std::string_view part) {
+  for (;;) {
+    if (part.starts_with(' ') || part.starts_with('\t')) {
+      part.remove_prefix(1);
+    } else if (part.starts_with("\x81\x40")) {
+      part.remove_prefix(2);
+    } else {
+      return part;
+    }
+  }
+}
+
+bool HasDigit(std::string_view part) {
+  return part.find_first_of("0123456789") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<NValueReading> ReadNValue(std::string_view text) {
+  if (!IsNumeric(text)) return std::nullopt;
+  const size_t slash = text.find('/');
+  const std::string_view blows = Unblanked(text.substr(0, slash));
+  if (!HasDigit(blows) || blows.starts_with('-')) return std::nullopt;
+  if (slash != std::string_view::npos) {
+    const std::string_view after = Unblanked(text.substr(slash + 1));
+    if (after.starts_with('-') && HasDigit(after)) return std::nullopt;
+  }
+  return ConvertNValue(text);
+}
+
+std::optional<double> NValueOf(std::string_view text) {
+  const std::optional<NValueReading> reading = ReadNValue(text);
+  if (!reading) return std::nullopt;
+  return reading->n;
+}
+
 double NValueDepth(double test_depth, const NValueReading& reading) {
   return test_depth + reading.penetration_cm * 0.005;
 }

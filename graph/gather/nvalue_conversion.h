@@ -3,6 +3,7 @@
 #ifndef FARN6_GRAPH_GATHER_NVALUE_CONVERSION_H_
 #define FARN6_GRAPH_GATHER_NVALUE_CONVERSION_H_
 
+#include <optional>
 #include <string_view>
 
 namespace farn6 {
@@ -20,6 +21,16 @@ struct NValueReading {
 };
 
 NValueReading ConvertNValue(std::string_view text);
+
+// The reading an N-value text records, or none: sheets write "-", "." or
+// "+" for a test not made, and any text without a digit in its blow count
+// is no reading either; nor is a negative blow count or penetration, since
+// no drive is negative. "0/45" is a reading: the rod sank under its own
+// weight. Wherever an N value is plotted, fitted or counted, a text that
+// gives none is left out, never taken as N = 0.
+std::optional<NValueReading> ReadNValue(std::string_view text);
+// The N value of a reading, none when the text records none.
+std::optional<double> NValueOf(std::string_view text);
 
 // The depth the value is plotted at: the test depth plus half the
 // penetration (0.15 m for a full drive).

@@ -50,11 +50,13 @@ GatherResult GatherPlot(PlotTables& plot, const PlotGatherLayout& layout,
     if (!FileRowInUse(plot.files, row)) continue;
     data.push_back("$$Z" + std::to_string(++block));
     GatheredFile& file = result.files.emplace_back();
-    file.path = ListedFilePath(plot.files.Get(row, plot_file_field::kPath));
     std::string bytes;
-    if (ReadListedFile(source, file.path, bytes, result.messages) !=
-        SourceOutcome::kRead)
+    if (ReadListedFile(source, plot.files.Get(row, plot_file_field::kPath),
+                       file.path, bytes,
+                       result.messages) != SourceOutcome::kRead) {
+      file.unreadable = true;
       continue;
+    }
     file.read = true;
     SampleRows rows = IsExternalFileRow(plot.files, row)
                           ? SampleRows::FromExternalText(bytes)

@@ -123,9 +123,10 @@ std::optional<double> SampleRows::NValueDepth(int j) const {
   if (j < 1 || j > nvalue_count_) return std::nullopt;
   const std::optional<double> depth =
       NumericValue(NValueField(j, nvalue_field::kDepth));
-  const std::string& text = NValueField(j, nvalue_field::kNValue);
-  if (!depth || !IsNumeric(text)) return std::nullopt;
-  return farn6::NValueDepth(*depth, ConvertNValue(text));
+  const std::optional<NValueReading> reading =
+      ReadNValue(NValueField(j, nvalue_field::kNValue));
+  if (!depth || !reading) return std::nullopt;
+  return farn6::NValueDepth(*depth, *reading);
 }
 
 std::optional<double> SampleRows::Value(int number, int j) const {
@@ -139,9 +140,7 @@ std::optional<double> SampleRows::Value(int number, int j) const {
   switch (number) {
     case variable::kNValue: {
       if (j < 1 || j > nvalue_count_) return std::nullopt;
-      const std::string& text = NValueField(j, nvalue_field::kNValue);
-      if (!IsNumeric(text)) return std::nullopt;
-      return ConvertNValue(text).n;
+      return NValueOf(NValueField(j, nvalue_field::kNValue));
     }
     case variable::kNValueDepth:
       return NValueDepth(j);

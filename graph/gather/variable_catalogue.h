@@ -6,8 +6,10 @@
 #define FARN6_GRAPH_GATHER_VARIABLE_CATALOGUE_H_
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/text/message.h"
 #include "sheet/model/sheet_data.h"
@@ -50,6 +52,19 @@ class VariableCatalogue {
  private:
   TextTable formats_{SheetData::kItems, SheetData::kFormatFields};
 };
+
+// A variable named on the command line (UTF-8): its number (0 to 53), its
+// name as the lists show it ("自然含水比", "Ｎ値 回"), that name up to a
+// blank or a bracket ("Ｎ値", "深度"), or its symbol ("wn"; "N" for the N
+// value). Full-width letters and digits count as their ASCII twins; ASCII
+// case counts only where two symbols differ by it alone ("wL", "WL" is
+// taken while it names one). None when nothing answers to it.
+std::optional<int> FindVariable(const VariableCatalogue& catalogue,
+                                std::string_view typed);
+// The `count` variables closest to an unknown name, best first, each as
+// "7 自然含水比 (wn)" (UTF-8).
+std::vector<std::string> ClosestVariables(const VariableCatalogue& catalogue,
+                                          std::string_view typed, int count);
 
 // The test formats of `sheet` (dSiken.shw of the installation) into the
 // catalogue: 32790 when it cannot be read, 4012 when it is no data sheet; the

@@ -67,8 +67,11 @@ HistogramOutcome ComputeHistogram(const std::vector<std::string>& data,
     const CsvFieldResult field = CsvField(line, 1);
     if (field.status != 1 || !IsNumeric(field.field)) continue;
     double v = ParseDouble(field.field);
-    if (variable == kNValueVariable && nvalue)
-      v = std::min(nvalue(field.field), nvalue_cap);
+    if (variable == kNValueVariable && nvalue) {
+      const std::optional<double> n = nvalue(field.field);
+      if (!n) continue;
+      v = std::min(*n, nvalue_cap);
+    }
     if (!std::isfinite(v)) continue;
     values.push_back(v);
     ++result.counts[HistogramBin(result.boundaries, v)];

@@ -8,6 +8,7 @@
 #include "common/text/csv_codec.h"
 #include "common/text/line_reader.h"
 #include "common/text/records.h"
+#include "graph/model/file_problem.h"
 #include "graph/model/grf_string_ids.h"
 
 namespace farn6 {
@@ -76,10 +77,6 @@ std::string SettingsLine(std::string_view text) {
 
 int LeadingInt(std::string_view text) {
   return static_cast<int>(std::clamp<long>(ParseLong(text), INT_MIN, INT_MAX));
-}
-
-Message CannotOpen(const std::filesystem::path& path) {
-  return Message::Numbered(grf_string::kFileNotFound, path.string());
 }
 
 }  // namespace
@@ -357,7 +354,7 @@ GraphReadResult ReadGraphDocumentFile(const std::filesystem::path& path,
   const std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) {
     GraphReadResult result;
-    result.messages.push_back(CannotOpen(path));
+    result.messages.push_back(UnreadableFileMessage(path));
     return result;
   }
   return ReadGraphDocumentText(*bytes, tables, current, count_line_end);

@@ -50,6 +50,32 @@ inline constexpr int kFileLeftOut = 9303;     // %1: the path
 inline constexpr int kGatheringEnded = 9304;  // %1: the path
 inline constexpr int kListFull = 9305;
 
+// Files that cannot be read as they are listed, and where they were found.
+inline constexpr int kReadFromDocumentFolder = 9100;  // %1: the file read
+inline constexpr int kPathIsFolder = 9101;            // %1: the path
+inline constexpr int kNotARegularFile = 9102;         // %1: the path
+inline constexpr int kFileTooLarge = 9103;            // %1: the limit, MiB
+inline constexpr int kCannotReadFile = 9104;          // %1: the path
+inline constexpr int kAllDataLegend = 9105;  // a new scatter plot's all data
+
+// The command line's `--new`, `--regather` and output names.
+inline constexpr int kNewNeedsWords = 9110;
+inline constexpr int kUnknownOption = 9111;     // %1: the option
+inline constexpr int kOptionNeedsValue = 9112;  // %1: the option
+inline constexpr int kBadLogAxes = 9113;        // %1: what was given
+inline constexpr int kSoilChartOneSheet = 9114;
+inline constexpr int kUpToTenSheets = 9115;
+inline constexpr int kScatterNeedsVariables = 9116;
+inline constexpr int kHistogramNeedsVariable = 9117;
+inline constexpr int kScaleTogether = 9118;
+inline constexpr int kNotANumber = 9119;            // %1: the text
+inline constexpr int kUnknownVariable = 9120;       // %1: the text
+inline constexpr int kOutputLikeOption = 9121;      // %1: the output
+inline constexpr int kNothingGathered = 9122;       // %1: the output
+inline constexpr int kCannotWrite = 9123;           // %1: the output
+inline constexpr int kRegatherKeptDocument = 9124;  // %1: the document
+inline constexpr int kRegatherWroteWithout = 9125;  // %1: the output
+
 inline constexpr int kAll[] = {kSaveFailed,
                                kScaleInvalid,
                                kUnsuitableInput,
@@ -82,7 +108,29 @@ inline constexpr int kAll[] = {kSaveFailed,
                                kAskHistogramVar,
                                kFileLeftOut,
                                kGatheringEnded,
-                               kListFull};
+                               kListFull,
+                               kReadFromDocumentFolder,
+                               kPathIsFolder,
+                               kNotARegularFile,
+                               kFileTooLarge,
+                               kCannotReadFile,
+                               kAllDataLegend,
+                               kNewNeedsWords,
+                               kUnknownOption,
+                               kOptionNeedsValue,
+                               kBadLogAxes,
+                               kSoilChartOneSheet,
+                               kUpToTenSheets,
+                               kScatterNeedsVariables,
+                               kHistogramNeedsVariable,
+                               kScaleTogether,
+                               kNotANumber,
+                               kUnknownVariable,
+                               kOutputLikeOption,
+                               kNothingGathered,
+                               kCannotWrite,
+                               kRegatherKeptDocument,
+                               kRegatherWroteWithout};
 
 }  // namespace farn6::grf_string
 

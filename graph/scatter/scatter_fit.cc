@@ -19,7 +19,11 @@ std::optional<double> AxisValue(std::string_view text, int variable,
                                 const NValueReader& nvalue) {
   if (!IsNumeric(text)) return std::nullopt;
   double v = ParseDouble(text);
-  if (variable == kNValueVariable && nvalue) v = std::min(nvalue(text), cap);
+  if (variable == kNValueVariable && nvalue) {
+    const std::optional<double> n = nvalue(text);
+    if (!n) return std::nullopt;
+    v = std::min(*n, cap);
+  }
   if (!log_axis) return v;
   if (!(v > 0)) return std::nullopt;
   return std::log10(v);

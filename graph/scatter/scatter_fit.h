@@ -18,8 +18,9 @@ namespace farn6 {
 // The variable whose texts are N values ("50/10" and the like).
 inline constexpr int kNValueVariable = 49;
 
-// The N value a text stands for (blows per 30 cm).
-using NValueReader = std::function<double(std::string_view)>;
+// The N value a text stands for (blows per 30 cm); none when it records no
+// reading ("-" and the like), which then never enters a fit or a count.
+using NValueReader = std::function<std::optional<double>(std::string_view)>;
 
 struct ScatterAxes {
   int y_variable = 0;

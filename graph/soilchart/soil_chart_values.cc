@@ -217,8 +217,9 @@ class DataPlotter {
       bool breaks = false;
       if (item.quantity == kNValueQuantity) {
         const std::string& n = r.Field(rf::kNValue);
-        if (!IsNumeric(n)) continue;
-        point = NValuePoint(item, ConvertNValue(n).n,
+        const std::optional<double> nvalue = NValueOf(n);
+        if (!nvalue) continue;
+        point = NValuePoint(item, *nvalue,
                             axis.Y(ParseDouble(r.Field(rf::kNValueDepth))));
         breaks = Cp932EndsWith(n, "_");
       } else {

@@ -285,7 +285,9 @@ void GrfMainWindow::DataGathered(ChartKind kind) {
 }
 
 void GrfMainWindow::Regather(ChartKind kind) {
-  const RegatherResult result = farn6::Regather(document_.tables, kind);
+  SheetSource source;
+  source.document_folder = document_folder();
+  const RegatherResult result = farn6::Regather(document_.tables, kind, source);
   ShowMessages(services(), result.messages);
   if (result.gathered)
     DataGathered(kind);

@@ -109,6 +109,9 @@ class GrfMainWindow : private GrfWindowParts,
     return installation_.context;
   }
   void DataGathered(ChartKind kind) override;
+  std::filesystem::path document_folder() override {
+    return document_.path.parent_path();
+  }
   // PlotItemsHost
   ScatterTables& scatter_tables() override { return document_.tables.scatter; }
   HistogramTables& histogram_tables() override {

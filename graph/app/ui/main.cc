@@ -11,7 +11,9 @@
 #include "common/text/string_table.h"
 #include "graph/app/graph_command_line.h"
 #include "graph/app/graph_document.h"
+#include "graph/app/new_chart.h"
 #include "graph/app/ui/grf_program.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/settings/graph_installation.h"
 #include "resources/grf_strings.h"
 
@@ -45,8 +47,15 @@ int Info(const std::vector<std::string>& args) {
   return 0;
 }
 
+// An output that starts with "-" is a mistyped option, never a file name.
+int RefuseOptionLikeOutput(const std::string& out) {
+  return Refuse(farn6::MessageText(
+      farn6::Message::Numbered(farn6::grf_string::kOutputLikeOption, out)));
+}
+
 int Convert(const std::vector<std::string>& args) {
   if (args.size() != 2) return Refuse("--convert needs IN and OUT", true);
+  if (farn6::LooksLikeOption(args[1])) return RefuseOptionLikeOutput(args[1]);
   const farn6::GraphCommandResult result =
       farn6::ConvertGraphDocument(args[0], args[1]);
   return result.ok ? 0 : Refuse(result.error);
@@ -59,6 +68,7 @@ int RegatherCommand(const std::vector<std::string>& args) {
     if (args[i] == "--out") {
       if (i + 1 >= args.size()) return Refuse("--out needs NEW", true);
       out = args[++i];
+      if (farn6::LooksLikeOption(out)) return RefuseOptionLikeOutput(out);
     } else if (args[i].rfind("--", 0) == 0) {
       return Refuse("unknown option " + args[i], true);
     } else {
@@ -71,6 +81,24 @@ int RegatherCommand(const std::vector<std::string>& args) {
   installation.LoadSettings(/*force=*/false);
   const farn6::RegatherCommandResult result = farn6::RegatherGraphDocument(
       documents[0], out.empty() ? documents[0] : out, installation.settings);
+  if (!result.report.empty()) std::fprintf(stderr, "%s", result.report.c_str());
+  // 3: a listed file could not be read; DOC was kept, NEW lacks its data.
+  if (result.incomplete) {
+    Refuse(result.error);
+    return 3;
+  }
+  return result.ok ? 0 : Refuse(result.error);
+}
+
+int NewChart(const std::vector<std::string>& args) {
+  const farn6::NewChartWords words = farn6::ParseNewChartWords(args);
+  if (!words.request) return Refuse(words.error, true);
+  // The default graph items and the variable names come from the
+  // installation folder, filled on first use.
+  farn6::GraphInstallation installation;
+  installation.context.seed_content = farn6::SeedContent();
+  const farn6::NewChartResult result =
+      farn6::MakeNewChart(*words.request, installation);
   if (!result.report.empty()) std::fprintf(stderr, "%s", result.report.c_str());
   return result.ok ? 0 : Refuse(result.error);
 }
@@ -105,6 +133,7 @@ int main(int argc, char** argv) {
     if (option == "--info") return Info(rest);
     if (option == "--convert") return Convert(rest);
     if (option == "--regather") return RegatherCommand(rest);
+    if (option == "--new") return NewChart(rest);
     if (option == "--export") return Export(argc, argv, rest);
     if (option.rfind("--", 0) == 0) {
       return Refuse("unknown option " + option, true);
@@ -117,5 +146,6 @@ int main(int argc, char** argv) {
       "Without a window:\n"
       "  grf --export OUT.pdf DOC   a graph document's page as PDF, PNG or "
       "SVG\n"
+      "  grf --new KIND OUT ...     a chart made from data sheets (--help)\n"
       "  grf --info DOC             what a graph document holds, as JSON\n");
 }

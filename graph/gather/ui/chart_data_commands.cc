@@ -15,6 +15,7 @@
 #include "graph/gather/ui/chart_data_host.h"
 #include "graph/gather/ui/chart_files_dlg.h"
 #include "graph/gather/variable_catalogue.h"
+#include "graph/model/file_problem.h"
 #include "graph/model/grf_command_ids.h"
 #include "graph/model/grf_string_ids.h"
 #include "graph/settings/graph_settings.h"
@@ -26,21 +27,24 @@ namespace {
 // The list dialogs open scrolled to their end from this setting on.
 constexpr int kScrollListsToEnd = 100;
 
-// Listed files are read from the disk; one that cannot be read asks 4014
-// with Retry and Cancel. A cancelled file is kept in `left_out`, so that
-// the user learns which file the chart lacks once the gathering is over.
-SheetSource AskingSource(UiServices& services,
+// Listed files are read from the disk, relative ones and moved ones from
+// the document's folder; one that cannot be read says why (4014 when it is
+// missing) and asks Retry or Cancel. A cancelled file is kept in
+// `left_out`, so that the user learns which file the chart lacks once the
+// gathering is over.
+SheetSource AskingSource(ChartDataHost& host,
                          std::vector<std::filesystem::path>& left_out) {
   SheetSource source;
+  UiServices& services = host.services();
   source.ask_retry = [&services, &left_out](const std::filesystem::path& path) {
-    const Message m =
-        Message::Numbered(grf_string::kFileNotFound, PathForMessage(path));
+    const Message m = UnreadableFileMessage(path);
     if (services.Message(Utf8ToCp932(MessageText(m)), Buttons::kRetryCancel,
                          MessageIcon::kWarning) == Answer::kRetry)
       return true;
     left_out.push_back(path);
     return false;
   };
+  source.document_folder = host.document_folder();
   return source;
 }
 
@@ -70,8 +74,11 @@ Gathered Gather(GraphTables& tables, ChartKind kind,
       if (!ReadBoringLayers(tables.soil, source, messages))
         return {false, messages};
       SoilChartGathering result = GatherSoilChart(tables.soil, source);
-      messages.insert(messages.end(), result.messages.begin(),
-                      result.messages.end());
+      // The boring file is read twice: where it was found is said once.
+      for (Message& m : result.messages) {
+        if (std::find(messages.begin(), messages.end(), m) == messages.end())
+          messages.push_back(std::move(m));
+      }
       return {result.gathered, messages};
     }
     case ChartKind::kScatter: {
@@ -109,7 +116,7 @@ bool AskToChooseVariables(UiServices& services, ChartKind kind,
 void RunFiles(CommandTable& table, ChartDataHost& host, ChartKind kind) {
   const VariableCatalogue catalogue = Variables(host);
   std::vector<std::filesystem::path> left_out;
-  const SheetSource source = AskingSource(host.services(), left_out);
+  const SheetSource source = AskingSource(host, left_out);
   const GraphSettings& settings = host.settings();
   ResultDecimals decimals;
   decimals.correlation = settings.scatter_correlation_decimals;

@@ -6,6 +6,8 @@
 #ifndef FARN6_GRAPH_GATHER_UI_CHART_DATA_HOST_H_
 #define FARN6_GRAPH_GATHER_UI_CHART_DATA_HOST_H_
 
+#include <filesystem>
+
 #include "graph/model/graph_tables.h"
 
 class QWidget;
@@ -25,6 +27,10 @@ class ChartDataHost {
   virtual GraphTables& tables() = 0;
   virtual const InstallContext& install_context() = 0;
   virtual GraphSettings& settings() = 0;
+  // The folder of the document shown, where listed files relative to it
+  // start and where a listed file no longer where its cell says is looked
+  // for; empty for a document never saved.
+  virtual std::filesystem::path document_folder() { return {}; }
   // A gathering of `kind` was confirmed: its results are computed again,
   // it becomes the chart shown and is redrawn.
   virtual void DataGathered(ChartKind kind) = 0;

@@ -104,6 +104,29 @@ TEST_F(DrivesTest, DotDotStopsAtTheDrive) {
   EXPECT_EQ(FindInstallLocation().NativeRoot(), Drive('C') / "Farn6");
 }
 
+// A document lists its sheets relative to its own folder; such a path may
+// lead up out of it, as it does on Windows.
+TEST_F(DrivesTest, RelativePathsStartFromTheBase) {
+  const fs::path base = dir_.path() / "work" / "charts";
+  fs::create_directories(dir_.path() / "work" / "Sheets");
+  struct Case {
+    std::string windows;
+    fs::path native;
+  } cases[] = {
+      {"..\\sheets\\b1.shw", dir_.path() / "work" / "Sheets" / "b1.shw"},
+      {"b1.shw", base / "b1.shw"},
+      {".\\a/b.shw", base / "a" / "b.shw"},
+      {"..\\..\\..\\..\\..\\..\\..\\..\\x", "/x"},
+      // Drive-letter and native paths do not depend on the base.
+      {"D:\\a.shw", Drive('D') / "a.shw"},
+      {"\\a.shw", Drive('C') / "a.shw"},
+      {"/abs/a.shw", "/abs/a.shw"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NativePath(c.windows, base), c.native) << c.windows;
+  }
+}
+
 TEST_F(DrivesTest, NativePathsBecomeDriveLetterPaths) {
   struct Case {
     fs::path native;

@@ -91,7 +91,7 @@ TEST_F(GraphDocumentTest, RefusedFilesNeverBecomeTheDocument) {
       {Docs() / "long.gfs", false, grf_string::kNotAGraphFile},
       {Docs() / "missing.gfd", false, grf_string::kFileNotFound},
       {Docs() / "missing.gfd", true, grf_string::kFileNotFound},
-      {Docs(), false, grf_string::kFileNotFound},
+      {Docs(), false, grf_string::kPathIsFolder},  // said as it is
   };
   for (const Case& c : cases) {
     const GraphDocumentResult r =

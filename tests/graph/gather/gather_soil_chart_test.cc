@@ -27,19 +27,21 @@ class GatherSoilChartTest : public ::testing::Test {
  protected:
   void SetUp() override {
     soil_.Clear();
-    files_.files["/d/a.shw"] = SheetText(
-        {}, {"2.15,50/10,,,,1", "3.15,50,,,,", "4.15,,,,,", "5.15, 8,,,,"},
-        {TestRow(Sjis("T-12ＡＢＣ"), "2.00", "2.80",
-                 {{7, "38.5"},
-                  {11, "5.0"},
-                  {12, "40.0"},
-                  {13, "30"},
-                  {14, "25.0"},
-                  {23, Sjis("粘土(CH)")},
-                  {24, "(CH)"},
-                  {34, Sjis("ＵＵ")}}),
-         TestRow("P-1", "3.15", "",
-                 {{7, "12.25"}, {23, Sjis("細粒分質砂（SF）")}})});
+    files_.files["/d/a.shw"] =
+        SheetText({},
+                  {"2.15,50/10,,,,1", "3.15,50,,,,", "4.15,,,,,", "5.15, 8,,,,",
+                   "6.15,-,,,,", "7.15,-5,,,,", "8.15,0/40,,,,"},
+                  {TestRow(Sjis("T-12ＡＢＣ"), "2.00", "2.80",
+                           {{7, "38.5"},
+                            {11, "5.0"},
+                            {12, "40.0"},
+                            {13, "30"},
+                            {14, "25.0"},
+                            {23, Sjis("粘土(CH)")},
+                            {24, "(CH)"},
+                            {34, Sjis("ＵＵ")}}),
+                   TestRow("P-1", "3.15", "",
+                           {{7, "12.25"}, {23, Sjis("細粒分質砂（SF）")}})});
     files_.files["/d/b.shw"] =
         SheetText({}, {}, {TestRow("B-1", "1.00", "0", {{7, "50"}})});
     AddFile(1, "/d/a.shw", "+10.00");
@@ -79,6 +81,10 @@ TEST_F(GatherSoilChartTest, RecordsOfEverySampleRow) {
       // No N value text: the depth alone; past the samples the placeholder.
       "4.15,," + NoSamplePart(),
       "5.30, 8," + NoSamplePart(),
+      // "-" is no test and -5 no reading; 0 blows over 40 cm is one.
+      "6.15,," + NoSamplePart(),
+      "7.15,," + NoSamplePart(),
+      "8.35,0/40," + NoSamplePart(),
       "$$Z2",
       "/d/b.shw,S,No.2,1.10,,5.00,0",
       // Past the N values; no elevation.
@@ -87,7 +93,7 @@ TEST_F(GatherSoilChartTest, RecordsOfEverySampleRow) {
   EXPECT_EQ(soil_.data, expected);
   EXPECT_EQ(NoSamplePart(), Sjis(" ,Ｄ,Ｄ,ｍ,ｈ"));
   ASSERT_EQ(result.files.size(), 2u);
-  EXPECT_EQ(result.files[0].samples, 4);
+  EXPECT_EQ(result.files[0].samples, 7);
   EXPECT_EQ(result.files[1].samples, 1);
 
   // The ranges are the values met; an item without any says "-".
@@ -117,11 +123,13 @@ TEST_F(GatherSoilChartTest, ConditionAndElevation) {
     bool no_elevation_message;
   } cases[] = {
       // 38.5 passes, 12.25 fails, rows without a sample pass.
-      {"bounds on water content", {"7", "20", "40", ""}, "", {3, 0}, false},
-      {"missing values pass", {"49", "100", "", ""}, "", {2, 1}, false},
-      {"no key", {"", "20", "40", ""}, "", {4, 1}, false},
-      {"key on elevation", {"53", "", "", ""}, "", {4, 0}, true},
-      {"labelled by elevation", {}, "1", {4, 0}, true},
+      {"bounds on water content", {"7", "20", "40", ""}, "", {6, 0}, false},
+      // 150 passes, 50, 8 and 0 fail; an empty text, "-" and -5 are no N
+      // value, which passes.
+      {"missing values pass", {"49", "100", "", ""}, "", {4, 1}, false},
+      {"no key", {"", "20", "40", ""}, "", {7, 1}, false},
+      {"key on elevation", {"53", "", "", ""}, "", {7, 0}, true},
+      {"labelled by elevation", {}, "1", {7, 0}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace farn6 {
 namespace {
 
@@ -27,6 +29,40 @@ TEST(NValueConversionTest, BlowsOverPenetration) {
     EXPECT_EQ(r.penetration_cm, c.penetration);
     EXPECT_NEAR(r.n, c.n, 1e-9);
     EXPECT_NEAR(NValueDepth(3.15, r), 3.15 + c.depth_offset, 1e-9);
+  }
+}
+
+// Sheets write "-" or "." for a test not made; none of these texts, nor a
+// negative count or penetration, is a drive that could be plotted as 0.
+TEST(NValueConversionTest, OnlyReadingsGiveAValue) {
+  struct Case {
+    const char* text;
+    std::optional<double> n;
+  } cases[] = {
+      {"10", 10},
+      {" 8", 8},
+      {"50/10", 150},
+      {"0/45", 0},  // the rod sank under its own weight
+      {"0", 0},
+      {"+12", 12},
+      {"12_", 12},  // a chart's break
+      {"50/", 50},
+      {"-", std::nullopt},
+      {".", std::nullopt},
+      {"+", std::nullopt},
+      {" - ", std::nullopt},
+      {"", std::nullopt},
+      {"-5", std::nullopt},
+      {"\x81\x40-5", std::nullopt},
+      {"10/-5", std::nullopt},
+      {"abc", std::nullopt},
+      {"/10", std::nullopt},
+      {"-/10", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ReadNValue(c.text).has_value(), c.n.has_value());
+    EXPECT_EQ(NValueOf(c.text), c.n);
   }
 }
 

@@ -44,6 +44,8 @@ GrfRun RunGrf(const QStringList& args, const testing::ScratchDir& dir,
   }
   QProcess process;
   process.setProcessEnvironment(env);
+  // Whatever a run writes by mistake lands in the scratch folder.
+  process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
   process.start(FARN6_GRF_BINARY, args);
   process.waitForFinished(60000);
   return {
@@ -114,8 +116,10 @@ TEST(GrfCommandLineTest, VersionAndHelp) {
   EXPECT_EQ(version.out, "grf 6.3\n");
   const GrfRun help = RunGrf({"--help"}, dir);
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* option : {"grf [DOC]", "--export OUT DOC",
-                             "--convert IN OUT", "--info DOC", "--version"})
+  for (const char* option :
+       {"grf [DOC]", "--export OUT DOC", "--convert IN OUT", "--info DOC",
+        "--version", "--new soil OUT.gfd SHEET.shw", "--new scatter",
+        "--new histogram", "exit 3"})
     EXPECT_TRUE(help.out.contains(option)) << option;
 }
 
@@ -137,7 +141,10 @@ TEST(GrfCommandLineTest, InfoDescribesEachKindOfDocument) {
   EXPECT_EQ(items[0]["number"].toString(), "49");
   EXPECT_EQ(items[0]["name"].toString(), QString::fromUtf8("Ｎ値"));
   EXPECT_EQ(soil["results"]["pages"].toInt(), 1);
-  EXPECT_EQ(soil_files[0]["samples"].toInt(), 1);  // the file row is none
+  // Its one record "1.15,12" is an N value without a sample; the file row
+  // is neither.
+  EXPECT_EQ(soil_files[0]["samples"].toInt(), 0);
+  EXPECT_EQ(soil_files[0]["nvalues"].toInt(), 1);
 
   const QJsonObject scatter =
       Info(WriteDocument(dir / "b.gfs", ChartKind::kScatter), dir);
@@ -188,9 +195,11 @@ TEST(GrfCommandLineTest, RegatherReadsTheListedSheetsAgain) {
   const fs::path doc = WriteSampleScatter(dir / "wn.gfs", sample);
   const std::string before = ReadWholeFile(doc);
 
+  // A listed file is gone: NEW is written without it, and the exit status
+  // says so.
   const GrfRun run =
       RunGrf({"--regather", Q(doc), "--out", Q(dir / "new.gfs")}, dir);
-  EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+  EXPECT_EQ(run.exit_code, 3) << run.err.toStdString();
   EXPECT_TRUE(run.err.contains("gone.shw")) << run.err.toStdString();
   EXPECT_EQ(ReadWholeFile(doc), before);  // --out leaves DOC alone
   const QJsonObject info = Info(dir / "new.gfs", dir);
@@ -203,13 +212,17 @@ TEST(GrfCommandLineTest, RegatherReadsTheListedSheetsAgain) {
   EXPECT_LT(all["r"].toDouble(), 0);  // wetter near the top
   EXPECT_EQ(info["results"]["files"][0]["a1"].toDouble(), all["a1"].toDouble());
 
-  // Over DOC itself; nothing to gather refuses and writes nothing.
+  // Over DOC itself: DOC is kept while a listed file cannot be read, and
+  // rewritten once every one can.
+  EXPECT_EQ(RunGrf({"--regather", Q(doc)}, dir).exit_code, 3);
+  EXPECT_EQ(ReadWholeFile(doc), before);
+  fs::copy_file(sample, dir / "gone.shw");
   EXPECT_EQ(RunGrf({"--regather", Q(doc)}, dir).exit_code, 0);
   EXPECT_NE(ReadWholeFile(doc), before);
   const fs::path none = WriteSampleScatter(dir / "none.gfs", dir / "x.shw");
   const std::string none_before = ReadWholeFile(none);
   const GrfRun refused = RunGrf({"--regather", Q(none)}, dir);
-  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(refused.exit_code, 3);
   EXPECT_FALSE(refused.err.isEmpty());
   EXPECT_EQ(ReadWholeFile(none), none_before);
   for (const QStringList& bad :
@@ -330,6 +343,8 @@ TEST(GrfCommandLineTest, ExportWritesEverySoilChartPage) {
 
 TEST(GrfCommandLineTest, EveryRefusalSaysWhyAndWritesNothing) {
   testing::ScratchDir dir;
+  const fs::path kAlluvial =
+      testing::SourceDir() / "samples" / "alluvial_jacic.shw";
   const fs::path gfd = WriteDocument(dir / "good.gfd", ChartKind::kSoilChart);
   const fs::path notes = dir / "notes.gfd";
   WriteWholeFile(notes, "just notes\r\n");
@@ -354,6 +369,26 @@ TEST(GrfCommandLineTest, EveryRefusalSaysWhyAndWritesNothing) {
       {{"--frobnicate"}, "unknown option --frobnicate", ""},
       {{"a.gfd", "b.gfd"}, "grf: one document at most", ""},
       {{"-x"}, "grf: unknown option -x", ""},
+      // Outputs named like options are mistyped options, never files.
+      {{"--convert", Q(gfd), "--help"}, "looks like an option", "--help.gfd"},
+      {{"--regather", Q(gfd), "--out", "--help"},
+       "looks like an option",
+       "--help.gfd"},
+      {{"--new", "soil", "-o.gfd", Q(gfd)}, "looks like an option", "-o.gfd"},
+      {{"--new", "scatter", Q(out) + ".gfs", "--y", "wx", "--x", "N",
+        Q(kAlluvial)},
+       "7 自然含水比 (wn)",
+       "out.gfs"},
+      {{"--new", "soil", Q(out) + ".gfd", Q(dir / "missing.shw")},
+       "missing.shw",
+       "out.gfd"},
+      {{"--new", "soil", Q(out) + ".gfd", Q(notes)},
+       "試験結果一覧表データファイルではありません",
+       "out.gfd"},
+      {{"--new", "histogram", Q(dir / "no" / "h.gfh"), "--var", "wn",
+        Q(kAlluvial)},
+       "cannot write",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -367,6 +402,48 @@ TEST(GrfCommandLineTest, EveryRefusalSaysWhyAndWritesNothing) {
   }
   for (const std::string& name : testing::FileNames(dir.path()))
     EXPECT_NE(name.rfind("out", 0), 0u) << name;
+}
+
+// A new user's first chart: made from sheets, exported, with its values.
+TEST(GrfCommandLineTest, NewChartsExportWithTheirValues) {
+  testing::ScratchDir dir;
+  const fs::path samples = testing::SourceDir() / "samples";
+  const QString a = Q(samples / "alluvial_jacic.shw");
+  const QString r = Q(samples / "reclaimed_multi.shw");
+  const QString t = Q(samples / "terrace_simple.shw");
+  struct Case {
+    QStringList words;
+    const char* doc;
+  } cases[] = {
+      {{"soil", "b.gfd", a}, "b.gfd"},
+      {{"scatter", "s.gfs", "--y", "wn", "--x", "深度", a, r, t}, "s.gfs"},
+      {{"scatter", "n.gfs", "--y", "wn", "--x", "N", "--log", "y", a, r, t},
+       "n.gfs"},
+      {{"histogram", "h.gfh", "--var", "自然含水比", a, r, t}, "h.gfh"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.doc);
+    const GrfRun made = RunGrf(QStringList{"--new"} + c.words, dir);
+    ASSERT_EQ(made.exit_code, 0) << made.err.toStdString();
+    const fs::path doc = dir / c.doc;
+    const GrfRun shown = RunGrf(
+        {"--export", Q(dir / "p.png"), Q(doc), "--page", "1", "--dpi", "50"},
+        dir);
+    ASSERT_EQ(shown.exit_code, 0) << shown.err.toStdString();
+    const QImage page(Q(dir / "p.png"));
+    ASSERT_FALSE(page.isNull());
+    const QJsonObject info = Info(doc, dir);
+    const QJsonArray files = info["files"].toArray();
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_GT(files[0]["samples"].toInt(), 0);
+    EXPECT_FALSE(files[0]["found"].isNull());
+  }
+  const auto results = [&dir](const char* doc) {
+    return Info(dir / doc, dir)["results"].toObject();
+  };
+  EXPECT_EQ(results("s.gfs")["all"].toObject()["n"].toInt(), 79);
+  EXPECT_EQ(results("h.gfh")["n"].toInt(), 79);
+  EXPECT_GE(results("b.gfd")["pages"].toInt(), 2);
 }
 
 TEST(GrfCommandLineTest, WithoutADisplayTheWindowIsNotStarted) {

@@ -68,6 +68,10 @@ class FakeChartDataHost : public ChartDataHost {
   const InstallContext& install_context() override { return context_; }
   GraphSettings& settings() override { return settings_; }
   void DataGathered(ChartKind kind) override { gathered.push_back(kind); }
+  fs::path document_folder() override { return folder; }
+  fs::path drive(char letter) const {
+    return drives_.path() / std::string(1, letter);
+  }
 
   ScriptedUiServices& scripted() { return services_; }
   std::vector<std::string> Messages() const {
@@ -86,6 +90,7 @@ class FakeChartDataHost : public ChartDataHost {
 
   std::vector<ChartKind> gathered;
   std::vector<int> items_opened;
+  fs::path folder;  // of the document shown
 
  private:
   testing::ScratchDir drives_;
@@ -160,6 +165,44 @@ TEST_F(ChartFilesDlgTest, OpenExaminesTheSheetAndFillsOnlyTheEntryFields) {
   EXPECT_TRUE(host.gathered.empty());
   // The chosen folder is remembered on OK only.
   EXPECT_FALSE(fs::exists(host.install() / "FileZp.ndx"));
+}
+
+// A sheet chosen on a drive is stored as the settings store paths, by its
+// drive letter; a listed sheet no longer where its cell says is read from
+// the document's folder, and the window says which file it read.
+TEST_F(ChartFilesDlgTest, DriveLettersAndSheetsBesideTheDocument) {
+  fs::create_directories(host.drive('D') / "Survey");
+  fs::copy_file(Sample("terrace_simple.shw"),
+                host.drive('D') / "Survey" / "b1.shw");
+  host.folder = host.drive('E') / "charts";
+  fs::create_directories(host.folder);
+  fs::copy_file(Sample("alluvial_jacic.shw"), host.folder / "B2.SHW");
+  ScatterTables& scatter = host.tables().scatter;
+  scatter.settings.Set(scatter_setting::kYAxisRow, scatter_setting::kVariable,
+                       "7");
+  scatter.settings.Set(scatter_setting::kXAxisRow, scatter_setting::kVariable,
+                       "52");
+  scatter.files.Set(2, plot_file_field::kPath, "C:\\old\\b2.shw");
+  host.scripted().QueuePath(host.drive('D') / "Survey" / "b1.shw");
+  host.Run(grf_command::kScatterFiles, [](D& d) {
+    Type(d, D::kNumber, "1");
+    Click(d, D::kOpen);
+    EXPECT_EQ(Text(d, D::kPath).toStdString(), "D:\\Survey\\b1.shw");
+    Click(d, D::kOverwrite);
+    d.accept();
+  });
+  EXPECT_EQ(scatter.files.Get(1, plot_file_field::kPath), "D:\\Survey\\b1.shw");
+  EXPECT_EQ(scatter.files.Get(2, plot_file_field::kPath), "C:\\old\\b2.shw");
+  ASSERT_EQ(host.gathered, std::vector<ChartKind>{ChartKind::kScatter});
+  // 10 samples of the terrace, 20 of the alluvial boring beside the chart.
+  EXPECT_EQ(std::count(scatter.data.begin(), scatter.data.end(), "$$Z2"), 1);
+  EXPECT_EQ(scatter.data.size(), 10u + 20 + 3);
+  const std::vector<std::string> shown = host.Messages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find((host.folder / "B2.SHW").string()),
+            std::string::npos)
+      << shown[0];
+  EXPECT_NE(shown[0].find("C:\\old\\b2.shw"), std::string::npos);
 }
 
 TEST_F(ChartFilesDlgTest, AFileWithoutMagicAsksWhetherItIsExternal) {
@@ -378,7 +421,7 @@ TEST_F(ChartFilesDlgTest, SoilChartReadsTheHeadingAndGathers) {
     // The soil chart joins the survey lines with a blank.
     EXPECT_EQ(Text(d, D::kSurvey).toStdString(),
               "県道霧ヶ丘線道路改良工事に伴う地質調査 （切土区間 No.3+40）");
-    EXPECT_EQ(Text(d, D::kWaterLevel), "8.60");
+    EXPECT_EQ(Text(d, D::kWaterLevel), "-8.60");
     EXPECT_EQ(Text(d, D::kDepth), "20.45");
     EXPECT_EQ(Text(d, D::kExaminedCondition).toStdString(), "自然");
     EXPECT_EQ(d.Control<QLabel>(D::kStyleName)->text().toStdString(),
