@@ -32,6 +32,10 @@ inline constexpr int kOverwriteOutOfRange = 905;
 inline constexpr int kOverwriteNoSameKey = 907;  // %1: the key's name
 inline constexpr int kBadNumber = 4006;
 inline constexpr int kScalesShared = 4025;  // %1: the graph numbers
+// A logarithmic axis asked to start at 0 or below: %1 the decade it
+// starts at instead.
+inline constexpr int kLogYAxisFromDecade = 9400;
+inline constexpr int kLogXAxisFromDecade = 9401;
 
 inline constexpr int kAll[] = {kSaveFailed,         kScaleInvalid,
                                kUnsuitableInput,    kFileNotFound,
@@ -43,7 +47,8 @@ inline constexpr int kAll[] = {kSaveFailed,         kScaleInvalid,
                                kNotAGraphFile,      kGridToRange,
                                kNoDataOrInvalid,    kOverwriteOutOfRange,
                                kOverwriteNoSameKey, kBadNumber,
-                               kScalesShared};
+                               kScalesShared,       kLogYAxisFromDecade,
+                               kLogXAxisFromDecade};
 
 }  // namespace farn6::grf_string
 

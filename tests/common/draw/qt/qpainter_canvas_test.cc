@@ -373,5 +373,53 @@ TEST(QPainterCanvasTest, AndBitmapsShrinkDarkestFirst) {
   for (int y = 0; y < 10; ++y) EXPECT_TRUE(Black(image, 99, y)) << y;
 }
 
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + 1)) {
+    ++n;
+  }
+  return n;
+}
+
+// A pattern tiled down a tall cell is one lossless image in the PDF, drawn
+// once a copy, and its white still lets what lies below show.
+TEST(QPainterCanvasTest, TiledBitmapIsOneLosslessImageOfAPdf) {
+  testing::ScratchDir dir;
+  QImage tile(64, 8, QImage::Format_RGB32);
+  tile.fill(Qt::white);
+  for (int x = 0; x < 64; ++x) tile.setPixel(x, 0, qRgb(0, 0, 0));
+  const std::string path = (dir / "C2.bmp").string();
+  ASSERT_TRUE(tile.save(QString::fromStdString(path), "BMP"));
+  const std::filesystem::path pdf = dir / "tiles.pdf";
+  constexpr int kCopies = 40;
+  WritePdf(pdf, [&](QPainterCanvas& canvas) {
+    // A rule across every copy, drawn first.
+    canvas.Line({200, 0}, {200, 236}, Pen{PenStyle::kSolid, 4, 0});
+    for (int i = 0; i < kCopies; ++i) {
+      ASSERT_TRUE(
+          canvas.Bitmap({0, i * 6, 400, i * 6 + 6}, path, RasterOp::kAnd));
+    }
+  });
+  const std::string bytes = testing::ReadWholeFile(pdf);
+  // The picture and the mask of its white, once each.
+  EXPECT_EQ(Count(bytes, "/Subtype /Image"), 2u);
+  EXPECT_EQ(Count(bytes, "DCTDecode"), 0u);
+  EXPECT_EQ(Count(bytes, " Do"), static_cast<size_t>(kCopies));
+  // The raster is a PGM: three header lines, then a byte a pixel.
+  const std::string raster = RasterOf(pdf);
+  size_t pixels = 0;
+  for (int line = 0; line < 3; ++line) pixels = raster.find('\n', pixels) + 1;
+  ASSERT_GT(pixels, 0u);
+  const auto grey = [&](int x, int y) {
+    constexpr int kWidth = 472;  // 20 mm at 600 dpi
+    return static_cast<unsigned char>(
+        raster[pixels + static_cast<size_t>(y * kWidth + x)]);
+  };
+  EXPECT_LT(grey(100, 0), 128);  // a stroke
+  EXPECT_GT(grey(100, 3), 200);  // white between the strokes
+  EXPECT_LT(grey(200, 3), 128);  // the rule shows through
+}
+
 }  // namespace
 }  // namespace farn6
