@@ -474,10 +474,13 @@ bool QPainterCanvas::Bitmap(const DevRect& dest, const std::string& path,
                             RasterOp op) {
   const QRect target = ToQRect(dest);
   QPaintEngine* engine = painter_.paintEngine();
+  // A PDF engine claims raster operations but draws the image over what is
+  // below; only the painting of pixels combines them.
   const bool raster_and = op == RasterOp::kAnd && engine &&
-                          engine->hasFeature(QPaintEngine::RasterOpModes);
-  // Without raster operations (PDF, SVG) the white of a pattern must not
-  // hide what is below: only its dark pixels are drawn.
+                          engine->hasFeature(QPaintEngine::RasterOpModes) &&
+                          engine->type() == QPaintEngine::Raster;
+  // Elsewhere (PDF, SVG) the white of a pattern must not hide what is
+  // below: only its dark pixels are drawn.
   const BitmapForm form = op != RasterOp::kAnd ? BitmapForm::kAsRead
                           : raster_and         ? BitmapForm::kDarkestFirst
                                                : BitmapForm::kDarkOnly;

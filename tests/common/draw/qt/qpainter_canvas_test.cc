@@ -392,29 +392,30 @@ TEST(QPainterCanvasTest, TiledBitmapIsOneLosslessImageOfAPdf) {
   const std::string path = (dir / "C2.bmp").string();
   ASSERT_TRUE(tile.save(QString::fromStdString(path), "BMP"));
   const std::filesystem::path pdf = dir / "tiles.pdf";
-  constexpr int kCopies = 40;
   WritePdf(pdf, [&](QPainterCanvas& canvas) {
     // A rule across every copy, drawn first.
     canvas.Line({200, 0}, {200, 236}, Pen{PenStyle::kSolid, 4, 0});
-    for (int i = 0; i < kCopies; ++i) {
+    for (int i = 0; i < 40; ++i) {
       ASSERT_TRUE(
           canvas.Bitmap({0, i * 6, 400, i * 6 + 6}, path, RasterOp::kAnd));
     }
   });
   const std::string bytes = testing::ReadWholeFile(pdf);
-  // The picture and the mask of its white, once each.
+  // The picture and the mask of its white, once each; the page's drawing
+  // is compressed, so its uses are not counted here.
   EXPECT_EQ(Count(bytes, "/Subtype /Image"), 2u);
   EXPECT_EQ(Count(bytes, "DCTDecode"), 0u);
-  EXPECT_EQ(Count(bytes, " Do"), static_cast<size_t>(kCopies));
-  // The raster is a PGM: three header lines, then a byte a pixel.
+  // The raster is a PGM: "P5", its width and height, 255, then a byte a
+  // pixel.
   const std::string raster = RasterOf(pdf);
+  int width = 0, height = 0;
+  ASSERT_EQ(std::sscanf(raster.c_str(), "P5 %d %d", &width, &height), 2);
   size_t pixels = 0;
   for (int line = 0; line < 3; ++line) pixels = raster.find('\n', pixels) + 1;
-  ASSERT_GT(pixels, 0u);
+  ASSERT_EQ(raster.size() - pixels, static_cast<size_t>(width * height));
   const auto grey = [&](int x, int y) {
-    constexpr int kWidth = 472;  // 20 mm at 600 dpi
     return static_cast<unsigned char>(
-        raster[pixels + static_cast<size_t>(y * kWidth + x)]);
+        raster[pixels + static_cast<size_t>(y * width + x)]);
   };
   EXPECT_LT(grey(100, 0), 128);  // a stroke
   EXPECT_GT(grey(100, 3), 200);  // white between the strokes
