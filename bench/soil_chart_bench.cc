@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -21,6 +23,7 @@
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"
 #include "graph/soilchart/soil_chart_items.h"
+#include "graph/soilchart/soil_name_analysis.h"
 
 namespace farn6 {
 namespace {
@@ -209,6 +212,79 @@ void BM_SoilChartAllPagesToPdf(benchmark::State& state) {
 BENCHMARK(BM_SoilChartAllPagesToPdf)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// One page of the boring with its soil patterns as drawn figures (range 0)
+// or as the shipped JACIC bitmaps tiled down each cell (range 1): the
+// bitmaps, one image each in the PDF, must not cost much more than the
+// figures (within 1.3 times).
+class PatternPage : public PageSource {
+ public:
+  explicit PatternPage(bool bitmaps) {
+    settings_ = ShippedStyle().settings;
+    settings_.pattern_mode = bitmaps ? kBitmapOnly : kVectorOnly;
+    // The shipped bitmaps, named as the settings name them: a path relative
+    // to the current folder takes the pattern's name after a backslash.
+    settings_.jacic_pattern_folder =
+        fs::relative(fs::path(FARN6_SOURCE_DIR) / "resources/install/Jbptn")
+            .string();
+    // The figures are drawn from the analysed line-drawing codes.
+    tables_ = Tables();
+    for (int r = 1; r <= kLayers; ++r) {
+      tables_.soil.layers.Set(r, layer_work_field::kNameCode,
+                              r % 2 ? "3100.0" : "2100.0");
+    }
+  }
+  int PageCount() const override { return 1; }
+  PaperMm Paper() const override { return {210, 297}; }
+  void PaintPage(QPainter& painter, int page,
+                 const PageDevice& device) const override {
+    QPainterCanvas canvas(painter, device.dpi_x, device.dpi_y, device.printing);
+    DrawGraphPage(canvas, {.tables = tables_,
+                           .kind = ChartKind::kSoilChart,
+                           .settings = settings_,
+                           .fonts = ShippedStyle().fonts,
+                           .page = page,
+                           .page_top = 0,
+                           .column = {.colours = nullptr, .jacic = true}});
+  }
+
+ private:
+  static constexpr int kVectorOnly = 0, kBitmapOnly = 3;
+  GraphSettings settings_;
+  GraphTables tables_;
+};
+
+void BM_SoilChartPatternPageToPdf(benchmark::State& state) {
+  EnsureApplication();
+  const bool bitmaps = state.range(0) != 0;
+  const fs::path out =
+      ScratchFolder() / (bitmaps ? "bitmap-page.pdf" : "drawn-page.pdf");
+  const PatternPage page(bitmaps);
+  ExportOptions options;
+  options.creator = "grf";
+  for (auto _ : state) {
+    const ExportResult result = ExportPdf(page, out, options);
+    if (!result.ok || result.files.size() != 1) state.SkipWithError("export");
+  }
+  std::error_code ec;
+  state.counters["kB"] = static_cast<double>(fs::file_size(out, ec)) / 1000;
+  // Two per bitmap: its picture and the mask of its white.
+  std::ifstream in(out, std::ios::binary);
+  const std::string pdf{std::istreambuf_iterator<char>(in),
+                        std::istreambuf_iterator<char>()};
+  size_t images = 0;
+  for (size_t at = pdf.find("/Subtype /Image"); at != std::string::npos;
+       at = pdf.find("/Subtype /Image", at + 1)) {
+    ++images;
+  }
+  state.counters["images"] = static_cast<double>(images);
+}
+BENCHMARK(BM_SoilChartPatternPageToPdf)
+    ->ArgName("bitmaps")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace
 }  // namespace farn6

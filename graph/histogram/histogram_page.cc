@@ -177,16 +177,16 @@ PlotPageResult DrawHistogramChart(Canvas& canvas, const HistogramTables& tables,
 
   const bool rotate =
       s.Get(histogram_row::kFrequency, frequency_field::kRotateYTitles) == "1";
-  DrawTitlesAndHeadings(painter, s, plot_fonts, rotate, options.draw_picture,
-                        result.messages);
-  DrawStatisticLabels(painter, tables, settings);
-
   const PlotScale y(Number(s, histogram_row::kYScale, scale_field::kFrom),
                     Number(s, histogram_row::kYScale, scale_field::kTo), false);
-  DrawTickLabels(painter, f, PlotAxis::kY, y,
-                 s.Get(histogram_row::kYScale, scale_field::kFrom),
-                 Number(s, histogram_row::kYScale, scale_field::kStep), false,
-                 f.left, h);
+  const std::string& y_from = s.Get(histogram_row::kYScale, scale_field::kFrom);
+  const double y_step = Number(s, histogram_row::kYScale, scale_field::kStep);
+  DrawTitlesAndHeadings(painter, s, plot_fonts, rotate, options.draw_picture,
+                        result.messages,
+                        {TickLabelTexts(y, y_from, y_step, false), f.left});
+  DrawStatisticLabels(painter, tables, settings);
+
+  DrawTickLabels(painter, f, PlotAxis::kY, y, y_from, y_step, false, f.left, h);
 
   const int k_max = HistogramBoundaries(tables);
   const double bar_width =

@@ -32,6 +32,10 @@ inline constexpr int kOverwriteOutOfRange = 905;
 inline constexpr int kOverwriteNoSameKey = 907;  // %1: the key's name
 inline constexpr int kBadNumber = 4006;
 inline constexpr int kScalesShared = 4025;  // %1: the graph numbers
+// A logarithmic axis asked to start at 0 or below: %1 the decade it
+// starts at instead.
+inline constexpr int kLogYAxisFromDecade = 9400;
+inline constexpr int kLogXAxisFromDecade = 9401;
 
 // Documents of the wrong kind or name, and classes past the limit.
 inline constexpr int kNotAScatterFile = 9020;
@@ -130,7 +134,9 @@ inline constexpr int kAll[] = {kSaveFailed,
                                kNothingGathered,
                                kCannotWrite,
                                kRegatherKeptDocument,
-                               kRegatherWroteWithout};
+                               kRegatherWroteWithout,
+                               kLogYAxisFromDecade,
+                               kLogXAxisFromDecade};
 
 }  // namespace farn6::grf_string
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/text/common_string_ids.h"
 #include "common/text/records.h"
+#include "graph/draw/label_room.h"
 #include "graph/draw/linear_map.h"
 #include "graph/draw/scale_axis.h"
 #include "graph/scatter/scatter_layout.h"
@@ -25,6 +27,10 @@ constexpr double kDefaultFineTo = 5;
 constexpr double kLargestFineTo = 9;
 constexpr double kNarrowestRightEdge = 4;  // mm, right = left + 4
 constexpr int kTurned = 90;                // degrees
+constexpr double kNoLimit = 1e9;           // mm
+// Between a Y title and the tick labels, and between two tick labels.
+constexpr double kTitleGap = 1.0;      // mm
+constexpr double kTickLabelGap = 0.3;  // mm
 
 // One grid line at `at` mm across the frame.
 void GridLine(const MmPainter& painter, const PlotFrameMm& f, PlotAxis axis,
@@ -49,15 +55,31 @@ bool FieldsDrawable(const TextTable& s, int row) {
 }
 
 void DrawTextItem(const MmPainter& painter, const TextTable& s, int row,
-                  const PlotFont& font, const PlotPictureDrawer& draw_picture) {
+                  const PlotFont& font, const PlotPictureDrawer& draw_picture,
+                  double right_limit = kNoLimit) {
   namespace t = text_item_field;
   if (!FieldsDrawable(s, row)) return;
   const std::string& text = s.Get(row, t::kText);
   const long placement = ParseLong(s.Get(row, t::kPlacement));
-  const double left = ParseDouble(s.Get(row, t::kLeft));
+  double left = ParseDouble(s.Get(row, t::kLeft));
   const double top = ParseDouble(s.Get(row, t::kTop));
   double right = ParseDouble(s.Get(row, t::kRight));
   if (right <= left) right = left + kNarrowestRightEdge;
+  // What the text covers: its box, or its own length when written from the
+  // left and longer.
+  double end = right;
+  const double units = painter.mapping().scale_x();
+  if (placement == text_placement::kLeft && units > 0) {
+    end = left + painter.canvas().MeasureText(text).width / units;
+  } else if (placement == text_placement::kSpread) {
+    end = std::max(right,
+                   left + static_cast<double>(text.size()) * font.width_mm / 2);
+  }
+  if (end > right_limit) {
+    const double shift = end - right_limit;
+    left -= shift;
+    right -= shift;
+  }
   if (placement == text_placement::kPicture) {
     if (draw_picture) {
       draw_picture(painter, text, left, top, right - left, font.height_mm);
@@ -202,6 +224,21 @@ std::string LogTickLabel(double value) {
   return text;
 }
 
+std::vector<std::string> TickLabelTexts(const PlotScale& scale,
+                                        std::string_view from_text, double step,
+                                        bool every_mantissa) {
+  std::vector<std::string> texts;
+  if (scale.log()) {
+    for (double v : LogTickValues(scale, every_mantissa))
+      texts.push_back(LogTickLabel(v));
+  } else if (IsNumeric(from_text) &&
+             std::fabs(scale.to() - scale.from()) >= kNarrowestRange) {
+    const ScaleTicks ticks = MakeScaleTicks(scale.from(), scale.to(), step);
+    for (double v : ticks.values) texts.push_back(TickLabel(v, ticks.decimals));
+  }
+  return texts;
+}
+
 void DrawTickLabels(const MmPainter& painter, const PlotFrameMm& f,
                     PlotAxis axis, const PlotScale& scale,
                     std::string_view from_text, double step,
@@ -211,14 +248,6 @@ void DrawTickLabels(const MmPainter& painter, const PlotFrameMm& f,
                                 VAlign::kTop);
   const double p = y ? f.bottom : f.left;
   const double q = y ? f.top : f.right;
-  auto put = [&](double space_value, const std::string& label) {
-    const double pos = scale.Place(space_value, p, q);
-    if (y) {
-      painter.TextMm(at, pos - h / 2, label);
-    } else {
-      painter.TextMm(pos, at, label);
-    }
-  };
   if (scale.log()) {
     // Every mantissa on a short axis would run the labels into each other:
     // the powers of ten are placed first, then 2 and 5, then each other
@@ -268,7 +297,26 @@ void DrawTickLabels(const MmPainter& painter, const PlotFrameMm& f,
   } else if (IsNumeric(from_text) &&
              std::fabs(scale.to() - scale.from()) >= kNarrowestRange) {
     const ScaleTicks ticks = MakeScaleTicks(scale.from(), scale.to(), step);
-    for (double v : ticks.values) put(v, TickLabel(v, ticks.decimals));
+    const double units = painter.mapping().scale_x();
+    // Along the axis; the X labels keep right of the frame's left edge,
+    // where the Y labels end.
+    LabelRoom room(y ? -kNoLimit : f.left, kNoLimit, kTickLabelGap);
+    for (double v : ticks.values) {
+      const std::string label = TickLabel(v, ticks.decimals);
+      const double pos = scale.Place(v, p, q);
+      const double length =
+          y ? h
+            : (units > 0 ? painter.canvas().MeasureText(label).width / units
+                         : 0);
+      const std::optional<LabelSpan> span =
+          room.PlaceNear(pos, length, {-kNoLimit, kNoLimit});
+      if (!span) continue;
+      if (y) {
+        painter.TextMm(at, span->lo, label);
+      } else {
+        painter.TextMm((span->lo + span->hi) / 2, at, label);
+      }
+    }
   }
   painter.canvas().SetTextAlign(HAlign::kLeft, VAlign::kTop);
 }
@@ -290,16 +338,26 @@ void DrawPlotText(const MmPainter& painter, double x, double right, double y,
 void DrawTitlesAndHeadings(const MmPainter& painter, const TextTable& s,
                            const PlotFonts& fonts, bool rotate_y_titles,
                            const PlotPictureDrawer& draw_picture,
-                           Messages& messages) {
+                           Messages& messages, const YTickLabels& y_ticks) {
   for (int k = 0; k < plot_row::kHeadings; ++k) {
     DrawTextItem(painter, s, plot_row::kHeading1 + k, fonts.heading,
                  draw_picture);
   }
   SelectPlotFont(painter.canvas(), fonts.axis, 0, messages);
   if (!rotate_y_titles) {
+    double limit = kNoLimit;
+    const double units = painter.mapping().scale_x();
+    if (!y_ticks.texts.empty() && units > 0) {
+      double widest = 0;
+      for (const std::string& label : y_ticks.texts) {
+        widest =
+            std::max(widest, painter.canvas().MeasureText(label).width / units);
+      }
+      limit = y_ticks.right - widest - kTitleGap;
+    }
     for (int k = 0; k < plot_row::kTitleLines; ++k) {
-      DrawTextItem(painter, s, plot_row::kYTitle1 + k, fonts.axis,
-                   draw_picture);
+      DrawTextItem(painter, s, plot_row::kYTitle1 + k, fonts.axis, draw_picture,
+                   limit);
     }
   }
   for (int k = 0; k < plot_row::kTitleLines; ++k) {

@@ -131,9 +131,17 @@ std::vector<double> LogTickValues(const PlotScale& scale, bool every_mantissa);
 // "%.0f" from 1 up, "%.g" below.
 std::string LogTickLabel(double value);
 
+// The texts of an axis' tick labels, as DrawTickLabels writes them.
+std::vector<std::string> TickLabelTexts(const PlotScale& scale,
+                                        std::string_view from_text, double step,
+                                        bool every_mantissa);
+
 // Tick labels of an axis: linear from "から" (when numeric) by the step,
 // or logarithmic. Y labels end at `at` (x) centred on their value's height;
-// X labels are centred on their value with their top at `at` (y).
+// X labels are centred on their value with their top at `at` (y). A label
+// that would touch another is moved along the axis while it still stands
+// at its value, or left out; the first X label keeps clear of the Y
+// labels' corner.
 void DrawTickLabels(const MmPainter& painter, const PlotFrameMm& frame,
                     PlotAxis axis, const PlotScale& scale,
                     std::string_view from_text, double step,
@@ -150,12 +158,20 @@ struct PlotFonts {
   PlotFont axis;     // font 6: titles, results, tick labels
 };
 
+// The Y tick labels a Y title keeps clear of: their texts, ending at
+// `right` mm.
+struct YTickLabels {
+  std::vector<std::string> texts;
+  double right = 0;
+};
+
 // Headings 1-3 in the heading font, then the Y titles (unless turned) and
-// the X titles in the axis font, which stays selected.
+// the X titles in the axis font, which stays selected. A Y title that
+// would reach the Y tick labels is moved left to end clear of them.
 void DrawTitlesAndHeadings(const MmPainter& painter, const TextTable& settings,
                            const PlotFonts& fonts, bool rotate_y_titles,
                            const PlotPictureDrawer& draw_picture,
-                           Messages& messages);
+                           Messages& messages, const YTickLabels& y_ticks = {});
 
 // The Y titles turned by 90°, left-aligned at (left, top); pictures are
 // not turned and stay out.

@@ -12,6 +12,7 @@ constexpr int kScatterTop = 30, kScatterLeft = 40;
 constexpr int kScatterHeight = 80, kScatterWidth = 100;
 constexpr int kHeading1Top = 5;
 constexpr int kLegendWidth = 18;
+constexpr int kLegendBelowFrame = 16;  // mm; the X titles stand at 8
 constexpr int kEquationGap = 4;
 // 散布図と1次回帰
 constexpr std::string_view kScatterHeading =
@@ -101,15 +102,15 @@ void ApplyScatterLayoutDefaults(ScatterTables& tables) {
   }
   ApplyTitleAndHeadingDefaults(s, f, unnamed, kScatterHeading);
 
-  const int h1_top =
-      static_cast<int>(ParseLong(s.Get(plot_row::kHeading1, t::kTop)));
   const int r = scatter_row::kLegend;
   DefaultLayoutInt(s, r, legend_field::kAlwaysZero, 0);
   const int legend_left = DefaultLayoutInt(s, r, legend_field::kLeft, f.left);
   const int legend_right =
       DefaultLayoutInt(s, r, legend_field::kRight, legend_left + kLegendWidth);
-  const int legend_top =
-      DefaultLayoutInt(s, r, legend_field::kTop, h1_top + 15);
+  // Below the X titles, clear of the frame and its tick labels however
+  // many files are listed.
+  const int legend_top = DefaultLayoutInt(s, r, legend_field::kTop,
+                                          f.top + f.height + kLegendBelowFrame);
 
   DefaultText(s, scatter_row::kEquation, equation_field::kRLabel, "r=");
   DefaultText(s, scatter_row::kEquation, equation_field::kNLabel, "n=");

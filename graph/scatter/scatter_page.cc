@@ -1,12 +1,17 @@
 #include "graph/scatter/scatter_page.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/text/cp932.h"
 #include "common/text/records.h"
+#include "common/text/string_table.h"
 #include "graph/draw/chart_clip.h"
 #include "graph/draw/plot_symbols.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/model/plot_file_fields.h"
 #include "graph/scatter/scatter_fit.h"
 #include "graph/scatter/scatter_layout.h"
@@ -51,6 +56,52 @@ Axis ReadAxis(const TextTable& s, int axis_row, int scale_row, int grid1_row,
   a.variable =
       static_cast<int>(ParseLong(s.Get(axis_row, axis_field::kVariable)));
   return a;
+}
+
+ScatterAxes AxesOf(const Axis& y, const Axis& x, const GraphSettings& style) {
+  return {y.variable, x.variable, y.scale.log(), x.scale.log(),
+          static_cast<double>(NValueLimit(style.scatter_nvalue_limit))};
+}
+
+// A logarithmic axis asked to start at 0 or below (and to end above it)
+// starts at the decade of the smallest value the data put on it, 1 without
+// data; that start, or none when the axis keeps its own.
+std::optional<double> StartLogAxisAtData(Axis& a, const ScatterTables& tables,
+                                         const ScatterAxes& axes, bool y_axis,
+                                         const PlotPageOptions& options) {
+  const PlotScale& scale = a.scale;
+  if (!scale.log() || scale.from() > kSmallestLogBound ||
+      scale.to() <= kSmallestLogBound) {
+    return std::nullopt;
+  }
+  std::optional<double> smallest;  // in the axis' space, log10
+  for (const std::string& line : tables.data) {
+    if (line.find("$$") != std::string::npos) continue;
+    const std::optional<ScatterPoint> p =
+        TakeScatterPoint(line, axes, options.nvalue);
+    if (!p) continue;
+    const double v = y_axis ? p->y : p->x;
+    if (!smallest || v < *smallest) smallest = v;
+  }
+  double start = smallest ? std::pow(10.0, std::floor(*smallest)) : 1.0;
+  if (start >= scale.to())
+    start = std::pow(10.0, std::floor(std::log10(scale.to())) - 1);
+  a.scale = PlotScale(start, scale.to(), true);
+  return start;
+}
+
+// The notes of the axes that start elsewhere than asked, above the frame
+// from its left edge.
+void DrawLogStartNotes(const MmPainter& painter, const PlotFrameMm& f,
+                       const std::vector<std::string>& notes, double h) {
+  painter.canvas().SetTextAlign(HAlign::kLeft, VAlign::kBottom);
+  double bottom = f.top - kTickGap;
+  for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
+    if (it->empty()) continue;
+    painter.TextMm(f.left, bottom, *it);
+    bottom -= h;
+  }
+  painter.canvas().SetTextAlign(HAlign::kLeft, VAlign::kTop);
 }
 
 void DrawAxisGrid(const MmPainter& painter, const PlotFrameMm& f, PlotAxis side,
@@ -217,9 +268,7 @@ void DrawPoints(const MmPainter& painter, const PlotFrameMm& f,
                 const NValueReader& nvalue) {
   if (!y.scale.usable() || !x.scale.usable()) return;
   namespace c = scatter_file_field;
-  const ScatterAxes axes{
-      y.variable, x.variable, y.scale.log(), x.scale.log(),
-      static_cast<double>(NValueLimit(style.scatter_nvalue_limit))};
+  const ScatterAxes axes = AxesOf(y, x, style);
   int block = 0;
   bool joined = false;  // a previous point of the same polyline
   double last_x = 0, last_y = 0;
@@ -291,10 +340,22 @@ PlotPageResult DrawScatterChart(Canvas& canvas, const ScatterTables& tables,
       ChartDeviceRect(chart.mapping, f.left, f.top, f.right, f.bottom),
       Pen{PenStyle::kSolid, settings.scatter_frame_width, 0}, Brush::None());
 
-  const Axis y = ReadAxis(s, scatter_row::kYAxis, scatter_row::kYScale,
-                          scatter_row::kYGrid1, scatter_row::kYGrid2);
-  const Axis x = ReadAxis(s, scatter_row::kXAxis, scatter_row::kXScale,
-                          scatter_row::kXGrid1, scatter_row::kXGrid2);
+  Axis y = ReadAxis(s, scatter_row::kYAxis, scatter_row::kYScale,
+                    scatter_row::kYGrid1, scatter_row::kYGrid2);
+  Axis x = ReadAxis(s, scatter_row::kXAxis, scatter_row::kXScale,
+                    scatter_row::kXGrid1, scatter_row::kXGrid2);
+  // A logarithmic axis has no 0: one asked to start there starts at the
+  // data's smallest decade, and the page says so.
+  std::vector<std::string> notes;
+  const ScatterAxes axes = AxesOf(y, x, settings);
+  if (const auto start = StartLogAxisAtData(y, tables, axes, true, options)) {
+    notes.push_back(Utf8ToCp932(
+        FormatString(grf_string::kLogYAxisFromDecade, LogTickLabel(*start))));
+  }
+  if (const auto start = StartLogAxisAtData(x, tables, axes, false, options)) {
+    notes.push_back(Utf8ToCp932(
+        FormatString(grf_string::kLogXAxisFromDecade, LogTickLabel(*start))));
+  }
   GridPens pens;
   pens.grid1_width = settings.scatter_grid1_width;
   pens.grid2_width = settings.scatter_grid2_width;
@@ -306,8 +367,11 @@ PlotPageResult DrawScatterChart(Canvas& canvas, const ScatterTables& tables,
 
   const bool rotate =
       Flag(s.Get(scatter_row::kYAxis, axis_field::kRotateYTitles));
-  DrawTitlesAndHeadings(painter, s, plot_fonts, rotate, options.draw_picture,
-                        result.messages);
+  DrawTitlesAndHeadings(
+      painter, s, plot_fonts, rotate, options.draw_picture, result.messages,
+      {TickLabelTexts(y.scale, y.from_text, y.step, y.every_mantissa),
+       f.left - kTickGap});
+  DrawLogStartNotes(painter, f, notes, h);
 
   const std::vector<LegendEntry> entries = LegendEntries(tables);
   DrawLegend(painter, entries,

@@ -9,9 +9,10 @@ namespace farn6 {
 
 namespace {
 
-// What every load fills into the label places when missing: top depth above its
-// line, bottom depth below, condition right and below.
-constexpr const char* kLabelDefaults[] = {"1", "2", "2", "2"};
+// What every load fills into the label places when missing: sample depths
+// placed automatically (each where it finds room), condition right and
+// below.
+constexpr const char* kLabelDefaults[] = {"0", "0", "2", "2"};
 
 constexpr int kScrollListsFrom = 100;
 

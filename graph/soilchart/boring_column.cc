@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "graph/draw/chart_clip.h"
 #include "graph/draw/chart_marks.h"
 #include "graph/draw/depth_label.h"
+#include "graph/draw/label_room.h"
 #include "graph/draw/linear_map.h"
 #include "graph/soilchart/soil_chart_layout.h"
 #include "graph/soilchart/soil_name_analysis.h"
@@ -31,6 +33,10 @@ constexpr double kMaterialLeft = 26.0, kMaterialRight = 36.0;
 constexpr double kClipLeft = 0.0;
 constexpr double kDepthLabelX = 4.65;
 constexpr double kWaterMarkX = 7.3;
+// The water mark reaches from the top of its triangle to its lowest line.
+constexpr double kWaterMarkAbove = 2.0, kWaterMarkBelow = 0.8;
+constexpr double kDepthLabelGap = 0.2;  // mm clear of the water mark
+constexpr double kSameMm = 1e-9;
 // The leader's bends, mm from the name column's edges.
 constexpr double kLeaderIn = 17.3, kLeaderOut = 25.0;
 // A cell is laid out 8.2 mm wide, not the column's 8.4: its halves meet at
@@ -166,6 +172,8 @@ class Column {
 
   double DrawName(int row, double bottom);
   void DrawDepthLabel(int row, double y);
+  // Where the water-level mark stands on this page, if it does.
+  std::optional<double> WaterY() const;
 
   const MmPainter& painter_;
   const BoringColumnInput& in_;
@@ -174,6 +182,9 @@ class Column {
   const int separator_width_;
   std::array<BoundaryMark, SoilChartTables::kLayers + 1> marks_{};
   double name_next_ = 0;
+  // The depth column's labels, and the water mark among them.
+  LabelRoom depth_labels_{kGraphTopY, kGraphBottomY, kDepthLabelGap};
+  std::optional<double> water_y_;
 };
 
 ColorRef Column::ColourOf(long type) const {
@@ -386,7 +397,7 @@ bool Column::DrawCell(int row, double top, double bottom) {
 }
 
 void Column::DrawDepthLabel(int row, double y) {
-  // The label stands on its line: above the page top nothing of it shows.
+  // A boundary above the page labels nothing.
   if (y < kGraphTopY) return;
   DepthLabelOptions options;
   options.elevation =
@@ -394,8 +405,19 @@ void Column::DrawDepthLabel(int row, double y) {
   options.ground_elevation = in_.ground_elevation;
   const std::string label = DepthLabel(DepthOf(row), options);
   if (label.empty()) return;
-  painter_.canvas().SetTextAlign(HAlign::kCenter, VAlign::kBottom);
-  painter_.TextMm(kDepthLabelX, y, label);
+  // On its line; below it where the page's top or a label or the water
+  // mark leaves no room above; past the water mark when that is at the
+  // same depth.
+  const double h = in_.char_height_mm;
+  std::vector<double> tops = {y - h, y};
+  if (water_y_) {
+    tops.push_back(*water_y_ + kWaterMarkBelow + kDepthLabelGap);
+    tops.push_back(*water_y_ - kWaterMarkAbove - kDepthLabelGap - h);
+  }
+  const std::optional<LabelSpan> span = depth_labels_.PlaceFirst(tops, h);
+  if (!span) return;
+  painter_.canvas().SetTextAlign(HAlign::kCenter, VAlign::kTop);
+  painter_.TextMm(kDepthLabelX, span->lo, label);
 }
 
 // Places the layer's soil name in its column and returns the text's bottom.
@@ -423,19 +445,28 @@ double Column::DrawName(int row, double bottom) {
   }
   const double top =
       name_next_ + height <= bottom ? bottom - height : name_next_;
-  if (!text.empty()) {
-    DevRect rect = rect_at(top);
+  // Written only within the graph area: brought down below its top, lifted
+  // above its bottom, and not at all for a layer above the page.
+  double shown = std::max(top, kGraphTopY);
+  if (shown + height > kGraphBottomY) shown = kGraphBottomY - height;
+  const bool lifted = shown < top;
+  const bool visible = bottom > kGraphTopY && shown >= kGraphTopY &&
+                       (!lifted || shown >= name_next_ - kSameMm);
+  if (!text.empty() && visible) {
+    DevRect rect = rect_at(shown);
     rect.bottom = rect.top + m.LengthY(height) + 1;
     canvas.SetTextAlign(HAlign::kLeft, VAlign::kTop);
     canvas.WrappedText(rect, text, true);
   }
   const double text_bottom = top + height;
+  // The leader reaches the name where it is written.
+  const double underline = visible ? shown + height : text_bottom;
   if ((bits & kLeaderBit) != 0) {
-    painter_.PenLineMm(kNameLeft, bottom, kLeaderIn, text_bottom,
+    painter_.PenLineMm(kNameLeft, bottom, kLeaderIn, underline,
                        PenStyle::kSolid, separator_width_, 0);
-    painter_.PenLineMm(kLeaderIn, text_bottom, kLeaderOut, text_bottom,
+    painter_.PenLineMm(kLeaderIn, underline, kLeaderOut, underline,
                        PenStyle::kSolid, separator_width_, 0);
-    painter_.PenLineMm(kLeaderOut, text_bottom, kNameRight, bottom,
+    painter_.PenLineMm(kLeaderOut, underline, kNameRight, bottom,
                        PenStyle::kSolid, separator_width_, 0);
   }
   return text_bottom;
@@ -444,6 +475,11 @@ double Column::DrawName(int row, double bottom) {
 void Column::Draw() {
   double cell_top = Y(0);
   name_next_ = Y(0);
+  water_y_ = WaterY();
+  if (water_y_) {
+    depth_labels_.Take(
+        {*water_y_ - kWaterMarkAbove, *water_y_ + kWaterMarkBelow});
+  }
   std::vector<int> drawn_rows;
   for (int row = 1; row <= SoilChartTables::kLayers && Present(row); ++row) {
     if (!IsNumeric(layers_.Get(row, layer_field::kPattern))) continue;
@@ -485,14 +521,20 @@ void Column::Draw() {
     painter_.PenLineMm(left, y, kPatternRight, y, PenStyle::kSolid,
                        separator_width_, 0);
   }
-  const std::string& water = in_.soil.Setting(soil_line::kWaterLevel);
-  if (IsNumeric(water)) {
-    const double depth = -ParseDouble(water);
-    if (in_.page_top - 0.5 < depth && depth < in_.page_bottom + 0.5) {
-      DrawWaterLevelMark(painter_, kWaterMarkX, Y(depth),
-                         in_.settings.soil_symbol_width, separator_width_);
-    }
+  if (water_y_) {
+    DrawWaterLevelMark(painter_, kWaterMarkX, *water_y_,
+                       in_.settings.soil_symbol_width, separator_width_);
   }
+}
+
+std::optional<double> Column::WaterY() const {
+  // The water level is relative to the ground, negative below it.
+  const std::string& water = in_.soil.Setting(soil_line::kWaterLevel);
+  if (!IsNumeric(water)) return std::nullopt;
+  const double depth = -ParseDouble(water);
+  if (!(in_.page_top - 0.5 < depth && depth < in_.page_bottom + 0.5))
+    return std::nullopt;
+  return Y(depth);
 }
 
 }  // namespace

@@ -11,12 +11,12 @@ namespace {
 
 using namespace scale_format;
 
-// Above the line, below the line, automatic side, below the data.
-constexpr int kStandardTop = 1, kStandardBottom = 2, kStandardSide = 0,
+// Sample depths placed automatically, automatic side, below the data.
+constexpr int kStandardTop = 0, kStandardBottom = 0, kStandardSide = 0,
               kStandardPlace = 2;
 // What a stored place out of its group's range opens as: the places every
 // settings load fills in.
-constexpr int kFilledTop = 1, kFilledBottom = 2, kFilledSide = 2,
+constexpr int kFilledTop = 0, kFilledBottom = 0, kFilledSide = 2,
               kFilledPlace = 2;
 
 struct CheckLine {

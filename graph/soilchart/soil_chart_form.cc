@@ -1,8 +1,11 @@
 #include "graph/soilchart/soil_chart_form.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
+#include "common/draw/fitted_text.h"
 #include "common/draw/primitives.h"
 #include "common/text/cp932.h"
 #include "common/text/records.h"
@@ -67,6 +70,12 @@ constexpr double kUpperBracketY = 43.9, kLowerBracketY = 50.9;
 
 // Figure 1's composition heading.
 constexpr double kCompositionTopY = 39.0, kCompositionBottomY = 43.0;
+// The names' strip of that band; the swatches fill the rest, room for one
+// row of gravel.
+constexpr double kCompositionNamesHeight = 2.4;
+constexpr double kCompositionNameInset = 0.2;  // mm each side
+// The survey title's field ends before 整理年月日.
+constexpr double kSurveyRightX = 113.0;
 
 // Special notes.
 constexpr double kNotesLabelY = 255.6;
@@ -80,6 +89,13 @@ struct BoxText {
 
 // The form's labels are written here in UTF-8.
 std::string Cp932(const char* utf8) { return Utf8ToCp932(utf8); }
+
+// Graph font `number` as the canvas makes it, at its own size.
+FontSpec FontOf(const SoilChartFormInput& in, int number) {
+  const FontSetting& font = in.fonts[number - 1];
+  return {font.face, ChartFontUnits(font.size, in.frame.device.dpi_y), 0,
+          false};
+}
 
 void DrawFrame(const MmPainter& p, const SoilChartFormInput& in,
                const CharSizeMm& title) {
@@ -171,12 +187,19 @@ void DrawHeadingBlock(const MmPainter& p, const SoilChartFormInput& in,
   Canvas& canvas = p.canvas();
   canvas.SetTextAlign(HAlign::kLeft, VAlign::kBottom);
   const std::string& survey2 = soil.Setting(soil_line::kSurvey2);
+  // A long survey title is fitted to its field, before 整理年月日.
+  const FontSpec heading = FontOf(in, graph_font::kHeading);
+  const int field = p.mapping().LengthX(kSurveyRightX - kHeadingX);
+  const auto survey = [&](double y, const std::string& text) {
+    const FittedText fitted = FitText(canvas, heading, text, field);
+    p.TextMm(kHeadingX, y, fitted.text);
+    canvas.SetFont(heading);
+  };
   if (survey2.empty()) {
-    p.TextMm(kHeadingX, kHeadingY, soil.Setting(soil_line::kSurvey1));
+    survey(kHeadingY, soil.Setting(soil_line::kSurvey1));
   } else {
-    p.TextMm(kHeadingX, kHeadingY - font2.height,
-             soil.Setting(soil_line::kSurvey1));
-    p.TextMm(kHeadingX, kHeadingY, survey2);
+    survey(kHeadingY - font2.height, soil.Setting(soil_line::kSurvey1));
+    survey(kHeadingY, survey2);
   }
   p.TextMm(kRightHeadingX, kHeadingY, soil.Setting(soil_line::kArrangedOn));
   p.TextMm(kRightHeadingX, kInChargeY, soil.Setting(soil_line::kInCharge));
@@ -266,29 +289,44 @@ void DrawColumnHeadings(const MmPainter& p, const SoilChartFormInput& in,
   down({36, 44, kHeadingsTopY, kHeadingsBottomY, "試料番号"});
 }
 
-void DrawCompositionHeading(const MmPainter& p, const SoilChartFormInput& in,
-                            const CharSizeMm& font3) {
+// The names above, the legend swatches of the four parts below them, each
+// in the band's quarter: a swatch drawn over a name would strike it
+// through, and the names are fitted to their quarters.
+void DrawCompositionHeading(const MmPainter& p, const SoilChartFormInput& in) {
   const int separator = in.settings.soil_separator_width;
   for (double y : {kCompositionTopY, kCompositionBottomY}) {
     p.PenLineMm(kFiguresLeft, y, kFigure1RightX, y, PenStyle::kSolid, separator,
                 0);
   }
-  const BoxText labels[] = {
-      {44.5, 49.75, kCompositionTopY, kCompositionBottomY, "粘土"},
-      {50.75, 56, kCompositionTopY, kCompositionBottomY, "シルト"},
-      {57, 62.25, kCompositionTopY, kCompositionBottomY, "砂"},
-      {63.25, 68.5, kCompositionTopY, kCompositionBottomY, "礫"},
-  };
-  for (const BoxText& l : labels) {
-    p.SpreadText(l.x1, l.x2, l.y1, l.y2, font3.width, font3.height,
-                 Cp932(l.utf8));
+  Canvas& canvas = p.canvas();
+  const MmMapping& m = p.mapping();
+  const FontSpec names = FontOf(in, graph_font::kTestNames);
+  FontSpec small = names;
+  small.height = std::min(names.height, m.LengthY(kCompositionNamesHeight));
+  const double quarter = (kFigure1RightX - kFiguresLeft) / 4;
+  const int room = m.LengthX(quarter - 2 * kCompositionNameInset);
+  // One height for all four, that of the longest name.
+  const char* const kNames[] = {"粘土", "シルト", "砂", "礫"};
+  for (const char* name : kNames) {
+    small.height = FitText(canvas, small, Cp932(name), room).height;
   }
+  canvas.SetFont(small);
+  canvas.SetTextAlign(HAlign::kCenter, VAlign::kTop);
+  const double name_top =
+      kCompositionTopY +
+      (kCompositionNamesHeight - small.height / m.scale_y()) / 2;
+  for (size_t i = 0; i < std::size(kNames); ++i) {
+    p.TextMm(kFiguresLeft + (static_cast<double>(i) + 0.5) * quarter, name_top,
+             Cp932(kNames[i]));
+  }
+  canvas.SetFont(names);
+  canvas.SetTextAlign(HAlign::kLeft, VAlign::kTop);
   CompositionBarLayout bar;
   bar.from = 0;
   bar.to = 100;
   bar.x1 = kFiguresLeft;
   bar.x2 = kFigure1RightX;
-  bar.y1 = kCompositionTopY;
+  bar.y1 = kCompositionTopY + kCompositionNamesHeight;
   bar.y2 = kCompositionBottomY;
   bar.gravel_step = kLegendGravelStep;
   bar.gravel_row_step = kLegendGravelRowStep;
@@ -310,7 +348,7 @@ CharSizeMm DrawSoilChartForm(Canvas& canvas, const SoilChartFormInput& in,
                                         graph_font::kTestNames, messages);
   DrawWaterBand(p, in, font3);
   DrawColumnHeadings(p, in, font3);
-  DrawCompositionHeading(p, in, font3);
+  DrawCompositionHeading(p, in);
   return font3;
 }
 

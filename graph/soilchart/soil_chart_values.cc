@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/text/cp932.h"
 #include "common/text/cp932_chars.h"
@@ -13,6 +15,7 @@
 #include "graph/draw/chart_clip.h"
 #include "graph/draw/composition_bar.h"
 #include "graph/draw/depth_label.h"
+#include "graph/draw/label_room.h"
 #include "graph/draw/linear_map.h"
 #include "graph/draw/plot_symbols.h"
 #include "graph/draw/scale_axis.h"
@@ -53,7 +56,8 @@ constexpr std::array<ScaleLine, 9> kScaleLines = {{{1, kUpperScaleY},
                                                    {13, kUpperScaleY},
                                                    {15, kLowerScaleY}}};
 
-// Between a scale's end label and its figure's edge.
+// Between a scale's end label and its figure's edge; two labels keep
+// twice that apart.
 constexpr double kScaleEdgeGap = 0.4;  // mm
 
 // The sample column: marks across it, labels centred in it.
@@ -67,6 +71,8 @@ constexpr double kSampleReach = 1.5;   // m
 constexpr double kSameDepth = 0.0001;  // m
 constexpr double kRoomAboveTop = 1.8;  // character heights
 constexpr double kRoomBelowTop = 2.0;  // character heights
+constexpr double kColumnLabelGap = 0;  // boxes may meet, not overlap
+constexpr double kSameLine = 0.01;     // mm
 
 // N values beyond the scale: an arrow at the right edge; lines joining
 // that point stop short of it.
@@ -74,6 +80,8 @@ constexpr double kArrowLength = 4.0;
 constexpr double kArrowHeadBack = 3.0, kArrowHeadRise = 0.3;
 constexpr double kArrowJoinGap = 1.65;
 constexpr double kZeroMarkLength = 4.0;
+// A value this little beyond an edge still stands on it.
+constexpr double kEdgeTolerance = 1e-6;  // mm
 
 // Test-condition labels.
 constexpr double kConditionGap = 1.0;  // mm from the point
@@ -175,7 +183,36 @@ class DataPlotter {
   }
 
   void Draw() {
-    for (const SoilChartFileBlock& block : ReadSoilChartData(in_.soil.data)) {
+    const std::vector<SoilChartFileBlock> blocks =
+        ReadSoilChartData(in_.soil.data);
+    // Labels may stand on the marks of the samples but not cross them;
+    // the sample numbers have the first pick of the column, standing on
+    // their bottom marks (a line higher when the bottom depth is above it).
+    for (const SoilChartFileBlock& block : blocks) {
+      for (const SoilChartRecord& r : block.records) {
+        if (!OnPage(r)) continue;
+        column_.TakeRule(in_.axis.Y(ParseDouble(r.Field(rf::kTopDepth))));
+        column_.TakeRule(in_.axis.Y(ParseDouble(r.Field(rf::kBottomDepth))));
+      }
+    }
+    const double h = in_.font.height;
+    std::optional<double> previous_top;
+    for (const SoilChartFileBlock& block : blocks) {
+      for (const SoilChartRecord& r : block.records) {
+        if (!OnPage(r)) continue;
+        const double top = ParseDouble(r.Field(rf::kTopDepth));
+        const bool labelled =
+            !previous_top || std::fabs(top - *previous_top) >= kSameDepth;
+        previous_top = top;
+        if (!labelled || r.Field(rf::kSampleNumber).empty()) continue;
+        const double y_bottom =
+            in_.axis.Y(ParseDouble(r.Field(rf::kBottomDepth)));
+        const double stand = bottom_label_ == kAbove ? y_bottom - h : y_bottom;
+        if (const auto span = column_.PlaceFirst({stand - h}, h))
+          numbers_[&r] = span->lo;
+      }
+    }
+    for (const SoilChartFileBlock& block : blocks) {
       for (Track& t : tracks_) t.first = true;
       for (const SoilChartRecord& record : block.records) {
         Record(record, block.ground_elevation);
@@ -184,13 +221,19 @@ class DataPlotter {
   }
 
  private:
+  // A sample drawn on the page: it reaches to within kSampleReach of it.
+  bool OnPage(const SoilChartRecord& r) const {
+    const double top = ParseDouble(r.Field(rf::kTopDepth));
+    const double bottom = ParseDouble(r.Field(rf::kBottomDepth));
+    return r.IsSample() && bottom >= in_.axis.page_top - kSampleReach &&
+           top <= in_.axis.page_bottom() + kSampleReach;
+  }
+
   void Record(const SoilChartRecord& r, double ground_elevation) {
     const DepthAxis& axis = in_.axis;
     const double top = ParseDouble(r.Field(rf::kTopDepth));
     const double bottom = ParseDouble(r.Field(rf::kBottomDepth));
-    const bool sample = r.IsSample() &&
-                        bottom >= axis.page_top - kSampleReach &&
-                        top <= axis.page_bottom() + kSampleReach;
+    const bool sample = OnPage(r);
     const double y_top = axis.Y(top);
     const double y_bottom = axis.Y(bottom);
     const double y = axis.Y(ParseDouble(r.Field(rf::kMeanDepth)));
@@ -225,7 +268,7 @@ class DataPlotter {
       } else {
         const std::string& value = r.Field(rf::kItemBase + k);
         if (!sample || !IsNumeric(value)) continue;
-        point = Point{Place(item, ParseDouble(value)), y, 0};
+        point = ValuePoint(item, ParseDouble(value), y);
       }
       Join(tracks_[k - 1], item, *point, breaks);
       DrawPlotSymbol(p_, item.symbol, point->x, point->y, item.size,
@@ -245,21 +288,45 @@ class DataPlotter {
     const ItemScale& s = item.scale;
     // A scale without width places every value at 0, off the figures.
     if (std::fabs(s.to - s.from) < kNarrowestRange) return {0, y, 0};
-    const int width = in_.settings.soil_symbol_width;
     // Beyond the right end of a rising scale: an arrow there.
-    if (s.to > s.from && n > s.to) {
-      const double x = item.right;
-      p_.PenLineMm(x, y, x - kArrowLength, y, PenStyle::kSolid, width, 0);
-      p_.PenLineMm(x, y, x - kArrowHeadBack, y - kArrowHeadRise,
-                   PenStyle::kSolid, width, 0);
-      return {x, y, kArrowJoinGap};
-    }
+    if (s.to > s.from && n > s.to) return EdgeArrow(item, item.right, y);
     if (n <= 0) {
       const double x = Place(item, 0);
-      p_.PenLineMm(x, y, x + kZeroMarkLength, y, PenStyle::kSolid, width, 0);
+      FigureLine(item, x, y, x + kZeroMarkLength, y,
+                 in_.settings.soil_symbol_width);
       return {x, y, 0};
     }
     return {Place(item, n), y, 0};
+  }
+
+  // A value beyond its figure is read in no other: it is marked at the
+  // edge it lies beyond, as an N value beyond the scale is.
+  Point ValuePoint(const PlotItem& item, double value, double y) {
+    const double x = Place(item, value);
+    const ItemScale& s = item.scale;
+    if (std::fabs(s.to - s.from) < kNarrowestRange) return {x, y, 0};
+    if (x > item.right + kEdgeTolerance) return EdgeArrow(item, item.right, y);
+    if (x < item.left - kEdgeTolerance) return EdgeArrow(item, item.left, y);
+    return {x, y, 0};
+  }
+
+  // The arrow at an edge of the figure, pointing out of it; lines joining
+  // that point stop short of it.
+  Point EdgeArrow(const PlotItem& item, double x, double y) {
+    const double inward = x >= item.right ? -1.0 : 1.0;
+    const int width = in_.settings.soil_symbol_width;
+    FigureLine(item, x, y, x + inward * kArrowLength, y, width);
+    FigureLine(item, x, y, x + inward * kArrowHeadBack, y - kArrowHeadRise,
+               width);
+    return {x, y, kArrowJoinGap};
+  }
+
+  // A line of an item, clipped to the item's own figure within the graph
+  // area's clip: no line runs on into a neighbouring figure.
+  void FigureLine(const PlotItem& item, double x1, double y1, double x2,
+                  double y2, int width) const {
+    ChartClip clip(p_, item.left, kGraphTopY, item.right, kGraphBottomY);
+    p_.PenLineMm(x1, y1, x2, y2, PenStyle::kSolid, width, 0);
   }
 
   // Lines run only downward within one file; a break or a file's first
@@ -274,45 +341,70 @@ class DataPlotter {
     const double y1 = from.y + from.join_gap;
     const double y2 = point.y - point.join_gap;
     if (y2 <= y1) return;
-    p_.PenLineMm(from.x, y1, point.x, y2, PenStyle::kSolid,
-                 in_.settings.soil_polyline_width, 0);
+    FigureLine(item, from.x, y1, point.x, y2, in_.settings.soil_polyline_width);
   }
 
+  // The sample number, then the top and bottom depth labels, each where
+  // its placement asks or else on the other side of its line, and left out
+  // when neither is free: no two labels of the column ever touch, and none
+  // leaves the graph area.
   void SampleLabels(const SoilChartRecord& r, double top, double bottom,
                     double y_top, double y_bottom, double ground_elevation) {
-    Canvas& canvas = p_.canvas();
     const double h = in_.font.height;
-    const std::string& number = r.Field(rf::kSampleNumber);
-    if (!number.empty()) {
-      canvas.SetTextAlign(HAlign::kCenter, VAlign::kBottom);
-      p_.TextMm(kSampleLabelX,
-                bottom_label_ == kAbove ? y_bottom - h : y_bottom, number);
+    if (const auto it = numbers_.find(&r); it != numbers_.end()) {
+      p_.canvas().SetTextAlign(HAlign::kCenter, VAlign::kTop);
+      p_.TextMm(kSampleLabelX, it->second, r.Field(rf::kSampleNumber));
     }
     DepthLabelOptions label;
     label.elevation = elevations_;
     label.ground_elevation = ground_elevation;
-    long top_place = top_label_;
-    if (top_place == kAutomatic) {
-      if (y_top - previous_bottom_mark_ >= kRoomAboveTop * h) {
-        top_place = kAbove;
-      } else if (y_bottom - y_top >= kRoomBelowTop * h) {
-        top_place = kBelow;
-      } else {
-        top_place = kNotPrinted;
-      }
+    const std::string top_text = DepthLabel(top, label);
+    // A sample that starts where the one above ended: its top is already
+    // labelled as that one's bottom.
+    const bool told = last_bottom_label_ &&
+                      last_bottom_label_->text == top_text &&
+                      std::fabs(last_bottom_label_->y - y_top) < kSameLine;
+    const double above_top = y_top - h, below_top = y_top;
+    switch (top_label_) {
+      case kAbove:
+        if (!told) ColumnLabel({above_top, below_top}, top_text);
+        break;
+      case kBelow:
+        if (!told) ColumnLabel({below_top, above_top}, top_text);
+        break;
+      case kAutomatic:
+        if (told) break;
+        // Above where the gap to the sample before leaves room, else below
+        // where the sample is tall enough, else wherever there is room.
+        if (y_top - previous_bottom_mark_ < kRoomAboveTop * h &&
+            y_bottom - y_top >= kRoomBelowTop * h) {
+          ColumnLabel({below_top, above_top}, top_text);
+        } else {
+          ColumnLabel({above_top, below_top}, top_text);
+        }
+        break;
+      default:
+        break;
     }
-    DepthText(top_place, y_top, DepthLabel(top, label));
-    const long bottom_place =
-        bottom_label_ == kAutomatic ? long{kBelow} : bottom_label_;
-    DepthText(bottom_place, y_bottom, DepthLabel(bottom, label));
+    const std::string bottom_text = DepthLabel(bottom, label);
+    const double above_bottom = y_bottom - h, below_bottom = y_bottom;
+    if (bottom_label_ == kAbove) {
+      ColumnLabel({above_bottom, below_bottom}, bottom_text);
+    } else if (bottom_label_ != kNotPrinted) {
+      ColumnLabel({below_bottom, above_bottom}, bottom_text);
+    }
+    last_bottom_label_ = ColumnText{y_bottom, bottom_text};
     ClassNames(r, y_bottom);
   }
 
-  void DepthText(long place, double y, const std::string& text) {
-    if (place != kAbove && place != kBelow) return;
-    p_.canvas().SetTextAlign(HAlign::kCenter,
-                             place == kAbove ? VAlign::kBottom : VAlign::kTop);
-    p_.TextMm(kSampleLabelX, y, text);
+  // A label of the sample column at the first free of the tops `tops`.
+  void ColumnLabel(const std::vector<double>& tops, const std::string& text) {
+    if (text.empty()) return;
+    const std::optional<LabelSpan> span =
+        column_.PlaceFirst(tops, in_.font.height);
+    if (!span) return;
+    p_.canvas().SetTextAlign(HAlign::kCenter, VAlign::kTop);
+    p_.TextMm(kSampleLabelX, span->lo, text);
   }
 
   // Each name ends on its sample's bottom mark unless the one above
@@ -339,7 +431,14 @@ class DataPlotter {
     const int height = canvas.WrappedText(rect, text, false);
     if (height <= 0 || m.scale_y() <= 0) return;
     const double height_mm = height / m.scale_y();
-    const double top = std::max(y_bottom - height_mm, next_free_);
+    // Within the graph area: a name of a sample above the page is not
+    // written, one that would run below it is lifted when it can be.
+    if (y_bottom <= kGraphTopY) return;
+    double top = std::max({y_bottom - height_mm, next_free_, kGraphTopY});
+    if (top + height_mm > kGraphBottomY) {
+      top = kGraphBottomY - height_mm;
+      if (top < std::max(next_free_, kGraphTopY)) return;
+    }
     rect.top = m.DeviceY(top);
     rect.bottom = rect.top + height;
     canvas.WrappedText(rect, text, true);
@@ -358,6 +457,7 @@ class DataPlotter {
     bar.gravel_step = kSampleGravelStep;
     bar.gravel_row_step = kSampleGravelRowStep;
     bar.pen_width = in_.settings.pattern_line_width + 1;
+    ChartClip clip(p_, item.left, kGraphTopY, item.right, kGraphBottomY);
     DrawCompositionBar(
         p_,
         {ParseDouble(r.Field(rf::kClay)), ParseDouble(r.Field(rf::kSilt)),
@@ -410,6 +510,15 @@ class DataPlotter {
   std::optional<double> previous_top_;
   double previous_bottom_mark_ = kGraphTopY;
   double next_free_ = 0;
+  // The sample column's labels: numbers and depths.
+  LabelRoom column_{kGraphTopY, kGraphBottomY, kColumnLabelGap};
+  struct ColumnText {
+    double y = 0;
+    std::string text;
+  };
+  std::optional<ColumnText> last_bottom_label_;
+  // Where each sample number is written: the top of its box.
+  std::map<const SoilChartRecord*, double> numbers_;
 };
 
 }  // namespace
@@ -461,8 +570,17 @@ bool DrawItemHeadings(const MmPainter& p, const TextTable& items,
 
 void DrawItemScales(const MmPainter& p, const TextTable& items) {
   Canvas& canvas = p.canvas();
-  canvas.SetTextAlign(HAlign::kCenter, VAlign::kBottom);
   const double units_per_mm = p.mapping().scale_x();
+  if (units_per_mm <= 0) return;
+  struct Label {
+    double at = 0;  // the value's place, mm
+    double y = 0;
+    std::string text;
+    double width = 0;
+    LabelSpan figure;
+    bool end = false;
+  };
+  std::vector<Label> labels;
   for (const ScaleLine& line : kScaleLines) {
     const double left = FigureLeft(FigureOfItem(line.item));
     const double right = left + FigureWidth(FigureOfItem(line.item));
@@ -471,21 +589,36 @@ void DrawItemScales(const MmPainter& p, const TextTable& items) {
     if (!(std::fabs(to - from) >= kNarrowestRange)) continue;
     const ScaleTicks ticks =
         MakeScaleTicks(from, to, Real(items, line.item, f::kStep));
-    for (double v : ticks.values) {
-      const std::string label = TickLabel(v, ticks.decimals);
-      double x = LinearMap(v, from, to, left, right);
-      // The end labels stay inside their figure: the neighbour's scale
-      // ends on the same rule.
-      if (units_per_mm > 0) {
-        const double half =
-            canvas.MeasureText(label).width / units_per_mm / 2 + kScaleEdgeGap;
-        if (2 * half < right - left) {
-          x = std::clamp(x, left + half, right - half);
-        }
-      }
-      p.TextMm(x, line.y, label);
+    for (size_t i = 0; i < ticks.values.size(); ++i) {
+      const double v = ticks.values[i];
+      Label label;
+      label.at = LinearMap(v, from, to, left, right);
+      label.y = line.y;
+      label.text = TickLabel(v, ticks.decimals);
+      label.width = canvas.MeasureText(label.text).width / units_per_mm;
+      // A neighbour's scale ends on the same rule: each keeps to its side.
+      label.figure = {left + kScaleEdgeGap, right - kScaleEdgeGap};
+      label.end = i == 0 || i + 1 == ticks.values.size();
+      labels.push_back(std::move(label));
     }
   }
+  // The ends of every scale first, then the ticks between them where they
+  // find room: a label that would touch another is moved or left out.
+  const double figures_right =
+      FigureLeft(kSoilChartFigures) + FigureWidth(kSoilChartFigures);
+  LabelRoom upper(kFiguresLeft, figures_right, 2 * kScaleEdgeGap);
+  LabelRoom lower(kFiguresLeft, figures_right, 2 * kScaleEdgeGap);
+  canvas.SetTextAlign(HAlign::kLeft, VAlign::kBottom);
+  for (bool ends : {true, false}) {
+    for (const Label& l : labels) {
+      if (l.end != ends) continue;
+      LabelRoom& room = l.y == kUpperScaleY ? upper : lower;
+      const std::optional<LabelSpan> span =
+          room.PlaceNear(l.at, l.width, l.figure, kScaleEdgeGap);
+      if (span) p.TextMm(span->lo, l.y, l.text);
+    }
+  }
+  canvas.SetTextAlign(HAlign::kCenter, VAlign::kBottom);
 }
 
 void DrawSoilChartData(const MmPainter& painter, const SoilChartDataInput& in) {

@@ -15,6 +15,7 @@
 #include <numbers>
 
 #include "common/draw/pen_width.h"
+#include "common/draw/qt/canvas_bitmaps.h"
 #include "common/draw/qt/font_faces.h"
 #include "common/qt/qt_text.h"
 
@@ -23,41 +24,6 @@ namespace farn6 {
 namespace {
 
 QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-// A pattern bitmap made smaller keeps in each pixel the darkest of the
-// source pixels it covers, as a printer's black-on-white stretch does:
-// a stroke one pixel thin never falls between two sampled rows.
-QImage ShrunkDarkestFirst(const QImage& image, QSize target) {
-  const int sw = image.width(), sh = image.height();
-  const int tw = std::min(target.width(), sw);
-  const int th = std::min(target.height(), sh);
-  if ((tw == sw && th == sh) || tw <= 0 || th <= 0) return image;
-  const QImage source = image.convertToFormat(QImage::Format_RGB32);
-  QImage out(tw, th, QImage::Format_RGB32);
-  for (int ty = 0; ty < th; ++ty) {
-    const int y0 = static_cast<int>(static_cast<long long>(ty) * sh / th);
-    const int y1 = std::max(
-        y0 + 1, static_cast<int>(static_cast<long long>(ty + 1) * sh / th));
-    auto* dest = reinterpret_cast<QRgb*>(out.scanLine(ty));
-    for (int tx = 0; tx < tw; ++tx) {
-      const int x0 = static_cast<int>(static_cast<long long>(tx) * sw / tw);
-      const int x1 = std::max(
-          x0 + 1, static_cast<int>(static_cast<long long>(tx + 1) * sw / tw));
-      int r = 255, g = 255, b = 255;
-      for (int y = y0; y < y1; ++y) {
-        const auto* line =
-            reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        for (int x = x0; x < x1; ++x) {
-          r = std::min(r, qRed(line[x]));
-          g = std::min(g, qGreen(line[x]));
-          b = std::min(b, qBlue(line[x]));
-        }
-      }
-      dest[tx] = qRgb(r, g, b);
-    }
-  }
-  return out;
-}
 
 QRect ToQRect(const DevRect& r) {
   return QRect(
@@ -506,31 +472,33 @@ void QPainterCanvas::PopClip() {
 
 bool QPainterCanvas::Bitmap(const DevRect& dest, const std::string& path,
                             RasterOp op) {
-  QImage image(QString::fromStdString(path));
-  if (image.isNull()) return false;
   const QRect target = ToQRect(dest);
-  if (target.isEmpty()) return true;
-  if (op == RasterOp::kAnd) image = ShrunkDarkestFirst(image, target.size());
   QPaintEngine* engine = painter_.paintEngine();
-  if (op == RasterOp::kAnd && engine &&
-      engine->hasFeature(QPaintEngine::RasterOpModes)) {
+  // A PDF engine claims raster operations but draws the image over what is
+  // below; only the painting of pixels combines them.
+  const bool raster_and = op == RasterOp::kAnd && engine &&
+                          engine->hasFeature(QPaintEngine::RasterOpModes) &&
+                          engine->type() == QPaintEngine::Raster;
+  // Elsewhere (PDF, SVG) the white of a pattern must not hide what is
+  // below: only its dark pixels are drawn.
+  const BitmapForm form = op != RasterOp::kAnd ? BitmapForm::kAsRead
+                          : raster_and         ? BitmapForm::kDarkestFirst
+                                               : BitmapForm::kDarkOnly;
+  const QImage image = CanvasBitmap(path, target.size(), form);
+  if (image.isNull()) return false;
+  if (target.isEmpty()) return true;
+  // A PDF would keep each copy as a JPEG, smearing one-pixel strokes.
+  const bool lossless =
+      painter_.testRenderHint(QPainter::LosslessImageRendering);
+  painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+  if (raster_and) {
     painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     painter_.drawImage(target, image);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  } else if (op == RasterOp::kAnd) {
-    // Without raster operations (PDF, SVG) the white of a pattern must not
-    // hide what is below: only its dark pixels are drawn.
-    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < masked.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-      for (int x = 0; x < masked.width(); ++x) {
-        if ((line[x] & 0x00FFFFFF) == 0x00FFFFFF) line[x] = 0;
-      }
-    }
-    painter_.drawImage(target, masked);
   } else {
     painter_.drawImage(target, image);
   }
+  painter_.setRenderHint(QPainter::LosslessImageRendering, lossless);
   return true;
 }
 

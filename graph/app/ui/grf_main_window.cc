@@ -1,6 +1,7 @@
 #include "graph/app/ui/grf_main_window.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "common/qt/qt_text.h"
 #include "common/text/common_string_ids.h"
@@ -97,7 +98,7 @@ GrfMainWindow::GrfMainWindow(GrfWindowOptions options, QWidget* parent)
         // The file dialog can replace the boring layers without a
         // gathering; the analysis is cheap and idempotent.
         installation_.AnalyseSoilNames(document_.tables.soil);
-        graph_pages_.PaintPage(painter, pages_.current_page(),
+        graph_pages_.PaintPage(painter, ShownPage(),
                                {dpi_x, dpi_y, /*printing=*/false});
       });
   graph_pages_.SetSoilChartScreen(&soil_pages_);
@@ -245,7 +246,14 @@ void GrfMainWindow::Redraw() {
   const PaperMm paper = graph_pages_.Paper();
   view_->SetPaperSizeMm(paper.width, paper.height);
   view_->viewport()->update();
-  ShowPageNumber(pages_.current_page(), graph_pages_.PageCount());
+  ShowPageNumber(ShownPage(), graph_pages_.PageCount());
+}
+
+int GrfMainWindow::ShownPage() const {
+  // The cursor keeps a soil chart's page while another chart is shown, so
+  // that switching back finds it; a chart of fewer pages shows its last.
+  return std::clamp(pages_.current_page(), 1,
+                    std::max(1, graph_pages_.PageCount()));
 }
 
 int GrfMainWindow::paper_width_mm() {

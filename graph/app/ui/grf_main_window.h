@@ -80,6 +80,9 @@ class GrfMainWindow : private GrfWindowParts,
   const PageSource& page_source() const { return graph_pages_; }
   ChartKind chart_kind() const { return document_.kind; }
   int current_page() const { return pages_.current_page(); }
+  // The page drawn and counted in the status bar: the current page within
+  // the chart's pages.
+  int ShownPage() const;
   void SetCurrentPage(int page) { pages_.SetCurrentPage(page); }
 
   // PrintHost and GraphSettingsHost

@@ -116,7 +116,7 @@ TEST(ScatterItemsFormTest, LeftPlacementDisablesTheRightEdge) {
 
 TEST(ScatterItemsFormTest, LegendTopIsCopiedBesideIt) {
   ScatterItemsForm form(DefaultTables().settings);
-  EXPECT_EQ(form.text(id::kEquationTop), "20");
+  EXPECT_EQ(form.text(id::kEquationTop), "126");  // below the X titles
   form.SetText(id::kLegendTop, "42");
   EXPECT_EQ(form.text(id::kEquationTop), "42");
   EXPECT_EQ(form.text(id::kLegendTextTop), "42");

@@ -60,14 +60,14 @@ TEST(ScatterLayoutDefaultsTest, EmptyDocumentTakesTheDefaults) {
       {19, 2, "0"},
       {19, 3, "40"},
       {19, 4, "58"},
-      {19, 5, "20"},
+      {19, 5, "126"},  // below the X titles: frame bottom + 16
       {20, 1, ""},
       {20, 2, "r="},
       {20, 3, "62"},
       {20, 4, ""},
       {20, 5, "n="},
       {21, 3, "122"},  // 40 + 2.5 × 33, truncated
-      {21, 5, "20"},
+      {21, 5, "126"},
   };
   for (const Cell& c : cells) {
     EXPECT_EQ(t.settings.Get(c.row, c.field), c.value)

@@ -11,6 +11,7 @@
 #include "graph/draw/chart_mapping.h"
 #include "graph/model/plot_file_fields.h"
 #include "graph/scatter/scatter_layout.h"
+#include "tests/support/scoped_string_table.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -129,8 +130,14 @@ TEST(ScatterPageTest, TickLabelsOfLinearAndLogarithmicAxes) {
        "",
        true,
        {"0.01", "0.02", "0.05", "0.1", "0.2", "0.5"}},
-      // A logarithmic axis cannot start at 0.
-      {"log from 0", true, "0", "100", "", true, {}},
+      // A logarithmic axis cannot start at 0: without data it starts at 1.
+      {"log from 0",
+       true,
+       "0",
+       "100",
+       "",
+       true,
+       {"1", "2", "5", "10", "20", "50", "100"}},
   };
   for (const Case& c : cases) {
     ScatterFixture f;
@@ -206,6 +213,66 @@ TEST(ScatterPageTest, LogGridStartsInTheDecadeOfTheLowerBound) {
   EXPECT_GT(broken_below_1, 0);
 }
 
+// The default layout with five files and all data, each with its line:
+// the legend stays below the frame and its X tick labels; a long Y title
+// moves left of the Y tick labels.
+TEST(ScatterPageTest, DefaultLegendAndYTitleKeepClear) {
+  ScatterFixture f;
+  for (int row = 1; row <= 5; ++row) f.File(row, "●", "1", "1", "1", "0x0");
+  f.tables.files.At(kAllDataRow, scatter_all_field::kRegressionWidth) = "1";
+  f.tables.settings.Set(plot_row::kYTitle1, text_item_field::kText,
+                        Sjis("自然含水比"));
+  f.tables.settings.Set(plot_row::kYTitle1, text_item_field::kPlacement, "0");
+  RecordingCanvas canvas(254.0);
+  f.Draw(canvas);
+  // Legend lines end at x 58: all six below the X tick labels (110 + 0.5 +
+  // 2.8 mm).
+  int legend_lines = 0;
+  for (const auto& l : canvas.lines) {
+    if (l.from.y != l.to.y || !Near(l.to.x, Dx(58))) continue;
+    ++legend_lines;
+    EXPECT_GT(l.from.y, Dy(113.3));
+  }
+  EXPECT_EQ(legend_lines, 6);
+  // The title (10 bytes of 1.4 mm) ends a millimetre left of the widest Y
+  // tick label, "100" right-aligned at 39.5.
+  const auto title =
+      std::find_if(canvas.texts.begin(), canvas.texts.end(),
+                   [](const auto& t) { return t.text == Sjis("自然含水比"); });
+  ASSERT_NE(title, canvas.texts.end());
+  EXPECT_TRUE(Near(title->at.x + 140, Dx(39.5 - 4.2 - 1)));
+}
+
+// A logarithmic axis asked to start at 0 starts at the decade of the
+// smallest value it shows, and the page says so above the frame.
+TEST(ScatterPageTest, LogAxisFromZeroStartsAtTheDataDecade) {
+  testing::ScopedGrfStrings strings;
+  ScatterFixture f;
+  f.Axis(scatter_row::kYAxis, scatter_row::kYScale, "0", "100", "", true);
+  f.tables.settings.Set(scatter_row::kYAxis, axis_field::kVariable, "7");
+  f.tables.settings.Set(scatter_row::kXAxis, axis_field::kVariable, "8");
+  f.File(1, "●", "1", "0", "0", "0x0");
+  f.tables.data = {"$$Z1", "0.03,5", "40,10", "0,12", "$$END"};
+  RecordingCanvas canvas(254.0);
+  f.Draw(canvas);
+  const std::vector<std::string> labels = Texts(canvas, HAlign::kRight);
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(labels.front(), "0.01");
+  EXPECT_EQ(labels.back(), "100");
+  const auto note =
+      std::find_if(canvas.texts.begin(), canvas.texts.end(), [](const auto& t) {
+        return t.text.find("0.01") != std::string::npos && t.text.size() > 10;
+      });
+  ASSERT_NE(note, canvas.texts.end());
+  EXPECT_EQ(note->at, Plane().ToDevice(40, 29.5));
+  // A start above 0 is kept, and nothing is said.
+  ScatterFixture kept;
+  kept.Axis(scatter_row::kYAxis, scatter_row::kYScale, "1", "100", "", true);
+  RecordingCanvas plain(254.0);
+  kept.Draw(plain);
+  EXPECT_EQ(Texts(plain, HAlign::kRight).front(), "1");
+}
+
 TEST(ScatterPageTest, LegendShowsWhatEachEntryDraws) {
   ScatterFixture f;
   f.File(1, "○", "1", "0", "0", "0x0000ff");  // points only
@@ -220,9 +287,10 @@ TEST(ScatterPageTest, LegendShowsWhatEachEntryDraws) {
   RecordingCanvas canvas(254.0);
   f.Draw(canvas);
 
-  // Legend from (40, 20), lines 3.36 mm apart; equations at x 62.
+  // Legend from (40, 126) below the X titles, lines 3.36 mm apart;
+  // equations at x 62.
   const double pitch = 1.2 * 2.8;
-  auto mid = [&](int k) { return Dy(20 + k * pitch + pitch / 2); };
+  auto mid = [&](int k) { return Dy(126 + k * pitch + pitch / 2); };
   auto line_at = [&](int k) {
     return std::count_if(canvas.lines.begin(), canvas.lines.end(),
                          [&](const auto& l) {
@@ -238,7 +306,7 @@ TEST(ScatterPageTest, LegendShowsWhatEachEntryDraws) {
     if (!Near(t.at.x, Dx(62))) continue;
     equations.push_back(t.text);
     EXPECT_TRUE(
-        Near(t.at.y, Dy(20 + static_cast<double>(equations.size()) * pitch)))
+        Near(t.at.y, Dy(126 + static_cast<double>(equations.size()) * pitch)))
         << t.text;
   }
   EXPECT_EQ(equations,
@@ -260,7 +328,7 @@ TEST(ScatterPageTest, LegendShowsWhatEachEntryDraws) {
                                 [](const auto& t) { return t.text == "all"; });
   ASSERT_NE(all, canvas.texts.end());
   EXPECT_EQ(all->at.x, Dx(122));
-  EXPECT_TRUE(Near(all->at.y, Dy(20 + 2 * pitch)));
+  EXPECT_TRUE(Near(all->at.y, Dy(126 + 2 * pitch)));
 }
 
 TEST(ScatterPageTest, PolylinesBreakAtAMissingValueOnly) {
@@ -295,7 +363,9 @@ TEST(ScatterPageTest, PolylinesBreakAtAMissingValueOnly) {
     f.Draw(canvas);
     const auto segments = std::count_if(
         canvas.lines.begin(), canvas.lines.end(), [](const auto& l) {
-          return l.pen.color == 0x00ff00 && l.from.y > Dy(30);  // not legend
+          // Within the frame: not the legend's sample lines below it.
+          return l.pen.color == 0x00ff00 && l.from.y > Dy(30) &&
+                 l.from.y < Dy(110);
         });
     EXPECT_EQ(segments, c.segments) << c.name;
   }

@@ -205,7 +205,7 @@ TEST_F(GraphInstallationTest, EveryLoadFillsTheSoilChartsMissingSettings) {
   soil.SetSetting(26, "3");
   soil.SetSetting(27, "x");
   install_.FillChartDefaults(soil);
-  EXPECT_EQ(soil.Setting(25), "1");
+  EXPECT_EQ(soil.Setting(25), "0");  // sample depths: automatic
   EXPECT_EQ(soil.Setting(26), "3");  // numeric: kept
   EXPECT_EQ(soil.Setting(27), "2");
   EXPECT_EQ(soil.Setting(28), "2");

@@ -59,7 +59,9 @@ class BoringColumnTest : public ::testing::Test {
                                .resources = resources_,
                                .page_top = top,
                                .page_bottom = bottom,
-                               .ground_elevation = ground_});
+                               .ground_elevation = ground_,
+                               .char_width_mm = 1.5,
+                               .char_height_mm = 3});
   }
 
   SoilChartTables soil_;
@@ -351,7 +353,9 @@ TEST_F(BoringColumnTest, ElevationLabelsNeedAGroundElevation) {
   Draw();
   ASSERT_EQ(canvas_.texts.size(), 1u);
   EXPECT_EQ(canvas_.texts[0].text, "10.00");
-  EXPECT_EQ(canvas_.texts[0].at, At(4.65, 80));
+  // Standing on its line: the box's top a character height above it.
+  EXPECT_EQ(canvas_.texts[0].at, At(4.65, 77));
+  EXPECT_EQ(canvas_.texts[0].v, VAlign::kTop);
 }
 
 TEST_F(BoringColumnTest, SoilNamesStandOnTheirBoundaryOrFollowOn) {
@@ -385,6 +389,53 @@ TEST_F(BoringColumnTest, WaterLevelMarkWithinHalfAMetreOfThePage) {
         });
     EXPECT_EQ(found, c.drawn) << c.level;
   }
+}
+
+// A depth label stands on its line unless the page's top, another label
+// or the water mark takes that room: then below it, or past the mark.
+TEST_F(BoringColumnTest, DepthLabelsKeepClearOfTheTopAndTheWaterMark) {
+  struct Case {
+    const char* name;
+    const char* depth;
+    const char* water;
+    double page_top;
+    double label_top;  // mm
+  };
+  const Case cases[] = {
+      {"on its line", "5.00", "", 0, 105 - 3},
+      {"just below the page top: below its line", "10.10", "", 10, 56},
+      {"the water mark at its depth: below the mark", "5.00", "-5.00", 0,
+       105 + 0.8 + 0.2},
+      {"the water mark just below: past it", "5.00", "-5.10", 0,
+       106 + 0.8 + 0.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas_ = RecordingCanvas(kDpi);
+    soil_.SetSetting(12, c.water);
+    SetLayers(
+        {{.depth = c.depth, .name = "", .pattern = "7000", .bits = "64"}});
+    Draw(c.page_top, c.page_top + 20);
+    ASSERT_EQ(canvas_.texts.size(), 1u);
+    EXPECT_EQ(canvas_.texts[0].at, At(4.65, c.label_top));
+  }
+}
+
+// Soil names of layers near the page's top or bottom are written inside
+// the graph area; a layer above the page writes none.
+TEST_F(BoringColumnTest, SoilNamesStayInsideTheGraphArea) {
+  SetLayers(
+      {{.depth = "9.00", .name = "AB", .pattern = "200", .bits = "128"},
+       {.depth = "10.10", .name = "CD", .pattern = "600", .bits = "128"},
+       {.depth = "40.00", .name = "EF", .pattern = "200", .bits = "128"}});
+  Draw(/*top=*/10, /*bottom=*/30);
+  std::vector<std::string> names;
+  for (const auto& t : canvas_.texts) {
+    names.push_back(t.text);
+    EXPECT_GE(t.at.y, At(0, 55).y) << t.text;
+    EXPECT_LE(t.at.y + 30, At(0, 255).y + 1) << t.text;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"CD", "EF"}));
 }
 
 TEST_F(BoringColumnTest, TallCellsStayBounded) {

@@ -111,8 +111,8 @@ TEST(ScaleFormatFormTest, StandardSettingsResetEveryField) {
   EXPECT_EQ(form.text(sf::kStartDepth), "0");
   EXPECT_EQ(form.text(sf::kOverlap), "0");
   EXPECT_EQ(form.text(sf::kCompany), "margins");
-  EXPECT_EQ(form.Choice(sf::kSampleTop), 1);
-  EXPECT_EQ(form.Choice(sf::kSampleBottom), 2);
+  EXPECT_EQ(form.Choice(sf::kSampleTop), 0);  // automatic
+  EXPECT_EQ(form.Choice(sf::kSampleBottom), 0);
   EXPECT_EQ(form.Choice(sf::kConditionSide), 0);
   EXPECT_EQ(form.Choice(sf::kConditionPlace), 2);
   for (int check :

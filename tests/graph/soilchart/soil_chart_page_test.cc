@@ -4,8 +4,10 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "graph/soilchart/graph_items_file.h"
 #include "graph/soilchart/soil_chart_layout.h"
 #include "tests/graph/soilchart/soil_chart_fixture.h"
 #include "tests/support/test_support.h"
@@ -325,24 +327,73 @@ TEST(SoilChartPageTest, ItemHeadingsInTheirBands) {
   ASSERT_EQ(fx.canvas.bitmaps.size(), 1u);
   EXPECT_NE(fx.canvas.bitmaps[0].path.find("pic"), std::string::npos);
   EXPECT_TRUE(fx.TextsOf("ZZ").empty());
-  // Scales at 80 %: 8 × 254 / 90 = 22 units, centred on their values.
+  // Scales at 80 %: 8 × 254 / 90 = 22 units, standing on their lines.
   for (const char* tick : {"50", "100", "150"}) {
     const auto t = fx.TextsOf(tick);
     ASSERT_FALSE(t.empty()) << tick;
     EXPECT_EQ(t[0].font.height, 22);
-    EXPECT_EQ(t[0].h, HAlign::kCenter);
     EXPECT_EQ(t[0].v, VAlign::kBottom);
   }
-  // Labels at a figure's edges move inside it by half their width (3
-  // bytes of 1.1 mm) and 0.4 mm: the next figure's scale ends on the same
-  // rule.
-  EXPECT_EQ(fx.TextsOf("150")[0].at, fx.At(99 - 2.05, 55));
-  EXPECT_EQ(fx.TextsOf("100")[0].at, fx.At(69 - 2.05, 47));  // item 1
-  EXPECT_EQ(fx.TextsOf("50")[0].at, fx.At(56.5, 47));
+  // A label is centred on its value; at a figure's edge it ends (or
+  // starts) 0.4 mm inside it, its value at its end: the next figure's
+  // scale ends on the same rule. A byte is 1.1 mm wide.
+  EXPECT_EQ(fx.TextsOf("150")[0].at, fx.At(99 - 0.4 - 3.3, 55));
+  EXPECT_EQ(fx.TextsOf("100")[0].at, fx.At(69 - 0.4 - 3.3, 47));  // item 1
+  EXPECT_EQ(fx.TextsOf("50")[0].at, fx.At(56.5 - 1.1, 47));
   const auto zeros = fx.TextsOf("0");
   ASSERT_EQ(zeros.size(), 2u);
-  EXPECT_EQ(zeros[0].at, fx.At(44 + 0.95, 47));
-  EXPECT_EQ(zeros[1].at, fx.At(69 + 0.95, 55));
+  EXPECT_EQ(zeros[0].at, fx.At(44 + 0.4, 47));
+  EXPECT_EQ(zeros[1].at, fx.At(69 + 0.4, 55));
+}
+
+// The factory items of every figure: each scale label stands at its value
+// within its figure and no two label boxes touch, however the scales of
+// neighbouring figures meet.
+TEST(SoilChartPageTest, ScaleLabelsOfTheFactoryItemsNeverTouch) {
+  SoilChartFixture fx;
+  ASSERT_TRUE(LoadDefaultGraphItems(
+                  testing::SourceDir() / "resources/install/dDflt.gfd", fx.soil,
+                  /*always=*/true)
+                  .empty());
+  // Scales crowded on purpose as well: ticks every step of a narrow figure.
+  for (const auto& [k, from, to, step] :
+       {std::tuple{7, "0", "4", "0.5"}, std::tuple{13, "0", "50", "5"}}) {
+    SoilChartFixture crowded;
+    crowded.soil = fx.soil;
+    crowded.soil.items.Set(k, item_field::kFrom, from);
+    crowded.soil.items.Set(k, item_field::kTo, to);
+    crowded.soil.items.Set(k, item_field::kStep, step);
+    for (SoilChartFixture* f : {&fx, &crowded}) {
+      f->canvas = RecordingCanvas{254};
+      f->Draw();
+      struct Box {
+        int left, right, bottom;
+        std::string text;
+      };
+      std::vector<Box> boxes;
+      for (const auto& t : f->canvas.texts) {
+        if (t.font.height != 22) continue;  // the scales' font
+        const int width = static_cast<int>(t.text.size()) * 11;
+        const int left = t.h == HAlign::kLeft    ? t.at.x
+                         : t.h == HAlign::kRight ? t.at.x - width
+                                                 : t.at.x - width / 2;
+        boxes.push_back({left, left + width, t.at.y, t.text});
+        // Within the figures.
+        EXPECT_GE(left, f->At(44, 0).x) << t.text;
+        EXPECT_LE(left + width, f->At(179, 0).x) << t.text;
+      }
+      ASSERT_GT(boxes.size(), 20u);
+      for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+          const Box& a = boxes[i];
+          const Box& b = boxes[j];
+          if (a.bottom != b.bottom) continue;  // the other scale line
+          EXPECT_TRUE(a.right < b.left || b.right < a.left)
+              << a.text << " touches " << b.text;
+        }
+      }
+    }
+  }
 }
 
 TEST(SoilChartPageTest, FontThatCannotBeMadeIsReported) {

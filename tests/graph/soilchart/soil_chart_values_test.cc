@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,42 @@ TEST(SoilChartDataTest, NValuesBreakArrowBeyondTheScaleAndMarkZero) {
   }
 }
 
+// wn 180.5 on a scale of 0 to 150 (figure 2, x 69 to 99) is no e of the
+// next figure: it is marked at its own figure's right edge with the arrow
+// of an N value beyond the scale, and a value below the scale at the left
+// edge; every join and arrow is clipped to the figure.
+TEST(SoilChartDataTest, ValuesBeyondTheScaleStayInTheirFigure) {
+  SoilChartFixture fx;
+  fx.SetItem(4, 7, "0", "150");
+  fx.AddFile({
+      SoilChartFixture::Record(1, 2, {{15, "30"}}),     // y 70, x 75
+      SoilChartFixture::Record(3, 4, {{15, "180.5"}}),  // y 90
+      SoilChartFixture::Record(5, 6, {{15, "-15"}}),    // y 110
+  });
+  fx.Draw();
+  const auto discs = fx.Discs();
+  ASSERT_EQ(discs.size(), 3u);
+  EXPECT_EQ(discs[0], fx.At(75, 70));
+  EXPECT_EQ(discs[1], fx.At(99, 90));
+  EXPECT_EQ(discs[2], fx.At(69, 110));
+  // Arrows pointing out of the figure.
+  EXPECT_TRUE(fx.HasLine(99, 90, 95, 90, testing::kSymbolWidth));
+  EXPECT_TRUE(fx.HasLine(99, 90, 96, 89.7, testing::kSymbolWidth));
+  EXPECT_TRUE(fx.HasLine(69, 110, 73, 110, testing::kSymbolWidth));
+  EXPECT_TRUE(fx.HasLine(69, 110, 72, 109.7, testing::kSymbolWidth));
+  // Joins stop short of the arrows.
+  EXPECT_TRUE(fx.HasLine(75, 70, 99, 90 - 1.65, testing::kPolylineWidth));
+  EXPECT_TRUE(
+      fx.HasLine(99, 90 + 1.65, 69, 110 - 1.65, testing::kPolylineWidth));
+  // Each line under the figure's clip, within the graph area's.
+  const DevRect figure{fx.At(69, 55).x, fx.At(69, 55).y, fx.At(99, 255).x,
+                       fx.At(99, 255).y};
+  int figure_clips = 0;
+  for (const DevRect& clip : fx.canvas.clips) figure_clips += clip == figure;
+  EXPECT_EQ(figure_clips, 6);  // two arrows of two lines, two joins
+  EXPECT_EQ(fx.canvas.clip_depth(), 0);
+}
+
 TEST(SoilChartDataTest, ARecordWithoutSampleDepthsDrawsOnlyItsNValue) {
   SoilChartFixture fx;
   fx.SetItem(kValueItem, 5, "0", "50");
@@ -192,26 +229,29 @@ TEST(SoilChartDataTest, SampleLabelsOncePerTopDepth) {
 }
 
 TEST(SoilChartDataTest, DepthLabelsFollowTheirPlacement) {
-  // The sample runs from 3 m (y 85) to 5 m (y 105); the one before it ends
-  // at `previous_bottom` m. Font 4 is 2.8 mm high.
+  // The sample runs from 3 m (y 85) to `bottom` m; the one before it (0.1 m
+  // long) ends at `previous_bottom` m. Font 4 is 2.8 mm high; every label
+  // is written from the top of its box.
   struct Case {
     const char* name;
     const char* top_place;
     const char* bottom_place;
     double previous_bottom;  // 0: no sample before
     double bottom;
-    int top_v;  // -1 not printed, else VAlign
-    int bottom_v;
+    double top_at;     // y of the top label's box top, 0 not printed
+    double bottom_at;  // the same for the bottom label
+    double number_at;
   };
-  constexpr int kTop = static_cast<int>(VAlign::kTop);
-  constexpr int kBottom = static_cast<int>(VAlign::kBottom);
   const Case cases[] = {
-      {"above and below as set", "1", "2", 0, 5, kBottom, kTop},
-      {"below and above as set", "2", "1", 0, 5, kTop, kBottom},
-      {"not printed", "3", "3", 0, 5, -1, -1},
-      {"automatic: room above", "0", "0", 2, 5, kBottom, kTop},
-      {"automatic: no room above, room below", "0", "0", 2.9, 5, kTop, kTop},
-      {"automatic: no room at all", "0", "0", 2.9, 3.4, -1, kTop},
+      {"above and below as set", "1", "2", 0, 5, 85 - 2.8, 105, 105 - 2.8},
+      {"below and above as set", "2", "1", 0, 5, 85, 105 - 2.8, 105 - 5.6},
+      {"not printed", "3", "3", 0, 5, 0, 0, 105 - 2.8},
+      {"automatic: room above", "0", "0", 2, 5, 85 - 2.8, 105, 105 - 2.8},
+      // 2.90 of the sample before finds no room: below its line it would
+      // cross the mark at 3 m, above it that sample's own top mark.
+      {"automatic: no room above, room below", "0", "0", 2.9, 5, 85, 105,
+       105 - 2.8},
+      {"set above, no room: below", "1", "0", 2.5, 5, 85, 105, 105 - 2.8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,29 +266,67 @@ TEST(SoilChartDataTest, DepthLabelsFollowTheirPlacement) {
     records.push_back(SoilChartFixture::Record(3, c.bottom, {{3, "S"}}));
     fx.AddFile(records);
     fx.Draw();
-    const auto top = fx.TextsOf(" 3.00");
-    if (c.top_v < 0) {
-      EXPECT_TRUE(top.empty());
-    } else {
-      ASSERT_EQ(top.size(), 1u);
-      EXPECT_EQ(static_cast<int>(top[0].v), c.top_v);
-      EXPECT_EQ(top[0].h, HAlign::kCenter);
-      EXPECT_EQ(top[0].at, fx.At(40, 85));
+    const auto expect_at = [&](const std::string& text, double y) {
+      const auto t = fx.TextsOf(text);
+      if (y == 0) {
+        EXPECT_TRUE(t.empty()) << text;
+        return;
+      }
+      ASSERT_EQ(t.size(), 1u) << text;
+      EXPECT_EQ(t[0].v, VAlign::kTop);
+      EXPECT_EQ(t[0].h, HAlign::kCenter);
+      EXPECT_EQ(t[0].at, fx.At(40, y)) << text;
+    };
+    expect_at(" 3.00", c.top_at);
+    expect_at(" 5.00", c.bottom_at);
+    expect_at("S", c.number_at);
+  }
+}
+
+// At 1/100 whatever the placement: thin samples close together, the page's
+// top and bottom; no two labels of the sample column overlap and none
+// leaves the graph area.
+TEST(SoilChartDataTest, SampleColumnLabelsNeverOverlap) {
+  for (const char* top : {"0", "1", "2"}) {
+    for (const char* bottom : {"0", "1", "2"}) {
+      SCOPED_TRACE(std::string(top) + "/" + bottom);
+      SoilChartFixture fx;
+      fx.soil.SetSetting(25, top);
+      fx.soil.SetSetting(26, bottom);
+      std::vector<std::string> records;
+      // From above the page's top (page 2 starts at 20 m) to below its end.
+      for (double d = 19.0; d < 41.0; d += 0.7) {
+        const double length = std::fmod(d * 10, 3) < 1 ? 0.35 : 0.3;
+        records.push_back(SoilChartFixture::Record(
+            d, d + length,
+            {{3, "P-" + std::to_string(static_cast<int>(d * 10))}}));
+        // One starting where the other ends: "2.80/3.15" of a sheet.
+        records.push_back(
+            SoilChartFixture::Record(d + length, d + length + 0.35));
+      }
+      fx.AddFile(records);
+      fx.Draw(20);
+      struct Box {
+        int top, bottom;
+        std::string text;
+      };
+      std::vector<Box> boxes;
+      for (const auto& t : fx.canvas.texts) {
+        if (t.at.x != fx.At(40, 0).x) continue;
+        ASSERT_EQ(t.v, VAlign::kTop);
+        boxes.push_back({t.at.y, t.at.y + t.font.height, t.text});
+        EXPECT_GE(t.at.y, fx.At(0, 55).y) << t.text;
+        EXPECT_LE(t.at.y + t.font.height, fx.At(0, 255).y) << t.text;
+      }
+      ASSERT_GT(boxes.size(), 30u);
+      for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+          EXPECT_TRUE(boxes[i].bottom <= boxes[j].top ||
+                      boxes[j].bottom <= boxes[i].top)
+              << boxes[i].text << " on " << boxes[j].text;
+        }
+      }
     }
-    const auto bottom = fx.TextsOf(
-        SoilChartFixture::Fixed(c.bottom).insert(0, c.bottom < 10 ? " " : ""));
-    if (c.bottom_v < 0) {
-      EXPECT_TRUE(bottom.empty());
-    } else {
-      ASSERT_EQ(bottom.size(), 1u);
-      EXPECT_EQ(static_cast<int>(bottom[0].v), c.bottom_v);
-    }
-    // The sample number stands on the bottom mark, a line higher when the
-    // bottom depth is printed above it.
-    const auto number = fx.TextsOf("S");
-    ASSERT_EQ(number.size(), 1u);
-    const double y = 55 + c.bottom * 10 - (c.bottom_place[0] == '1' ? 2.8 : 0);
-    EXPECT_EQ(number[0].at, fx.At(40, y));
   }
 }
 

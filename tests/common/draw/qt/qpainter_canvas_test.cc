@@ -373,5 +373,54 @@ TEST(QPainterCanvasTest, AndBitmapsShrinkDarkestFirst) {
   for (int y = 0; y < 10; ++y) EXPECT_TRUE(Black(image, 99, y)) << y;
 }
 
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + 1)) {
+    ++n;
+  }
+  return n;
+}
+
+// A pattern tiled down a tall cell is one lossless image in the PDF, drawn
+// once a copy, and its white still lets what lies below show.
+TEST(QPainterCanvasTest, TiledBitmapIsOneLosslessImageOfAPdf) {
+  testing::ScratchDir dir;
+  QImage tile(64, 8, QImage::Format_RGB32);
+  tile.fill(Qt::white);
+  for (int x = 0; x < 64; ++x) tile.setPixel(x, 0, qRgb(0, 0, 0));
+  const std::string path = (dir / "C2.bmp").string();
+  ASSERT_TRUE(tile.save(QString::fromStdString(path), "BMP"));
+  const std::filesystem::path pdf = dir / "tiles.pdf";
+  WritePdf(pdf, [&](QPainterCanvas& canvas) {
+    // A rule across every copy, drawn first.
+    canvas.Line({200, 0}, {200, 236}, Pen{PenStyle::kSolid, 4, 0});
+    for (int i = 0; i < 40; ++i) {
+      ASSERT_TRUE(
+          canvas.Bitmap({0, i * 6, 400, i * 6 + 6}, path, RasterOp::kAnd));
+    }
+  });
+  const std::string bytes = testing::ReadWholeFile(pdf);
+  // The picture and the mask of its white, once each; the page's drawing
+  // is compressed, so its uses are not counted here.
+  EXPECT_EQ(Count(bytes, "/Subtype /Image"), 2u);
+  EXPECT_EQ(Count(bytes, "DCTDecode"), 0u);
+  // The raster is a PGM: "P5", its width and height, 255, then a byte a
+  // pixel.
+  const std::string raster = RasterOf(pdf);
+  int width = 0, height = 0;
+  ASSERT_EQ(std::sscanf(raster.c_str(), "P5 %d %d", &width, &height), 2);
+  size_t pixels = 0;
+  for (int line = 0; line < 3; ++line) pixels = raster.find('\n', pixels) + 1;
+  ASSERT_EQ(raster.size() - pixels, static_cast<size_t>(width * height));
+  const auto grey = [&](int x, int y) {
+    return static_cast<unsigned char>(
+        raster[pixels + static_cast<size_t>(y * width + x)]);
+  };
+  EXPECT_LT(grey(100, 0), 128);  // a stroke
+  EXPECT_GT(grey(100, 3), 200);  // white between the strokes
+  EXPECT_LT(grey(200, 3), 128);  // the rule shows through
+}
+
 }  // namespace
 }  // namespace farn6

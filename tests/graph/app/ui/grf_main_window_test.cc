@@ -277,6 +277,9 @@ TEST_F(GrfWindowTest, ChartKindSwitchKeepsThePageAndPagingNeedsPages) {
   EXPECT_EQ(window->chart_kind(), ChartKind::kScatter);
   EXPECT_EQ(checked(), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(window->current_page(), 2);
+  // The one page of the scatter plot is drawn and counted as 1/1.
+  EXPECT_EQ(window->ShownPage(), 1);
+  EXPECT_EQ(window->page_pane()->text(), "1/1");
   window->ExecuteCommand(8003);
   window->ExecuteCommand(8001);
   EXPECT_EQ(window->chart_kind(), ChartKind::kSoilChart);

@@ -149,11 +149,17 @@ TEST_F(PlotItemsCommandsTest, ScatterOpensOnTheDefaultsAndCancelShowsTheChart) {
         EXPECT_TRUE(Enabled(d, 1011));
         EXPECT_FALSE(Enabled(d, 1007));  // heading 1 left: no right edge
         const std::pair<int, const char*> boxes[] = {
-            {sid::kTopMargin, "30"},     {sid::kLeftMargin, "40"},
-            {sid::kHeight, "80"},        {sid::kWidth, "100"},
-            {sid::kYTo, "100"},          {sid::kXTo, "100"},
-            {sid::kLegendTop, "20"},     {sid::kEquationTop, "20"},
-            {sid::kLegendTextTop, "20"}, {sid::kRLabel, "r="},
+            {sid::kTopMargin, "30"},
+            {sid::kLeftMargin, "40"},
+            {sid::kHeight, "80"},
+            {sid::kWidth, "100"},
+            {sid::kYTo, "100"},
+            {sid::kXTo, "100"},
+            // The legend below the X titles.
+            {sid::kLegendTop, "126"},
+            {sid::kEquationTop, "126"},
+            {sid::kLegendTextTop, "126"},
+            {sid::kRLabel, "r="},
             {sid::kNLabel, "n="}};
         for (const auto& [id, text] : boxes)
           EXPECT_EQ(Text(d, id), Q(text)) << id;

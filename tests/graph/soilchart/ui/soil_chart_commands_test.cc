@@ -189,8 +189,9 @@ TEST_F(SoilChartCommandsTest, ScaleFormatStandardAndCancel) {
                            [&](ScaleFormatDlg& d) {
                              Click(d, sf::kStandard);
                              EXPECT_EQ(Text(d, sf::kScale), Q("100"));
-                             EXPECT_TRUE(Checked(d, sf::kSampleTop[1]));
-                             EXPECT_TRUE(Checked(d, sf::kSampleBottom[2]));
+                             // Sample depths placed automatically.
+                             EXPECT_TRUE(Checked(d, sf::kSampleTop[0]));
+                             EXPECT_TRUE(Checked(d, sf::kSampleBottom[0]));
                              EXPECT_TRUE(Checked(d, sf::kConditionSide[0]));
                              EXPECT_TRUE(Checked(d, sf::kConditionPlace[2]));
                              EXPECT_FALSE(Checked(d, sf::kTitleFrame));
