@@ -33,6 +33,10 @@ inline constexpr int kOverwriteNoSameKey = 907;  // %1: the key's name
 inline constexpr int kBadNumber = 4006;
 inline constexpr int kScalesShared = 4025;  // %1: the graph numbers
 
+// Charts bounded to what paper takes.
+inline constexpr int kDepthOutOfRange = 9200;  // %1: the file
+inline constexpr int kTooManyPages = 9201;     // %1: the page count
+
 inline constexpr int kAll[] = {kSaveFailed,         kScaleInvalid,
                                kUnsuitableInput,    kFileNotFound,
                                kDataNotRegular,     kCannotCompute,
@@ -43,7 +47,8 @@ inline constexpr int kAll[] = {kSaveFailed,         kScaleInvalid,
                                kNotAGraphFile,      kGridToRange,
                                kNoDataOrInvalid,    kOverwriteOutOfRange,
                                kOverwriteNoSameKey, kBadNumber,
-                               kScalesShared};
+                               kScalesShared,       kDepthOutOfRange,
+                               kTooManyPages};
 
 }  // namespace farn6::grf_string
 

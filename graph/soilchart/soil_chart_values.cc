@@ -17,6 +17,7 @@
 #include "graph/draw/plot_symbols.h"
 #include "graph/draw/scale_axis.h"
 #include "graph/gather/nvalue_conversion.h"
+#include "graph/soilchart/chart_depth.h"
 #include "graph/soilchart/soil_chart_items.h"
 #include "graph/soilchart/soil_chart_records.h"
 
@@ -95,8 +96,17 @@ enum HeadingAlign { kAlignLeft = 0, kAlignSpread = 1, kAlignPicture = 2 };
 
 bool IsFlag(std::string_view text) { return ParseLong(text) == 1; }
 
+// A whole number of an item; one beyond an int is no number (0).
 int Number(const TextTable& items, int item, int field) {
-  return static_cast<int>(ParseLong(items.Get(item, field)));
+  return ParseInt(items.Get(item, field)).value_or(0);
+}
+
+// A record's depth: a number beyond the chart's depths is none; a text that
+// is no number reads as 0, as it always has.
+std::optional<double> DepthField(const SoilChartRecord& r, int field) {
+  const std::string& text = r.Field(field);
+  if (IsNumeric(text)) return ChartDepth(text);
+  return ParseDouble(text);
 }
 
 double Real(const TextTable& items, int item, int field) {
@@ -152,7 +162,7 @@ class DataPlotter {
       item.active = !items.Get(k, f::kTo).empty();
       item.quantity = Number(items, k, f::kNumber);
       item.symbol = Number(items, k, f::kSymbol);
-      item.size = Real(items, k, f::kSymbolSize);
+      item.size = PlotSymbolSize(items.Get(k, f::kSymbolSize));
       item.join = items.Get(k, f::kJoin) == "1";
       item.scale = ScaleOfItem(items, k);
       item.left = FigureLeft(FigureOfItem(k));
@@ -186,14 +196,17 @@ class DataPlotter {
  private:
   void Record(const SoilChartRecord& r, double ground_elevation) {
     const DepthAxis& axis = in_.axis;
-    const double top = ParseDouble(r.Field(rf::kTopDepth));
-    const double bottom = ParseDouble(r.Field(rf::kBottomDepth));
-    const bool sample = r.IsSample() &&
-                        bottom >= axis.page_top - kSampleReach &&
+    const std::optional<double> top_depth = DepthField(r, rf::kTopDepth);
+    const std::optional<double> bottom_depth = DepthField(r, rf::kBottomDepth);
+    const std::optional<double> mean_depth = DepthField(r, rf::kMeanDepth);
+    const double top = top_depth.value_or(0);
+    const double bottom = bottom_depth.value_or(0);
+    const bool sample = r.IsSample() && top_depth && bottom_depth &&
+                        mean_depth && bottom >= axis.page_top - kSampleReach &&
                         top <= axis.page_bottom() + kSampleReach;
     const double y_top = axis.Y(top);
     const double y_bottom = axis.Y(bottom);
-    const double y = axis.Y(ParseDouble(r.Field(rf::kMeanDepth)));
+    const double y = axis.Y(mean_depth.value_or(0));
     if (sample) {
       const int separator = in_.settings.soil_separator_width;
       for (double mark : {y_top, y_bottom}) {
@@ -217,9 +230,9 @@ class DataPlotter {
       bool breaks = false;
       if (item.quantity == kNValueQuantity) {
         const std::string& n = r.Field(rf::kNValue);
-        if (!IsNumeric(n)) continue;
-        point = NValuePoint(item, ConvertNValue(n).n,
-                            axis.Y(ParseDouble(r.Field(rf::kNValueDepth))));
+        const std::optional<double> depth = DepthField(r, rf::kNValueDepth);
+        if (!IsNumeric(n) || !depth) continue;
+        point = NValuePoint(item, ConvertNValue(n).n, axis.Y(*depth));
         breaks = Cp932EndsWith(n, "_");
       } else {
         const std::string& value = r.Field(rf::kItemBase + k);
@@ -356,6 +369,10 @@ class DataPlotter {
     bar.y2 = y_bottom;
     bar.gravel_step = kSampleGravelStep;
     bar.gravel_row_step = kSampleGravelRowStep;
+    // Rows off the graph area are never seen: a sample of thousands of
+    // metres hatches only the page.
+    bar.visible_top = kGraphTopY;
+    bar.visible_bottom = kGraphBottomY;
     bar.pen_width = in_.settings.pattern_line_width + 1;
     DrawCompositionBar(
         p_,
