@@ -6,9 +6,10 @@
 #
 # SECONDS: how long each harness runs; HARNESS: shw_file, sheet_render,
 # settings_files, master_files, text, install_location, bore_log,
-# graph_document, graph_settings, gather (default: all).
-# --runs N stops a harness after N inputs, from the seeds alone and a fixed
-# random seed (CI); --jobs N runs N harnesses at once; --keep-going goes on
+# graph_document, graph_settings, gather, graph_draw (default: all).
+# --runs N shares N inputs among the harnesses run (each its share, at
+# least its seeds), from the seeds alone and a fixed random seed (CI);
+# --jobs N runs N harnesses at once; --keep-going goes on
 # after a crash and collects them all. Seeds come from samples/,
 # resources/install/ and fuzz/corpus/; what a run adds stays in
 # $FUZZ_BUILD_DIR/corpus, crashes go to $FUZZ_BUILD_DIR/crashes/<harness>/.
@@ -18,7 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 all=(shw_file sheet_render settings_files master_files text install_location
-     bore_log graph_document graph_settings gather)
+     bore_log graph_document graph_settings gather graph_draw)
 runs=""
 jobs=1
 regressions=""
@@ -48,6 +49,9 @@ harnesses=("$@")
 for h in "${harnesses[@]}"; do
   [[ " ${all[*]} " == *" $h "* ]] || { echo "unknown harness: $h" >&2; exit 2; }
 done
+# Each harness's share of the runs: the whole stage costs what one harness
+# of N runs would, however many harnesses there are.
+[ -n "$runs" ] && runs=$(( (runs + ${#harnesses[@]} - 1) / ${#harnesses[@]} ))
 
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 launcher=()
@@ -104,10 +108,27 @@ seed() {
     bore_log)
       cp samples/*.qbw samples/*.jkw samples/*.skw "$dir/" ;;
     graph_document) ;;
+    graph_draw)
+      # Documents of each kind with Sys2.ndx and the seven font files.
+      local doc
+      for doc in fuzz/corpus/graph_document/*; do
+        {
+          cat "$doc"; printf '%s' "$part"; cat "$install/Sys2.ndx"
+          for n in 1 2 3 4 5 6 7; do printf '%s' "$part"; cat "$install/Fntz$n.ndx"; done
+        } >"$dir/$(basename "$doc")"
+      done ;;
     graph_settings)
       cp "$install/Sys2.ndx" "$dir/" ;;
     gather)
-      cp samples/*.shw "$dir/" ;;
+      cp samples/*.shw "$dir/"
+      # A document of each kind with the sheets it lists.
+      local doc
+      for doc in fuzz/corpus/graph_document/*; do
+        {
+          cat "$doc"
+          for f in samples/*.shw; do printf '%s' "$part"; cat "$f"; done
+        } >"$dir/with_sheets_$(basename "$doc")"
+      done ;;
   esac
   if [ -d "fuzz/corpus/$h" ]; then cp fuzz/corpus/"$h"/* "$dir/"; fi
 }
@@ -115,7 +136,8 @@ seed() {
 # Longest input each harness is given: the largest seed with room to grow.
 max_len() {
   case "$1" in
-    shw_file|sheet_render|bore_log|graph_document|gather) echo 16384 ;;
+    shw_file|sheet_render|bore_log|graph_document) echo 16384 ;;
+    gather|graph_draw) echo 65536 ;;
     master_files) echo 8192 ;;
     settings_files|text|graph_settings) echo 4096 ;;
     install_location) echo 1024 ;;
