@@ -40,6 +40,8 @@ constexpr long kMaxCallsPerPage = 1500000;
 constexpr int kMaxPages = 15100;
 // Every page as an image export draws it, the first also at a printer's
 // resolution, and the screen's.
+// Screen pages turned at most, to keep an input quick.
+constexpr int kMaxScreenMoves = 64;
 constexpr double kExportDpi = 150, kPrinterDpi = 600, kScreenDpi = 96;
 
 // Counts what a page draws (a run of lines counts each line) and keeps the
@@ -165,15 +167,17 @@ void DrawSoilChart(const GraphTables& tables, const GraphSettings& settings,
     DrawPage(tables, ChartKind::kSoilChart, settings, fonts, page, top,
              page == 1 ? kPrinterDpi : kExportDpi, true);
   }
-  // The screen from depth 0, then its last page by the keys.
+  // The screen from depth 0 (a document opens there whatever its start
+  // depth), then moved down by the page button: one step a page span less
+  // the overlap, until the chart's bottom.
   SoilChartPageState screen;
   DrawPage(tables, ChartKind::kSoilChart, settings, fonts, 1, screen.page_top(),
            kScreenDpi, false);
+  const double steps =
+      paging.can_page() ? std::max(0.0, paging.bottom / paging.step()) + 1 : 0;
   int moves = 0;
-  while (screen.Next(paging, PageMove::kButton)) {
-    fuzz::Check(++moves <= paging.page_count + 1,
-                "the next-page button pages past the chart");
-    if (moves > 64) break;
+  while (moves < kMaxScreenMoves && screen.Next(paging, PageMove::kButton)) {
+    fuzz::Check(++moves <= steps, "the next-page button pages past the chart");
   }
   DrawPage(tables, ChartKind::kSoilChart, settings, fonts, screen.page(),
            screen.page_top(), kScreenDpi, false);

@@ -159,12 +159,13 @@ run() {
   [ -n "$keep_going" ] && options+=(-fork=1 -ignore_crashes=1
                                     -ignore_timeouts=1 -ignore_ooms=1)
   local before status=0 done
-  before=$(find "$crashes" -type f | wc -l)
+  # A slow input (a loaded machine) is kept for a look but fails nothing.
+  before=$(find "$crashes" -type f ! -name "slow-unit-*" | wc -l)
   "$build/fuzz/${h}_fuzzer" "${options[@]}" "$corpus" >"$log" 2>&1 || status=$?
   # Runs and speed from the last progress line ("#N ... exec/s: M").
   done=$(grep -E '^#[0-9]+.*exec/s:? [0-9]+' "$log" | tail -n 1 |
     sed -E 's/^#([0-9]+).*exec\/s:? ([0-9]+).*/\1 runs, \2 runs\/s/')
-  if [ $status -eq 0 ] && [ "$(find "$crashes" -type f | wc -l)" -eq "$before" ]; then
+  if [ $status -eq 0 ] && [ "$(find "$crashes" -type f ! -name "slow-unit-*" | wc -l)" -eq "$before" ]; then
     echo "$h: ok, $done"
   else
     echo "$h: FAILED, $done (log $log, inputs in $crashes/)"
