@@ -1,6 +1,7 @@
 // The graph documents: any bytes read as a document of any kind without
-// harm; a document written from what was read reads back as the same kind
-// and writes the same bytes again; a refused file changes no table.
+// harm; what was read saves as each of the three kinds, and each saved
+// document reads back as its kind and saves the same bytes again; a refused
+// file changes no table.
 #include <string>
 
 #include "fuzz/fuzz_support.h"
@@ -9,9 +10,25 @@
 namespace farn6 {
 namespace {
 
+constexpr ChartKind kKinds[] = {ChartKind::kSoilChart, ChartKind::kScatter,
+                                ChartKind::kHistogram};
+
 bool SameTables(const GraphTables& a, const GraphTables& b) {
   return a.soil == b.soil && a.scatter == b.scatter &&
          a.histogram == b.histogram;
+}
+
+// Saved as `kind`, read back both ways the program reads a file.
+void CheckSavedAs(const GraphTables& tables, ChartKind kind) {
+  const std::string written = FormatGraphDocument(tables, kind);
+  for (const bool count_line_end : {true, false}) {
+    GraphTables again;
+    const GraphReadResult reread = ReadGraphDocumentText(
+        written, again, ChartKind::kScatter, count_line_end);
+    fuzz::Check(reread.kind == kind, "a saved document changed kind");
+    fuzz::Check(FormatGraphDocument(again, kind) == written,
+                "a saved document does not read back as saved");
+  }
 }
 
 void Check(std::string_view input, bool count_line_end) {
@@ -25,13 +42,7 @@ void Check(std::string_view input, bool count_line_end) {
     fuzz::Check(SameTables(tables, before), "a refused file changed a table");
     return;
   }
-  const std::string written = FormatGraphDocument(tables, *read.kind);
-  GraphTables again;
-  const GraphReadResult reread =
-      ReadGraphDocumentText(written, again, ChartKind::kScatter, true);
-  fuzz::Check(reread.kind == read.kind, "a written document changed kind");
-  fuzz::Check(FormatGraphDocument(again, *read.kind) == written,
-              "a written document does not read back as written");
+  for (const ChartKind kind : kKinds) CheckSavedAs(tables, kind);
 }
 
 }  // namespace

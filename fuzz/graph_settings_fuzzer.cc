@@ -3,9 +3,9 @@
 // takes stays in its ranges.
 #include <string>
 
+#include "common/install/settings_files.h"
 #include "common/text/line_reader.h"
 #include "fuzz/fuzz_support.h"
-#include "common/install/settings_files.h"
 #include "graph/settings/graph_fonts.h"
 #include "graph/settings/graph_settings.h"
 

@@ -6,9 +6,10 @@
 #
 # SECONDS: how long each harness runs; HARNESS: shw_file, sheet_render,
 # settings_files, master_files, text, install_location, bore_log,
-# graph_document, graph_settings, gather (default: all).
-# --runs N stops a harness after N inputs, from the seeds alone and a fixed
-# random seed (CI); --jobs N runs N harnesses at once; --keep-going goes on
+# graph_document, graph_settings, gather, graph_draw (default: all).
+# --runs N shares N inputs among the harnesses run (each its share, at
+# least its seeds), from the seeds alone and a fixed random seed (CI);
+# --jobs N runs N harnesses at once; --keep-going goes on
 # after a crash and collects them all. Seeds come from samples/,
 # resources/install/ and fuzz/corpus/; what a run adds stays in
 # $FUZZ_BUILD_DIR/corpus, crashes go to $FUZZ_BUILD_DIR/crashes/<harness>/.
@@ -18,7 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 all=(shw_file sheet_render settings_files master_files text install_location
-     bore_log graph_document graph_settings gather delivery_boring
+     bore_log graph_document graph_settings gather graph_draw delivery_boring
      delivery_summary delivery_index)
 runs=""
 jobs=1
@@ -49,6 +50,9 @@ harnesses=("$@")
 for h in "${harnesses[@]}"; do
   [[ " ${all[*]} " == *" $h "* ]] || { echo "unknown harness: $h" >&2; exit 2; }
 done
+# Each harness's share of the runs: the whole stage costs what one harness
+# of N runs would, however many harnesses there are.
+[ -n "$runs" ] && runs=$(( (runs + ${#harnesses[@]} - 1) / ${#harnesses[@]} ))
 
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 launcher=()
@@ -105,10 +109,27 @@ seed() {
     bore_log)
       cp samples/*.qbw samples/*.jkw samples/*.skw "$dir/" ;;
     graph_document) ;;
+    graph_draw)
+      # Documents of each kind with Sys2.ndx and the seven font files.
+      local doc
+      for doc in fuzz/corpus/graph_document/*; do
+        {
+          cat "$doc"; printf '%s' "$part"; cat "$install/Sys2.ndx"
+          for n in 1 2 3 4 5 6 7; do printf '%s' "$part"; cat "$install/Fntz$n.ndx"; done
+        } >"$dir/$(basename "$doc")"
+      done ;;
     graph_settings)
       cp "$install/Sys2.ndx" "$dir/" ;;
     gather)
-      cp samples/*.shw "$dir/" ;;
+      cp samples/*.shw "$dir/"
+      # A document of each kind with the sheets it lists.
+      local doc
+      for doc in fuzz/corpus/graph_document/*; do
+        {
+          cat "$doc"
+          for f in samples/*.shw; do printf '%s' "$part"; cat "$f"; done
+        } >"$dir/with_sheets_$(basename "$doc")"
+      done ;;
     delivery_boring)
       for f in tests/data/delivery/*/DATA/*.XML; do
         cp "$f" "$dir/$(echo "$f" | cut -d/ -f4)-$(basename "$f")"
@@ -129,7 +150,8 @@ seed() {
 # Longest input each harness is given: the largest seed with room to grow.
 max_len() {
   case "$1" in
-    shw_file|sheet_render|bore_log|graph_document|gather) echo 16384 ;;
+    shw_file|sheet_render|bore_log|graph_document) echo 16384 ;;
+    gather|graph_draw) echo 65536 ;;
     delivery_boring|delivery_summary|delivery_index) echo 131072 ;;
     master_files) echo 8192 ;;
     settings_files|text|graph_settings) echo 4096 ;;
@@ -152,12 +174,13 @@ run() {
   [ -n "$keep_going" ] && options+=(-fork=1 -ignore_crashes=1
                                     -ignore_timeouts=1 -ignore_ooms=1)
   local before status=0 done
-  before=$(find "$crashes" -type f | wc -l)
+  # A slow input (a loaded machine) is kept for a look but fails nothing.
+  before=$(find "$crashes" -type f ! -name "slow-unit-*" | wc -l)
   "$build/fuzz/${h}_fuzzer" "${options[@]}" "$corpus" >"$log" 2>&1 || status=$?
   # Runs and speed from the last progress line ("#N ... exec/s: M").
   done=$(grep -E '^#[0-9]+.*exec/s:? [0-9]+' "$log" | tail -n 1 |
     sed -E 's/^#([0-9]+).*exec\/s:? ([0-9]+).*/\1 runs, \2 runs\/s/')
-  if [ $status -eq 0 ] && [ "$(find "$crashes" -type f | wc -l)" -eq "$before" ]; then
+  if [ $status -eq 0 ] && [ "$(find "$crashes" -type f ! -name "slow-unit-*" | wc -l)" -eq "$before" ]; then
     echo "$h: ok, $done"
   else
     echo "$h: FAILED, $done (log $log, inputs in $crashes/)"

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace farn6 {
 
@@ -117,12 +118,10 @@ std::optional<fs::path> ResolveTarget(const fs::path& path,
   return target;
 }
 
-// The bytes in a new temporary file beside `target`, flushed to disk when
-// `flush` says so, and with the mode the target has (or a new file's); its
+// A new, empty temporary file beside `target`: its open descriptor and
 // name, or nothing.
-std::optional<std::string> WriteTemporary(const fs::path& target,
-                                          std::string_view bytes, bool flush,
-                                          std::error_code& why) {
+std::optional<std::pair<int, std::string>> MakeTemporary(const fs::path& target,
+                                                         std::error_code& why) {
   std::string temp =
       (FolderOf(target) /
        (std::string(kTempPrefix) + std::to_string(::getpid()) + "-" +
@@ -133,11 +132,18 @@ std::optional<std::string> WriteTemporary(const fs::path& target,
     why = LastError();
     return std::nullopt;
   }
-  bool ok = WriteAll(fd, bytes);
+  return std::make_pair(fd, std::move(temp));
+}
+
+// Gives the open temporary file the mode the target has (or a new file's)
+// and flushes it to disk when `flush` says so; closes it either way.
+bool FinishTemporary(int fd, const fs::path& target, bool flush,
+                     std::error_code& why) {
+  bool ok = true;
   struct stat st;
-  if (ok && ::stat(target.c_str(), &st) == 0) {
+  if (::stat(target.c_str(), &st) == 0) {
     ok = ::fchmod(fd, st.st_mode & kModeBits) == 0;
-  } else if (ok) {
+  } else {
     // A new file gets the usual mode (mkstemps makes it 0600).
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -149,11 +155,29 @@ std::optional<std::string> WriteTemporary(const fs::path& target,
     why = LastError();
     ok = false;
   }
-  if (!ok) {
-    ::unlink(temp.c_str());
+  return ok;
+}
+
+// The bytes in a new temporary file beside `target`, flushed to disk when
+// `flush` says so, and with the mode the target has (or a new file's); its
+// name, or nothing.
+std::optional<std::string> WriteTemporary(const fs::path& target,
+                                          std::string_view bytes, bool flush,
+                                          std::error_code& why) {
+  std::optional<std::pair<int, std::string>> temp = MakeTemporary(target, why);
+  if (!temp) return std::nullopt;
+  const auto& [fd, name] = *temp;
+  if (!WriteAll(fd, bytes)) {
+    why = LastError();
+    ::close(fd);
+    ::unlink(name.c_str());
     return std::nullopt;
   }
-  return temp;
+  if (!FinishTemporary(fd, target, flush, why)) {
+    ::unlink(name.c_str());
+    return std::nullopt;
+  }
+  return temp->second;
 }
 
 struct Pending {
@@ -245,6 +269,63 @@ void RemoveStaleTemporaryFiles(const fs::path& folder) {
                         !ProcessRunning(*writer));
     if (stale) ::unlink(entry.c_str());
   }
+}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)) {
+  other.temporary_.clear();
+}
+
+StagedFile::~StagedFile() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool StagedFile::Open(const fs::path& path, std::error_code& why) {
+  why.clear();
+  const std::optional<fs::path> target = ResolveTarget(path, why);
+  if (!target) return false;
+  RemoveStaleTemporaryFiles(FolderOf(*target));
+  std::optional<std::pair<int, std::string>> temp = MakeTemporary(*target, why);
+  if (!temp) return false;
+  ::close(temp->first);
+  target_ = *target;
+  temporary_ = temp->second;
+  return true;
+}
+
+bool StagedFile::Write(std::string_view bytes, std::error_code& why) {
+  const int fd = ::open(temporary_.c_str(), O_WRONLY | O_TRUNC);
+  if (fd < 0) {
+    why = LastError();
+    return false;
+  }
+  bool ok = WriteAll(fd, bytes);
+  if (!ok) why = LastError();
+  if (::close(fd) != 0 && ok) {
+    why = LastError();
+    ok = false;
+  }
+  return ok;
+}
+
+bool StagedFile::Flush(std::error_code& why) {
+  const int fd = ::open(temporary_.c_str(), O_RDWR);
+  if (fd < 0) {
+    why = LastError();
+    return false;
+  }
+  return FinishTemporary(fd, target_, /*flush=*/true, why);
+}
+
+bool StagedFile::Rename(std::error_code& why) {
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    why = LastError();
+    return false;
+  }
+  temporary_.clear();
+  SyncFolder(FolderOf(target_));
+  return true;
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {

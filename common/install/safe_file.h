@@ -46,6 +46,39 @@ bool WriteFilesAtomically(const std::vector<FileToWrite>& files,
                           std::error_code& why, size_t* failed = nullptr,
                           FlushMode flush = FlushMode::kEachFile);
 
+// A file another writer fills by its path (the PDF writer, one page at a
+// time) that replaces its target only when complete: Open makes an empty
+// temporary file beside the target, Commit flushes it to disk, gives it the
+// target's permissions and renames it over the target. Dropped without a
+// Commit, the temporary file is removed and the target stays as it was.
+// Several of them committed one after another replace a set of files
+// together: every temporary file is on disk before the first rename.
+class StagedFile {
+ public:
+  StagedFile() = default;
+  StagedFile(StagedFile&& other) noexcept;
+  StagedFile& operator=(StagedFile&&) = delete;
+  StagedFile(const StagedFile&) = delete;
+  ~StagedFile();
+
+  // False with the reason when `path` cannot be replaced (a folder, a
+  // read-only file) or no temporary file can be made beside it.
+  bool Open(const std::filesystem::path& path, std::error_code& why);
+  // The file to write; empty before Open.
+  const std::filesystem::path& temporary() const { return temporary_; }
+  // Writes `bytes` as the temporary file's whole content.
+  bool Write(std::string_view bytes, std::error_code& why);
+  // The temporary file flushed and given the target's permissions.
+  bool Flush(std::error_code& why);
+  // Renames the flushed file over the target.
+  bool Rename(std::error_code& why);
+  bool Commit(std::error_code& why) { return Flush(why) && Rename(why); }
+
+ private:
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+};
+
 // A temporary file left by a killed writer: this long untouched, or a
 // while untouched when its writer is no longer running.
 inline constexpr std::chrono::minutes kStaleTemporaryAge{10};

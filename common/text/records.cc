@@ -1,5 +1,6 @@
 #include "common/text/records.h"
 
+#include <climits>
 #include <cstdlib>
 
 namespace farn6 {
@@ -120,6 +121,12 @@ std::string ReplaceAll(std::string_view text, std::string_view find,
 long ParseLong(std::string_view text) {
   const std::string s(text.substr(SkipBlanks(text)));
   return std::strtol(s.c_str(), nullptr, 10);
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  const long value = ParseLong(text);
+  if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 double ParseDouble(std::string_view text) {

@@ -3,6 +3,7 @@
 #ifndef FARN6_COMMON_TEXT_RECORDS_H_
 #define FARN6_COMMON_TEXT_RECORDS_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,9 @@ std::string ReplaceAll(std::string_view text, std::string_view find,
 // them: leading blanks skipped, then the longest number prefix; 0 otherwise.
 long ParseLong(std::string_view text);
 double ParseDouble(std::string_view text);
+// ParseLong's value when an int holds it; nothing for a number beyond
+// (which a plain conversion would wrap into another number).
+std::optional<int> ParseInt(std::string_view text);
 
 }  // namespace farn6
 

@@ -43,10 +43,13 @@ Messages ComputeScatterResults(ScatterTables& scatter,
                                const GraphSettings& settings) {
   const TextTable& layout = scatter.settings;
   ScatterAxes axes;
-  axes.y_variable = static_cast<int>(
-      ParseLong(layout.Get(scatter_row::kYAxis, axis_field::kVariable)));
-  axes.x_variable = static_cast<int>(
-      ParseLong(layout.Get(scatter_row::kXAxis, axis_field::kVariable)));
+  // A number beyond an int names no variable (0), not a wrapped one.
+  axes.y_variable =
+      ParseInt(layout.Get(scatter_row::kYAxis, axis_field::kVariable))
+          .value_or(0);
+  axes.x_variable =
+      ParseInt(layout.Get(scatter_row::kXAxis, axis_field::kVariable))
+          .value_or(0);
   axes.y_log =
       ParseLong(layout.Get(scatter_row::kYAxis, axis_field::kLog)) == 1;
   axes.x_log =
@@ -85,8 +88,9 @@ Messages ComputeHistogramResults(HistogramTables& histogram,
       layout.Get(histogram_row::kXScale, scale_field::kFrom),
       layout.Get(histogram_row::kXScale, scale_field::kTo),
       layout.Get(histogram_row::kXScale, scale_field::kStep)};
-  const int variable = static_cast<int>(
-      ParseLong(layout.Get(histogram_row::kClasses, classes_field::kVariable)));
+  const int variable =
+      ParseInt(layout.Get(histogram_row::kClasses, classes_field::kVariable))
+          .value_or(0);
   const HistogramOutcome outcome =
       ComputeHistogram(histogram.data, scale, variable,
                        NValueLimit(settings.histogram_nvalue_limit), NValueOf);

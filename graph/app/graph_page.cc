@@ -55,6 +55,12 @@ int GraphPageCount(const GraphTables& tables, ChartKind kind) {
   return ComputeSoilChartPaging(tables.soil).page_count;
 }
 
+std::optional<Message> GraphPagesRefusal(const GraphTables& tables,
+                                         ChartKind kind) {
+  if (kind != ChartKind::kSoilChart) return std::nullopt;
+  return SoilChartPagesRefusal(ComputeSoilChartPaging(tables.soil));
+}
+
 Messages DrawGraphPage(Canvas& canvas, const GraphPageInputs& in) {
   Messages messages;
   const ChartMargins margins = PageMargins(in.settings);

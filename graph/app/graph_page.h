@@ -5,6 +5,8 @@
 #ifndef FARN6_GRAPH_APP_GRAPH_PAGE_H_
 #define FARN6_GRAPH_APP_GRAPH_PAGE_H_
 
+#include <optional>
+
 #include "common/draw/canvas.h"
 #include "common/page/page_footer.h"
 #include "common/text/message.h"
@@ -27,6 +29,10 @@ double FooterReferenceY(const GraphTables& tables, ChartKind kind);
 // Pages of the chart shown: the soil chart pages by depth, the scatter plot
 // and the histogram are one page.
 int GraphPageCount(const GraphTables& tables, ChartKind kind);
+// Why the chart shown can be neither printed nor exported (a soil chart of
+// more pages than paper should take); nothing when it can.
+std::optional<Message> GraphPagesRefusal(const GraphTables& tables,
+                                         ChartKind kind);
 
 struct GraphPageInputs {
   const GraphTables& tables;

@@ -35,13 +35,25 @@ struct Part {
   double left, right;
 };
 
-// Row n (0, 1, …) at first + n × step while row + reach lies above y2.
+// Rows this far (mm) beyond the visible band are still drawn: a wide pen
+// reaches into it.
+constexpr double kVisibleMargin = 1.0;
+
+// Row n (0, 1, …) at first + n × step while row + reach lies above y2,
+// those from the first that reaches `top` down to `bottom`.
 template <typename Draw>
-void Rows(double first, double step, double reach, double y2, Draw draw) {
+void Rows(double first, double step, double reach, double y2, double top,
+          double bottom, Draw draw) {
   if (!(step >= kSmallestStep)) return;
-  for (int n = 0; n < kMaxMarks; ++n) {
+  // The first row that reaches the visible band; bars end within a few
+  // million rows, so the count is whole and far from any limit.
+  const double skip = std::ceil((top - reach - kVisibleMargin - first) / step);
+  const int n0 = skip > 0 ? static_cast<int>(std::min(skip, 1e9)) : 0;
+  for (int n = n0; n - n0 < kMaxMarks; ++n) {
     const double y = first + n * step;
-    if (!(y + reach < y2 - kFitTolerance)) break;
+    if (!(y + reach < y2 - kFitTolerance) ||
+        y - reach - kVisibleMargin > bottom)
+      break;
     draw(n, y);
   }
 }
@@ -70,32 +82,36 @@ class BarPainter {
   }
 
   void Clay(const Part& part) const {
-    Rows(l_.y1 + kFirstRow, kRowStep, 0.0, l_.y2, [&](int, double y) {
-      Line(part.left, y, part.right, y, l_.pen_width);
-    });
+    Rows(l_.y1 + kFirstRow, kRowStep, 0.0, l_.y2, l_.visible_top,
+         l_.visible_bottom, [&](int, double y) {
+           Line(part.left, y, part.right, y, l_.pen_width);
+         });
   }
 
   void Silt(const Part& part) const {
-    Rows(l_.y1 + kFirstRow, kRowStep, 0.0, l_.y2, [&](int n, double y) {
-      const double start = part.left + (n % 2 ? kSiltShift : 0.0);
-      Along(start, kSiltStep, kSiltDash, part.right,
-            [&](double x) { Line(x, y, x + kSiltDash, y, l_.pen_width); });
-    });
+    Rows(l_.y1 + kFirstRow, kRowStep, 0.0, l_.y2, l_.visible_top,
+         l_.visible_bottom, [&](int n, double y) {
+           const double start = part.left + (n % 2 ? kSiltShift : 0.0);
+           Along(start, kSiltStep, kSiltDash, part.right,
+                 [&](double x) { Line(x, y, x + kSiltDash, y, l_.pen_width); });
+         });
   }
 
   void Sand(const Part& part) const {
-    Rows(l_.y1 + kFirstRow, kRowStep, 0.0, l_.y2, [&](int n, double y) {
-      const double start = part.left + (n % 2 ? kSandEvenStart : kSandOddStart);
-      Along(start, kSandStep, kSandStroke, part.right, [&](double x) {
-        Line(x, y, x + kSandStroke, y - kSandStroke, l_.pen_width + 1);
-      });
-    });
+    Rows(l_.y1 + kFirstRow, kRowStep, 0.0, l_.y2, l_.visible_top,
+         l_.visible_bottom, [&](int n, double y) {
+           const double start =
+               part.left + (n % 2 ? kSandEvenStart : kSandOddStart);
+           Along(start, kSandStep, kSandStroke, part.right, [&](double x) {
+             Line(x, y, x + kSandStroke, y - kSandStroke, l_.pen_width + 1);
+           });
+         });
   }
 
   void Gravel(const Part& part) const {
     const double p = l_.gravel_step;
     Rows(l_.y1 + kGravelFirstRow, l_.gravel_row_step, kGravelRadius, l_.y2,
-         [&](int n, double y) {
+         l_.visible_top, l_.visible_bottom, [&](int n, double y) {
            const double start =
                part.left + kGravelStart + (n % 2 ? p / 2 : 0.0);
            Along(start, p, kGravelRadius, part.right, [&](double x) {

@@ -5,6 +5,8 @@
 #ifndef FARN6_GRAPH_DRAW_COMPOSITION_BAR_H_
 #define FARN6_GRAPH_DRAW_COMPOSITION_BAR_H_
 
+#include <limits>
+
 #include "common/color.h"
 #include "common/draw/primitives.h"
 
@@ -27,6 +29,10 @@ struct CompositionBarLayout {
   // `gravel_row_step` mm.
   double gravel_step = 3.2;
   double gravel_row_step = 1.4;
+  // Only rows within visible_top … visible_bottom (mm) are hatched, in the
+  // places they have in the whole bar: the rest lie outside the clip.
+  double visible_top = -std::numeric_limits<double>::infinity();
+  double visible_bottom = std::numeric_limits<double>::infinity();
   // Outlines and hatching; sand strokes one pixel wider.
   int pen_width = 1;
   ColorRef color = 0;

@@ -1,11 +1,13 @@
 #include "graph/draw/plot_symbols.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "common/text/records.h"
+
 namespace farn6 {
 
 namespace {
-
-// The solid triangle is hatched with lines this far apart (mm).
-constexpr double kHatchStep = 0.7;
 
 void Triangle(const MmPainter& p, double x, double y, double r, int width,
               ColorRef color) {
@@ -14,22 +16,31 @@ void Triangle(const MmPainter& p, double x, double y, double r, int width,
   p.PenLineMm(x, y - r, x + r, y + r, PenStyle::kSolid, width, color);
 }
 
+// One filled figure, whatever its size; with the pen switched off it is not
+// drawn, as its outline and hatching were not.
 void SolidTriangle(const MmPainter& p, double x, double y, double r, int width,
                    ColorRef color) {
-  Triangle(p, x, y, r, width, color);
-  // A symbol larger than any page is nonsense; hatching it would not end
-  // in reasonable time.
-  if (!(r <= kPlotPositionLimit)) return;
-  for (double k = -r; k < r; k += kHatchStep) {
-    p.PenLineMm(x, y - r, x + k, y + r, PenStyle::kSolid, width, color);
-  }
-  for (double k = 0; k < r; k += kHatchStep) {
-    p.PenLineMm(x - r, y + r, x, y + k, PenStyle::kSolid, width, color);
-    p.PenLineMm(x + r, y + r, x, y + k, PenStyle::kSolid, width, color);
-  }
+  if (width <= 0) return;
+  const MmMapping& m = p.mapping();
+  p.canvas().Polygon({m.ToDevice(x, y - r), m.ToDevice(x + r, y + r),
+                      m.ToDevice(x - r, y + r)},
+                     {PenStyle::kSolid, width, color}, Brush::Solid(color));
 }
 
 }  // namespace
+
+double PlotSymbolSize(std::string_view text) {
+  const double size = ParseDouble(text);
+  if (std::isnan(size)) return kMinPlotSymbolSize;
+  return std::clamp(size, kMinPlotSymbolSize, kMaxPlotSymbolSize);
+}
+
+bool IsAcceptedPlotSymbolSize(std::string_view text) {
+  if (IsNumericText(text) < 0) return true;
+  if (!IsNumeric(text)) return false;
+  const double size = ParseDouble(text);
+  return size >= kMinPlotSymbolSize && size <= kMaxPlotSymbolSize;
+}
 
 int PlotSymbolNumber(std::string_view cp932) {
   if (cp932.size() != 2) return 0;

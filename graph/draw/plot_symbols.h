@@ -26,13 +26,25 @@ inline constexpr std::string_view kPlotSymbolChars =
 // A point placed beyond this (mm) stands for a missing value.
 inline constexpr double kPlotPositionLimit = 4000;
 
+// Symbol sizes (half widths, mm) the items dialogs accept.
+inline constexpr double kMinPlotSymbolSize = 0;
+inline constexpr double kMaxPlotSymbolSize = 10;
+
+// A stored symbol size as the charts draw it: beyond the accepted sizes it
+// is held at the nearer end, as the settings files are; no number is 0.
+double PlotSymbolSize(std::string_view text);
+// What the items dialogs take as a size: empty, or a number within the
+// accepted sizes.
+bool IsAcceptedPlotSymbolSize(std::string_view text);
+
 // 1 to 5 for a text that is one of the characters of kPlotSymbolChars,
 // 0 for any other text (empty, several characters, a trail byte).
 int PlotSymbolNumber(std::string_view cp932);
 
 // Symbol `number` centred on (x, y) mm, half size r mm, in a solid pen of
-// `width` pixels. Numbers other than 1 to 5 and 7 draw nothing, and so does
-// a centre beyond kPlotPositionLimit.
+// `width` pixels; the filled ones (● ▲) are one filled figure, whatever
+// their size. Numbers other than 1 to 5 and 7 draw nothing, and so does a
+// centre beyond kPlotPositionLimit.
 void DrawPlotSymbol(const MmPainter& painter, int number, double x, double y,
                     double r, int width, ColorRef color);
 

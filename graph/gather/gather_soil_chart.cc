@@ -13,6 +13,7 @@
 #include "graph/gather/sample_rows.h"
 #include "graph/gather/variable_catalogue.h"
 #include "graph/model/grf_string_ids.h"
+#include "graph/soilchart/chart_depth.h"
 #include "graph/soilchart/soil_chart_items.h"
 #include "sheet/model/shw_file.h"
 
@@ -47,35 +48,57 @@ std::string ClassName(std::string_view text) {
   return std::string(text.substr(0, at));
 }
 
-std::string NValuePart(const SampleRows& rows, int j) {
+// A depth as a record carries it, or nothing beyond the chart's depths.
+std::optional<std::string> RecordDepth(double depth) {
+  std::string text = Format("%.2f", depth);
+  if (IsDepthOutOfRange(text)) return std::nullopt;
+  return text;
+}
+
+// An N value beyond the chart's depths is left out, and `out_of_range`
+// set.
+std::string NValuePart(const SampleRows& rows, int j, bool& out_of_range) {
   if (j > rows.nvalue_count()) return std::string(kNoNValuePart);
   const double depth =
       NumericValue(rows.NValueField(j, nvalue_field::kDepth)).value_or(0);
   const std::string& text = rows.NValueField(j, nvalue_field::kNValue);
   // "-" and the like record no drive: the depth alone and no text.
   const std::optional<NValueReading> reading = ReadNValue(text);
-  if (!reading) return Format("%.2f", depth) + ",,";
+  const std::optional<std::string> at =
+      RecordDepth(reading ? NValueDepth(depth, *reading) : depth);
+  if (!at) {
+    out_of_range = true;
+    return std::string(kNoNValuePart);
+  }
+  if (!reading) return *at + ",,";
   std::string n = text;
   if (rows.NValueField(j, nvalue_field::kGraphBreak) == "1") n += "_";
-  return Format("%.2f", NValueDepth(depth, *reading)) + "," +
-         EncodeCsvField(n) + ",";
+  return *at + "," + EncodeCsvField(n) + ",";
 }
 
+// A sample beyond the chart's depths is left out, and `out_of_range` set.
 void AppendSamplePart(const SoilChartTables& soil, const SampleRows& rows,
-                      int j, std::string& line, SoilChartGathering& result) {
+                      int j, std::string& line, SoilChartGathering& result,
+                      bool& out_of_range) {
   const std::optional<double> mean = rows.MeanDepth(j);
   // Rows past the samples, and empty rows among them, are no samples.
   if (!mean) {
     line += NoSamplePart();
     return;
   }
-  const double top = *NumericValue(rows.TestField(j, test_field::kDepth));
+  const std::optional<std::string> top =
+      RecordDepth(*NumericValue(rows.TestField(j, test_field::kDepth)));
+  const std::optional<std::string> bottom = RecordDepth(*rows.BottomDepth(j));
+  const std::optional<std::string> middle = RecordDepth(*mean);
+  if (!top || !bottom || !middle) {
+    out_of_range = true;
+    line += NoSamplePart();
+    return;
+  }
   // The sample number is cut on a character boundary.
   line += EncodeCsvField(Cp932Prefix(
       rows.TestField(j, test_field::kSampleNumber), kSampleNumberBytes));
-  line += Format(",%.2f", top);
-  line += Format(",%.2f", *rows.BottomDepth(j));
-  line += Format(",%.2f", *mean);
+  line += "," + *top + "," + *bottom + "," + *middle;
   line += rows.has_elevation() ? Format(",%.2f", rows.elevation() - *mean)
                                : "," + std::string(kMissing);
   for (int field : kGrainFields) {
@@ -162,14 +185,19 @@ SoilChartGathering GatherSoilChart(SoilChartTables& soil,
     file.read = true;
     SampleRows rows = SampleRows::FromSheetText(bytes);
     rows.SetElevation(soil.files.Get(row, soil_file_cell::kElevation));
+    bool out_of_range = false;
     for (int j = 1; j <= rows.row_count(); ++j) {
       if (key && EvaluateCondition(condition, rows.Value(*key, j)) ==
                      ConditionResult::kFail)
         continue;
-      std::string line = NValuePart(rows, j);
-      AppendSamplePart(soil, rows, j, line, result);
+      std::string line = NValuePart(rows, j, out_of_range);
+      AppendSamplePart(soil, rows, j, line, result, out_of_range);
       data.push_back(std::move(line));
       ++file.samples;
+    }
+    if (out_of_range) {
+      result.messages.push_back(Message::Numbered(grf_string::kDepthOutOfRange,
+                                                  PathForMessage(file.path)));
     }
   }
   soil.data = std::move(data);
@@ -208,10 +236,18 @@ bool ReadBoringLayers(SoilChartTables& soil, const SheetSource& source,
   if (outcome == SourceOutcome::kSkipped) return true;
   SheetData sheet;
   ParseCurrentVersion(SplitLinesKeepingEnds(bytes), sheet);
+  bool out_of_range = false;
   for (int r = 1; r <= SoilChartTables::kLayers; ++r) {
     soil.layers.ClearRow(r);
     for (int f = 1; f <= SoilChartTables::kLayerFileFields; ++f)
       soil.layers.Set(r, f, sheet.layers.Get(r, f));
+    out_of_range |= IsDepthOutOfRange(soil.layers.Get(r, layer_field::kDepth));
+  }
+  // The layers are kept as the sheet has them; the column ends above the
+  // first layer beyond the chart's depths.
+  if (out_of_range) {
+    messages.push_back(
+        Message::Numbered(grf_string::kDepthOutOfRange, PathForMessage(path)));
   }
   // The style is the file's own (its magic line): a list row filled
   // without the file dialog, as on the command line, may not say it.

@@ -79,8 +79,12 @@ void DrawClassLabels(const MmPainter& painter, const TextTable& s,
   if (!(std::fabs(to - from) >= kNarrowestRange)) return;
   const double step = Number(s, histogram_row::kXScale, scale_field::kStep);
   const ScaleTicks ticks = MakeScaleTicks(from, to, step);
-  const long thinning = std::max(
-      0L, ParseLong(s.Get(histogram_row::kClasses, classes_field::kThinning)));
+  // Beyond the labels a scale has (at most 103) every label but the first
+  // is left out; the bound keeps the count whole.
+  constexpr long kMaxThinning = 1000;
+  const long thinning = std::clamp(
+      ParseLong(s.Get(histogram_row::kClasses, classes_field::kThinning)), 0L,
+      kMaxThinning);
   const bool two_rows =
       s.Get(histogram_row::kClasses, classes_field::kTwoRows) == "1";
   painter.canvas().SetTextAlign(HAlign::kCenter, VAlign::kTop);

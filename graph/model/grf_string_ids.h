@@ -80,6 +80,10 @@ inline constexpr int kCannotWrite = 9123;           // %1: the output
 inline constexpr int kRegatherKeptDocument = 9124;  // %1: the document
 inline constexpr int kRegatherWroteWithout = 9125;  // %1: the output
 
+// Charts bounded to what paper takes.
+inline constexpr int kDepthOutOfRange = 9200;  // %1: the file
+inline constexpr int kTooManyPages = 9201;     // %1: the page count
+
 inline constexpr int kAll[] = {kSaveFailed,
                                kScaleInvalid,
                                kUnsuitableInput,
@@ -136,7 +140,9 @@ inline constexpr int kAll[] = {kSaveFailed,
                                kRegatherKeptDocument,
                                kRegatherWroteWithout,
                                kLogYAxisFromDecade,
-                               kLogXAxisFromDecade};
+                               kLogXAxisFromDecade,
+                               kDepthOutOfRange,
+                               kTooManyPages};
 
 }  // namespace farn6::grf_string
 

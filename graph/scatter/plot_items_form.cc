@@ -217,7 +217,7 @@ void PlotItemsForm::Load(const TextTable& settings) {
         checks_[c.ids.front()] = ParseLong(value) == 1;
         break;
       case ItemKind::kChoice:
-        SetChoice(c.ids, static_cast<int>(ParseLong(value)));
+        SetChoice(c.ids, ParseInt(value).value_or(0));
         break;
       case ItemKind::kZero:
         break;
@@ -239,11 +239,10 @@ void PlotItemsForm::FillTitles(const VariableCatalogue& catalogue, int number,
       named ? f.Get(number, format_field::kUnit) : std::string()};
   const int placements[] = {
       0,  // line 1 sits beside the axis: always from its left edge
-      named ? static_cast<int>(
-                  ParseLong(f.Get(number, format_field::kVariableName + after)))
+      named ? ParseInt(f.Get(number, format_field::kVariableName + after))
+                  .value_or(0)
             : 0,
-      named ? static_cast<int>(
-                  ParseLong(f.Get(number, format_field::kUnit + after)))
+      named ? ParseInt(f.Get(number, format_field::kUnit + after)).value_or(0)
             : 0};
   texts_[variable_id] = std::to_string(number);
   for (int k = 0; k < plot_row::kTitleLines; ++k) {

@@ -1,5 +1,6 @@
 #include "graph/scatter/scatter_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/text/records.h"
@@ -34,7 +35,14 @@ int DefaultLayoutInt(TextTable& settings, int row, int field, int fallback) {
   if (!IsNumeric(settings.Get(row, field))) {
     settings.Set(row, field, std::to_string(fallback));
   }
-  return static_cast<int>(ParseLong(settings.Get(row, field)));
+  return LayoutInt(settings.Get(row, field));
+}
+
+int LayoutInt(std::string_view text) {
+  // Far beyond any paper, and small enough that the defaults' sums of a
+  // few of them stay whole numbers.
+  constexpr long kLimit = 1000000;
+  return static_cast<int>(std::clamp(ParseLong(text), -kLimit, kLimit));
 }
 
 void ApplyTitleAndHeadingDefaults(TextTable& s, const LayoutFrame& f,

@@ -111,6 +111,9 @@ int HeadingThird(int frame_width);
 // The field as a whole number; an empty or non-numeric field first takes
 // `fallback` ("%d").
 int DefaultLayoutInt(TextTable& settings, int row, int field, int fallback);
+// A layout number as the defaults compute with it: whole, and held within
+// a million millimetres so that their sums cannot overflow.
+int LayoutInt(std::string_view text);
 
 // The frame of the plot after its defaults (whole mm).
 struct LayoutFrame {

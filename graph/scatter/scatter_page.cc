@@ -31,6 +31,12 @@ double Number(const TextTable& t, int row, int field) {
   return ParseDouble(t.Get(row, field));
 }
 
+// A line width of the file list, held within what the styles accept.
+int LineWidth(const TextTable& t, int row, int field) {
+  return std::clamp(ParseInt(t.Get(row, field)).value_or(0), 0,
+                    kMaxGraphLineWidth);
+}
+
 struct Axis {
   PlotScale scale;
   std::string from_text = {};
@@ -53,8 +59,7 @@ Axis ReadAxis(const TextTable& s, int axis_row, int scale_row, int grid1_row,
   a.grid1_step = Number(s, grid1_row, grid_field::kStep);
   a.grid2_step = Number(s, grid2_row, grid_field::kStep);
   a.fine_to = Number(s, grid2_row, grid_field::kTo);
-  a.variable =
-      static_cast<int>(ParseLong(s.Get(axis_row, axis_field::kVariable)));
+  a.variable = ParseInt(s.Get(axis_row, axis_field::kVariable)).value_or(0);
   return a;
 }
 
@@ -140,11 +145,9 @@ std::vector<LegendEntry> LegendEntries(const ScatterTables& tables) {
     e.file_row = row;
     e.symbol = files.Get(row, c::kSymbol);
     e.has_size = IsNumeric(files.Get(row, c::kSymbolSize));
-    e.size = Number(files, row, c::kSymbolSize);
-    e.polyline_width =
-        static_cast<int>(ParseLong(files.Get(row, c::kPolylineWidth)));
-    e.regression_width =
-        static_cast<int>(ParseLong(files.Get(row, c::kRegressionWidth)));
+    e.size = PlotSymbolSize(files.Get(row, c::kSymbolSize));
+    e.polyline_width = LineWidth(files, row, c::kPolylineWidth);
+    e.regression_width = LineWidth(files, row, c::kRegressionWidth);
     e.colour = GraphColor(files.Get(row, c::kColour));
     e.text = files.Get(row, c::kLegendText);
     e.fit = {files.Get(row, c::kN), files.Get(row, c::kR),
@@ -156,8 +159,7 @@ std::vector<LegendEntry> LegendEntries(const ScatterTables& tables) {
   namespace a = scatter_all_field;
   LegendEntry all;
   all.all_data = true;
-  all.regression_width =
-      static_cast<int>(ParseLong(files.Get(kAllDataRow, a::kRegressionWidth)));
+  all.regression_width = LineWidth(files, kAllDataRow, a::kRegressionWidth);
   all.colour = GraphColor(files.Get(kAllDataRow, a::kColour));
   all.text = files.Get(kAllDataRow, a::kLegendText);
   all.fit = {files.Get(kAllDataRow, a::kN), files.Get(kAllDataRow, a::kR),
@@ -283,9 +285,8 @@ void DrawPoints(const MmPainter& painter, const PlotFrameMm& f,
       const TextTable& files = tables.files;
       symbol_text = files.Get(block, c::kSymbol);
       symbol = PlotSymbolNumber(symbol_text);
-      size = Number(files, block, c::kSymbolSize);
-      polyline =
-          static_cast<int>(ParseLong(files.Get(block, c::kPolylineWidth)));
+      size = PlotSymbolSize(files.Get(block, c::kSymbolSize));
+      polyline = LineWidth(files, block, c::kPolylineWidth);
       colour = GraphColor(files.Get(block, c::kColour));
       continue;
     }

@@ -17,6 +17,7 @@
 #include "graph/draw/depth_label.h"
 #include "graph/draw/label_room.h"
 #include "graph/draw/linear_map.h"
+#include "graph/soilchart/chart_depth.h"
 #include "graph/soilchart/soil_chart_layout.h"
 #include "graph/soilchart/soil_name_analysis.h"
 #include "sheet/model/sheet_data.h"
@@ -144,10 +145,14 @@ class Column {
                      kGraphBottomY);
   }
   double DepthOf(int row) const {
-    return row < 1 ? 0.0 : ParseDouble(layers_.Get(row, layer_field::kDepth));
+    return row < 1
+               ? 0.0
+               : ChartDepth(layers_.Get(row, layer_field::kDepth)).value_or(0);
   }
+  // A layer ends the column where its depth is no chart depth, as the
+  // paging counts it.
   bool Present(int row) const {
-    return IsNumeric(layers_.Get(row, layer_field::kDepth));
+    return ChartDepth(layers_.Get(row, layer_field::kDepth)).has_value();
   }
   const std::string& Name(int row) const {
     return layers_.Get(row, layer_field::kName);

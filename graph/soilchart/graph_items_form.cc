@@ -5,6 +5,7 @@
 
 #include "common/text/cp932.h"
 #include "common/text/records.h"
+#include "graph/draw/plot_symbols.h"
 #include "graph/model/grf_string_ids.h"
 #include "graph/soilchart/graph_items_file.h"
 #include "graph/soilchart/soil_chart_items.h"
@@ -245,6 +246,11 @@ GraphItemsForm::OverwriteResult GraphItemsForm::Overwrite() {
   if (wanted == 0) {
     result.messages.push_back(
         Message::Numbered(grf_string::kOverwriteOutOfRange));
+    return result;
+  }
+  // A symbol size the charts draw, so that what is entered is what shows.
+  if (!IsAcceptedPlotSymbolSize(text(kSymbolSize))) {
+    result.messages.push_back(Message::Numbered(grf_string::kBadNumber));
     return result;
   }
   int row = 0;

@@ -5,28 +5,20 @@
 #include "common/text/records.h"
 #include "graph/draw/chart_setup.h"
 #include "graph/draw/linear_map.h"
+#include "graph/soilchart/soil_chart_paging.h"
 
 namespace farn6 {
-
-namespace {
-
-constexpr double kDefaultDepthScale = 100.0;
-// Metres of a page at 1/100.
-constexpr double kSpanAtHundred = 20.0;
-
-}  // namespace
 
 bool ChartFlag(const SoilChartTables& soil, int line) {
   return soil.Setting(line) == "1";
 }
 
 double SoilChartDepthScale(const SoilChartTables& soil) {
-  const double n = ParseDouble(soil.Setting(soil_line::kDepthScale));
-  return n > 0 ? n : kDefaultDepthScale;
+  return DepthScale(soil);
 }
 
 double SoilChartPageSpan(const SoilChartTables& soil) {
-  return SoilChartDepthScale(soil) / kDefaultDepthScale * kSpanAtHundred;
+  return kSpanAt100 * DepthScale(soil) / kDefaultDepthScale;
 }
 
 double DepthAxis::Y(double depth) const {

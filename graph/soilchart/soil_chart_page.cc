@@ -10,6 +10,7 @@
 #include "graph/settings/chart_page_options.h"
 #include "graph/soilchart/soil_chart_form.h"
 #include "graph/soilchart/soil_chart_layout.h"
+#include "graph/soilchart/soil_chart_paging.h"
 #include "graph/soilchart/soil_chart_values.h"
 
 namespace farn6 {
@@ -40,9 +41,8 @@ Messages DrawSoilChart(Canvas& canvas, const SoilChartPageInput& in) {
   options.margins = PageMargins(in.settings);
   options.font = ChartFont(in.fonts, graph_font::kTitle);
   options.depth_scale = SoilChartDepthScale(in.soil);
-  options.start_depth = ParseDouble(in.soil.Setting(soil_line::kStartDepth));
-  options.overlap_depth =
-      ParseDouble(in.soil.Setting(soil_line::kOverlapDepth));
+  options.start_depth = SoilChartStartDepth(in.soil);
+  options.overlap_depth = SoilChartOverlapDepth(in.soil);
   const ChartFrame frame = PrepareChart(canvas, options, messages);
   const MmPainter painter(canvas, frame.mapping);
   const DepthAxis axis{in.page_top, SoilChartPageSpan(in.soil)};

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "common/text/records.h"
+#include "graph/model/grf_string_ids.h"
+#include "graph/soilchart/chart_depth.h"
 #include "graph/soilchart/soil_chart_items.h"
 
 namespace farn6 {
@@ -22,9 +24,9 @@ constexpr std::string_view kFileBlockMark = "$$Z";
 // repeated steps still meets the bottom it should.
 constexpr double kDepthTolerance = 1e-9;
 
-double Field(const std::string& line, int n) {
-  return ParseDouble(CsvField(line, n).field);
-}
+// Bounded depths, scale and overlap keep a chart far below this; it only
+// guards the conversion to a count.
+constexpr double kPageCountCeiling = 1e6;
 
 // The N values are drawn only while an active item plots them.
 bool PlotsNValues(const SoilChartTables& soil) {
@@ -36,19 +38,35 @@ bool PlotsNValues(const SoilChartTables& soil) {
   return false;
 }
 
+// The layers end at the first row without a depth of the chart's range.
 double LastLayerBottom(const SoilChartTables& soil) {
-  int last = 0;
-  while (last < SoilChartTables::kLayers &&
-         IsNumeric(soil.layers.Get(last + 1, kLayerDepthField)))
-    ++last;
-  return ParseDouble(soil.layers.Get(last, kLayerDepthField));
+  double bottom = 0;
+  for (int row = 1; row <= SoilChartTables::kLayers; ++row) {
+    const std::optional<double> depth =
+        ChartDepth(soil.layers.Get(row, kLayerDepthField));
+    if (!depth) break;
+    bottom = *depth;
+  }
+  return bottom;
 }
 
 }  // namespace
 
 int DepthScale(const SoilChartTables& soil) {
   const long n = ParseLong(soil.Setting(soil_line::kDepthScale));
-  return n > 0 ? static_cast<int>(n) : kDefaultDepthScale;
+  if (n <= 0) return kDefaultDepthScale;
+  return static_cast<int>(std::min<long>(n, kMaxDepthScale));
+}
+
+double SoilChartStartDepth(const SoilChartTables& soil) {
+  return static_cast<double>(WholeMetres(soil.Setting(soil_line::kStartDepth),
+                                         static_cast<long>(kMinChartDepth),
+                                         static_cast<long>(kMaxChartDepth)));
+}
+
+int SoilChartOverlapDepth(const SoilChartTables& soil) {
+  return static_cast<int>(WholeMetres(soil.Setting(soil_line::kOverlapDepth), 0,
+                                      static_cast<long>(kMaxChartDepth)));
 }
 
 double SoilChartBottomDepth(const SoilChartTables& soil) {
@@ -64,11 +82,13 @@ double SoilChartBottomDepth(const SoilChartTables& soil) {
       file_line_next = false;
       continue;
     }
-    if (IsNumeric(CsvField(line, kSampleBottomField).field))
-      deepest_sample =
-          std::max(deepest_sample, Field(line, kSampleBottomField));
-    if (nvalues && IsNumeric(CsvField(line, kNValueTextField).field))
-      deepest_nvalue = std::max(deepest_nvalue, Field(line, kNValueDepthField));
+    if (const auto bottom =
+            ChartDepth(CsvField(line, kSampleBottomField).field))
+      deepest_sample = std::max(deepest_sample, *bottom);
+    if (!nvalues || !IsNumeric(CsvField(line, kNValueTextField).field))
+      continue;
+    if (const auto depth = ChartDepth(CsvField(line, kNValueDepthField).field))
+      deepest_nvalue = std::max(deepest_nvalue, *depth);
   }
   return std::max({LastLayerBottom(soil), deepest_nvalue + kBelowNValue,
                    deepest_sample + kBelowSample});
@@ -82,17 +102,22 @@ SoilChartPaging ComputeSoilChartPaging(const SoilChartTables& soil) {
   SoilChartPaging paging;
   paging.scale = DepthScale(soil);
   paging.span = kSpanAt100 * paging.scale / kDefaultDepthScale;
-  paging.start =
-      static_cast<double>(ParseLong(soil.Setting(soil_line::kStartDepth)));
-  paging.overlap = static_cast<int>(
-      std::max(0L, ParseLong(soil.Setting(soil_line::kOverlapDepth))));
+  paging.start = SoilChartStartDepth(soil);
+  paging.overlap = SoilChartOverlapDepth(soil);
   paging.bottom = SoilChartBottomDepth(soil);
   if (paging.can_page() && paging.bottom > paging.start + kDepthTolerance) {
     const double pages = std::ceil(
         (paging.bottom - paging.start) / paging.step() - kDepthTolerance);
-    paging.page_count = std::max(1, static_cast<int>(pages));
+    paging.page_count =
+        static_cast<int>(std::clamp(pages, 1.0, kPageCountCeiling));
   }
   return paging;
+}
+
+std::optional<Message> SoilChartPagesRefusal(const SoilChartPaging& paging) {
+  if (paging.page_count <= kMaxPrintedPages) return std::nullopt;
+  return Message::Numbered(grf_string::kTooManyPages,
+                           std::to_string(paging.page_count));
 }
 
 void SoilChartPageState::DocumentUpdated() {

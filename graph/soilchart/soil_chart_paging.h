@@ -4,6 +4,9 @@
 #ifndef FARN6_GRAPH_SOILCHART_SOIL_CHART_PAGING_H_
 #define FARN6_GRAPH_SOILCHART_SOIL_CHART_PAGING_H_
 
+#include <optional>
+
+#include "common/text/message.h"
 #include "graph/model/graph_tables.h"
 
 namespace farn6 {
@@ -15,13 +18,25 @@ inline constexpr double kSpanAt100 = 20.0;
 inline constexpr double kBelowNValue = 0.2;
 inline constexpr double kBelowSample = 1.0;
 
-// n of 1/n as the drawing uses it.
+// The largest depth scale dialog 134 accepts; a document's larger scale is
+// held there.
+inline constexpr int kMaxDepthScale = 500;
+// Print and export take at most this many pages: a longer chart is refused
+// with its page count rather than filling a disk.
+inline constexpr int kMaxPrintedPages = 1000;
+
+// n of 1/n as the drawing uses it: a whole number, 100 when not above 0.
 int DepthScale(const SoilChartTables& soil);
+// A: the display start depth, whole metres within the chart's depths.
+double SoilChartStartDepth(const SoilChartTables& soil);
+// O: the page overlap, whole metres, negative read as 0.
+int SoilChartOverlapDepth(const SoilChartTables& soil);
 
 // The deepest point the chart must show, from the boring layers and the
 // gathered records alone, so a chart exported without a window pages like
 // the screen: the last present layer's bottom, the deepest N-value depth
-// drawn plus 0.2 m and the deepest sample bottom plus 1.0 m.
+// drawn plus 0.2 m and the deepest sample bottom plus 1.0 m. Depths beyond
+// the chart's range (-1 to 3000 m) count for nothing.
 double SoilChartBottomDepth(const SoilChartTables& soil);
 
 struct SoilChartPaging {
@@ -44,6 +59,10 @@ struct SoilChartPaging {
 // data gives one page, and a chart ending exactly at a page boundary gets
 // no empty page after it.
 SoilChartPaging ComputeSoilChartPaging(const SoilChartTables& soil);
+
+// Why the chart can be neither printed nor exported: more pages than
+// kMaxPrintedPages (the message names the count). Nothing when it can.
+std::optional<Message> SoilChartPagesRefusal(const SoilChartPaging& paging);
 
 // How a "next page" was asked for: the keys count the page up to the last
 // one, the tool-bar button moves page and depth together.

@@ -20,6 +20,7 @@
 #include "graph/draw/plot_symbols.h"
 #include "graph/draw/scale_axis.h"
 #include "graph/gather/nvalue_conversion.h"
+#include "graph/soilchart/chart_depth.h"
 #include "graph/soilchart/soil_chart_items.h"
 #include "graph/soilchart/soil_chart_records.h"
 
@@ -103,8 +104,17 @@ enum HeadingAlign { kAlignLeft = 0, kAlignSpread = 1, kAlignPicture = 2 };
 
 bool IsFlag(std::string_view text) { return ParseLong(text) == 1; }
 
+// A whole number of an item; one beyond an int is no number (0).
 int Number(const TextTable& items, int item, int field) {
-  return static_cast<int>(ParseLong(items.Get(item, field)));
+  return ParseInt(items.Get(item, field)).value_or(0);
+}
+
+// A record's depth: a number beyond the chart's depths is none; a text that
+// is no number reads as 0, as it always has.
+std::optional<double> DepthField(const SoilChartRecord& r, int field) {
+  const std::string& text = r.Field(field);
+  if (IsNumeric(text)) return ChartDepth(text);
+  return ParseDouble(text);
 }
 
 double Real(const TextTable& items, int item, int field) {
@@ -160,7 +170,7 @@ class DataPlotter {
       item.active = !items.Get(k, f::kTo).empty();
       item.quantity = Number(items, k, f::kNumber);
       item.symbol = Number(items, k, f::kSymbol);
-      item.size = Real(items, k, f::kSymbolSize);
+      item.size = PlotSymbolSize(items.Get(k, f::kSymbolSize));
       item.join = items.Get(k, f::kJoin) == "1";
       item.scale = ScaleOfItem(items, k);
       item.left = FigureLeft(FigureOfItem(k));
@@ -222,21 +232,25 @@ class DataPlotter {
 
  private:
   // A sample drawn on the page: it reaches to within kSampleReach of it.
+  // Depths beyond the chart's range are no depths: such a sample is on no
+  // page.
   bool OnPage(const SoilChartRecord& r) const {
-    const double top = ParseDouble(r.Field(rf::kTopDepth));
-    const double bottom = ParseDouble(r.Field(rf::kBottomDepth));
-    return r.IsSample() && bottom >= in_.axis.page_top - kSampleReach &&
-           top <= in_.axis.page_bottom() + kSampleReach;
+    const std::optional<double> top = DepthField(r, rf::kTopDepth);
+    const std::optional<double> bottom = DepthField(r, rf::kBottomDepth);
+    return r.IsSample() && top && bottom && DepthField(r, rf::kMeanDepth) &&
+           *bottom >= in_.axis.page_top - kSampleReach &&
+           *top <= in_.axis.page_bottom() + kSampleReach;
   }
 
   void Record(const SoilChartRecord& r, double ground_elevation) {
     const DepthAxis& axis = in_.axis;
-    const double top = ParseDouble(r.Field(rf::kTopDepth));
-    const double bottom = ParseDouble(r.Field(rf::kBottomDepth));
+    const std::optional<double> mean_depth = DepthField(r, rf::kMeanDepth);
+    const double top = DepthField(r, rf::kTopDepth).value_or(0);
+    const double bottom = DepthField(r, rf::kBottomDepth).value_or(0);
     const bool sample = OnPage(r);
     const double y_top = axis.Y(top);
     const double y_bottom = axis.Y(bottom);
-    const double y = axis.Y(ParseDouble(r.Field(rf::kMeanDepth)));
+    const double y = axis.Y(mean_depth.value_or(0));
     if (sample) {
       const int separator = in_.settings.soil_separator_width;
       for (double mark : {y_top, y_bottom}) {
@@ -261,9 +275,9 @@ class DataPlotter {
       if (item.quantity == kNValueQuantity) {
         const std::string& n = r.Field(rf::kNValue);
         const std::optional<double> nvalue = NValueOf(n);
-        if (!nvalue) continue;
-        point = NValuePoint(item, *nvalue,
-                            axis.Y(ParseDouble(r.Field(rf::kNValueDepth))));
+        const std::optional<double> depth = DepthField(r, rf::kNValueDepth);
+        if (!nvalue || !depth) continue;
+        point = NValuePoint(item, *nvalue, axis.Y(*depth));
         breaks = Cp932EndsWith(n, "_");
       } else {
         const std::string& value = r.Field(rf::kItemBase + k);
@@ -456,6 +470,10 @@ class DataPlotter {
     bar.y2 = y_bottom;
     bar.gravel_step = kSampleGravelStep;
     bar.gravel_row_step = kSampleGravelRowStep;
+    // Rows off the graph area are never seen: a sample of thousands of
+    // metres hatches only the page.
+    bar.visible_top = kGraphTopY;
+    bar.visible_bottom = kGraphBottomY;
     bar.pen_width = in_.settings.pattern_line_width + 1;
     ChartClip clip(p_, item.left, kGraphTopY, item.right, kGraphBottomY);
     DrawCompositionBar(

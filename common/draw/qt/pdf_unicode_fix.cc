@@ -8,7 +8,6 @@
 #include <map>
 #include <optional>
 #include <qpdf/Buffer.hh>
-#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -262,44 +261,50 @@ class GlyphNamer {
   QSet<char32_t> all_;
 };
 
+// Rewrites the ToUnicode maps of the fonts of `doc` in place.
+void FixFontMaps(QPDF& doc, const DrawnText& drawn) {
+  GlyphNamer namer(drawn);
+  for (QPDFObjectHandle& object : doc.getAllObjects()) {
+    if (!object.isDictionary()) continue;
+    if (!object.getKey("/Type").isNameAndEquals("/Font")) continue;
+    QPDFObjectHandle to_unicode = object.getKey("/ToUnicode");
+    if (!to_unicode.isStream()) continue;
+    QPDFObjectHandle base = object.getKey("/BaseFont");
+    const std::string base_name = base.isName() ? base.getName() : "";
+    const std::shared_ptr<Buffer> data =
+        to_unicode.getStreamData(qpdf_dl_generalized);
+    const std::string cmap(reinterpret_cast<const char*>(data->getBuffer()),
+                           data->getSize());
+    CodeMap map;
+    int digits = 4;
+    if (!ParseCMap(cmap, &map, &digits)) continue;
+    if (!namer.Fix(base_name, map)) continue;
+    to_unicode.replaceStreamData(WriteCMap(map, digits),
+                                 QPDFObjectHandle::newNull(),
+                                 QPDFObjectHandle::newNull());
+  }
+}
+
+// The writer's streams are compressed already: copied as they are, only
+// the new maps get compressed.
+void WriteFixed(QPDFWriter& writer) {
+  writer.setCompressStreams(true);
+  writer.setDecodeLevel(qpdf_dl_none);
+  writer.write();
+}
+
 }  // namespace
 
-bool FixPdfToUnicode(std::string_view pdf, const DrawnText& drawn,
-                     std::string* fixed, std::string* error) {
+bool FixPdfFileToUnicode(const std::filesystem::path& in,
+                         const std::filesystem::path& out,
+                         const DrawnText& drawn, std::string* error) {
   try {
     QPDF doc;
     doc.setSuppressWarnings(true);
-    doc.processMemoryFile("sheet.pdf", pdf.data(), pdf.size());
-    GlyphNamer namer(drawn);
-    for (QPDFObjectHandle& object : doc.getAllObjects()) {
-      if (!object.isDictionary()) continue;
-      if (!object.getKey("/Type").isNameAndEquals("/Font")) continue;
-      QPDFObjectHandle to_unicode = object.getKey("/ToUnicode");
-      if (!to_unicode.isStream()) continue;
-      QPDFObjectHandle base = object.getKey("/BaseFont");
-      const std::string base_name = base.isName() ? base.getName() : "";
-      const std::shared_ptr<Buffer> data =
-          to_unicode.getStreamData(qpdf_dl_generalized);
-      const std::string cmap(reinterpret_cast<const char*>(data->getBuffer()),
-                             data->getSize());
-      CodeMap map;
-      int digits = 4;
-      if (!ParseCMap(cmap, &map, &digits)) continue;
-      if (!namer.Fix(base_name, map)) continue;
-      to_unicode.replaceStreamData(WriteCMap(map, digits),
-                                   QPDFObjectHandle::newNull(),
-                                   QPDFObjectHandle::newNull());
-    }
-    fixed->clear();
-    // Straight into the caller's string: no buffer to copy out of.
-    Pl_String out("fixed pdf", nullptr, *fixed);
-    QPDFWriter writer(doc);
-    writer.setOutputPipeline(&out);
-    // The writer's streams are compressed already: copied as they are, only
-    // the new maps get compressed.
-    writer.setCompressStreams(true);
-    writer.setDecodeLevel(qpdf_dl_none);
-    writer.write();
+    doc.processFile(in.c_str());
+    FixFontMaps(doc, drawn);
+    QPDFWriter writer(doc, out.c_str());
+    WriteFixed(writer);
     return true;
   } catch (const std::exception& e) {
     *error = std::string("text of the PDF left as written: ") + e.what();

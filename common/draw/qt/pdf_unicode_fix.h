@@ -6,18 +6,19 @@
 #ifndef FARN6_COMMON_DRAW_QT_PDF_UNICODE_FIX_H_
 #define FARN6_COMMON_DRAW_QT_PDF_UNICODE_FIX_H_
 
+#include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "common/draw/qt/qpainter_canvas.h"
 
 namespace farn6 {
 
-// `pdf` in (read in place, not copied), the corrected file written
-// straight into `*fixed`. False (with `*error`) when the file cannot be read
-// or written; the caller keeps the original then.
-bool FixPdfToUnicode(std::string_view pdf, const DrawnText& drawn,
-                     std::string* fixed, std::string* error);
+// `in` is read as needed and the corrected file written to `out`, so that a
+// long document is never held in memory whole. False (with `*error`) when
+// a file cannot be read or written; the caller keeps `in` then.
+bool FixPdfFileToUnicode(const std::filesystem::path& in,
+                         const std::filesystem::path& out,
+                         const DrawnText& drawn, std::string* error);
 
 }  // namespace farn6
 

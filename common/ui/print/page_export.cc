@@ -62,6 +62,9 @@ std::optional<ExportResult> CheckExport(const PageSource& source,
                                         const fs::path& out,
                                         const ExportOptions& options,
                                         const std::vector<int>& pages) {
+  if (std::optional<Message> refused = source.Refusal()) {
+    return Failure(MessageText(*refused));
+  }
   if (pages.empty()) {
     return Failure("page " + std::to_string(options.page) +
                    " does not exist (the " + options.document + " has " +
@@ -106,11 +109,18 @@ ExportResult ExportPdf(const PageSource& source, const fs::path& out,
   }
   const PaperMm paper = source.Paper();
 
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
+  // The writer puts each page on disk as it finishes, and the text
+  // correction reads the file as it needs it: memory stays that of one page
+  // however many there are. Both files lie beside the target until the
+  // corrected one replaces it.
+  std::error_code why;
+  StagedFile written, fixed;
+  if (!written.Open(out, why) || !fixed.Open(out, why)) {
+    return WriteFailure(out, why);
+  }
   DrawnText drawn;
   {
-    QPdfWriter writer(&buffer);
+    QPdfWriter writer(QString::fromStdString(written.temporary().string()));
     writer.setResolution(static_cast<int>(kPdfDpi));
     writer.setCreator(QString::fromStdString(options.creator));
     writer.setTitle(QString::fromStdString(out.stem().string()));
@@ -124,22 +134,13 @@ ExportResult ExportPdf(const PageSource& source, const fs::path& out,
       if (i > 0) writer.newPage();
       source.PaintPage(painter, pages[i], device);
     }
-    painter.end();
+    if (!painter.end()) return Failure("cannot finish the PDF");
   }
-  // The writer's bytes are read in place and the corrected file is built
-  // once; the uncorrected one is freed before the file is written.
-  const QByteArray& written = buffer.data();
   std::string warning;
-  std::string pdf;
-  if (!FixPdfToUnicode(std::string_view(written.constData(),
-                                        static_cast<size_t>(written.size())),
-                       drawn, &pdf, &warning)) {
-    pdf = ToBytes(written);
-  }
-  buffer.close();
-  buffer.setData(QByteArray());
-  std::error_code why;
-  if (!WriteFileAtomically(out, pdf, why)) return WriteFailure(out, why);
+  const bool corrected = FixPdfFileToUnicode(
+      written.temporary(), fixed.temporary(), drawn, &warning);
+  // A file that cannot be corrected is kept as the writer wrote it.
+  if (!(corrected ? fixed : written).Commit(why)) return WriteFailure(out, why);
   ExportResult result;
   result.ok = true;
   result.error = warning;
@@ -160,11 +161,16 @@ ExportResult ExportImages(const PageSource& source, const fs::path& out,
   const int width = PixelsFor(paper.width, dpi);
   const int height = PixelsFor(paper.height, dpi);
   const PageDevice device{dpi, dpi, /*printing=*/true};
+  const std::vector<fs::path> names =
+      PageFileNames(out, static_cast<int>(pages.size()));
 
-  // Every page is drawn before the first file is written, so a failure
-  // leaves no partial set behind.
-  std::vector<std::string> contents;
-  for (int page : pages) {
+  // Each page goes to a temporary file as it is drawn; the pages replace
+  // the older set together once all are on disk, so a failure leaves no
+  // partial set behind and memory holds one page at a time.
+  std::vector<StagedFile> staged;
+  staged.reserve(pages.size());
+  for (size_t i = 0; i < pages.size(); ++i) {
+    std::string content;
     if (svg) {
       QBuffer buffer;
       buffer.open(QIODevice::WriteOnly);
@@ -177,9 +183,9 @@ ExportResult ExportImages(const PageSource& source, const fs::path& out,
       QPainter painter;
       if (!painter.begin(&generator)) return Failure("cannot start the SVG");
       painter.fillRect(QRect(0, 0, width, height), Qt::white);
-      source.PaintPage(painter, page, device);
+      source.PaintPage(painter, pages[i], device);
       painter.end();
-      contents.push_back(ToBytes(buffer.data()));
+      content = ToBytes(buffer.data());
     } else {
       QImage image(width, height, QImage::Format_RGB32);
       if (image.isNull()) {
@@ -192,25 +198,22 @@ ExportResult ExportImages(const PageSource& source, const fs::path& out,
       image.setDotsPerMeterY(dots_per_metre);
       image.fill(Qt::white);
       QPainter painter(&image);
-      source.PaintPage(painter, page, device);
+      source.PaintPage(painter, pages[i], device);
       painter.end();
       const QByteArray png = EncodePagePng(image);
       if (png.isEmpty()) return Failure("cannot encode the PNG");
-      contents.push_back(ToBytes(png));
+      content = ToBytes(png);
+    }
+    std::error_code why;
+    StagedFile& file = staged.emplace_back();
+    if (!file.Open(names[i], why) || !file.Write(content, why) ||
+        !file.Flush(why)) {
+      return WriteFailure(names[i], why);
     }
   }
-
-  // The pages replace the older set together or not at all.
-  const std::vector<fs::path> names =
-      PageFileNames(out, static_cast<int>(pages.size()));
-  std::vector<FileToWrite> files;
-  for (size_t i = 0; i < names.size(); ++i) {
-    files.push_back({names[i], std::move(contents[i])});
-  }
-  std::error_code why;
-  size_t failed = 0;
-  if (!WriteFilesAtomically(files, why, &failed)) {
-    return WriteFailure(names[failed], why);
+  for (size_t i = 0; i < staged.size(); ++i) {
+    std::error_code why;
+    if (!staged[i].Rename(why)) return WriteFailure(names[i], why);
   }
   ExportResult result;
   result.files = names;

@@ -41,6 +41,10 @@ class PageSource {
   // The least paper the pages need; zero when any will do. A smaller
   // paper cuts them, which the user is told when choosing it.
   virtual PaperMm NeededPaper() const { return {}; }
+  // Why the pages can be neither printed nor exported (a chart of more
+  // pages than paper should take); nothing when they can. The view still
+  // shows them.
+  virtual std::optional<Message> Refusal() const { return std::nullopt; }
   // Paints `page` (1-based); the painter's origin is the paper's top-left
   // corner.
   virtual void PaintPage(QPainter& painter, int page,

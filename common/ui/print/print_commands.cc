@@ -11,8 +11,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "common/draw/qt/pdf_unicode_fix.h"
 #include "common/draw/qt/qpainter_canvas.h"
@@ -43,19 +41,27 @@ class WaitCursor {
 // PDF engine, whose text maps name shared glyphs by the wrong character
 // (土 as the radical ⼟, ～ as 〜): the file gets the same correction as an
 // export. A file that cannot be corrected stays as Qt wrote it.
+// The file is read as needed and corrected beside itself, never held in
+// memory whole.
 void FixPrintedPdf(const QPrinter& printer, const DrawnText& drawn) {
   if (printer.outputFormat() != QPrinter::PdfFormat) return;
   const std::string path = printer.outputFileName().toStdString();
   if (path.empty()) return;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
-  const std::string pdf{std::istreambuf_iterator<char>(in),
-                        std::istreambuf_iterator<char>()};
-  in.close();
-  std::string fixed, error;
-  if (FixPdfToUnicode(pdf, drawn, &fixed, &error)) {
-    WriteFileAtomically(path, fixed);
+  std::error_code why;
+  StagedFile fixed;
+  if (!fixed.Open(path, why)) return;
+  std::string error;
+  if (FixPdfFileToUnicode(path, fixed.temporary(), drawn, &error)) {
+    fixed.Commit(why);
   }
+}
+
+// Shows why the pages cannot be printed or exported; true when they can.
+bool PagesAccepted(PrintHost& host, const PageSource& source) {
+  const std::optional<Message> refused = source.Refusal();
+  if (!refused) return true;
+  ShowMessage(host.services(), *refused, MessageIcon::kError);
+  return false;
 }
 
 bool Printing(PrintHost& host) { return host.page_cursor().printing(); }
@@ -91,7 +97,7 @@ CommandState NextState(PrintHost& host, const PageSource& source) {
 
 void Print(PrintHost& host, const PageSource& source,
            const PrintDialogs& dialogs, const PrintCommandSpec& commands) {
-  if (Printing(host)) return;
+  if (Printing(host) || !PagesAccepted(host, source)) return;
   ReportPaperError(host);
   PrinterOwner& owner = host.printer_owner();
   QPrinter& printer = owner.printer();
@@ -130,7 +136,7 @@ void Print(PrintHost& host, const PageSource& source,
 
 void Preview(PrintHost& host, const PageSource& source,
              const PrintDialogs& dialogs, const PrintCommandSpec& commands) {
-  if (Printing(host)) return;
+  if (Printing(host) || !PagesAccepted(host, source)) return;
   ReportPaperError(host);
   PrinterOwner& owner = host.printer_owner();
   // The preview draws every page whenever it likes; the view keeps showing
@@ -168,6 +174,7 @@ void PrintSetup(PrintHost& host, const PrintDialogs& dialogs,
 
 void ExportPdfCommand(PrintHost& host, const PageSource& source,
                       const PrintCommandSpec& commands) {
+  if (!PagesAccepted(host, source)) return;
   const std::filesystem::path document = host.document_file();
   FileDialogSpec desc;
   desc.title = "PDFに出力";

@@ -26,6 +26,10 @@ int GraphPageSource::PageCount() const {
   return GraphPageCount(document_.tables, document_.kind);
 }
 
+std::optional<Message> GraphPageSource::Refusal() const {
+  return GraphPagesRefusal(document_.tables, document_.kind);
+}
+
 void GraphPageSource::PaintPage(QPainter& painter, int page,
                                 const PageDevice& device) const {
   QPainterCanvas canvas(painter, device.dpi_x, device.dpi_y, device.printing);

@@ -37,6 +37,7 @@ class GraphPageSource : public PageSource {
   void SetSoilChartScreen(SoilChartPageState* screen) { screen_ = screen; }
 
   int PageCount() const override;
+  std::optional<Message> Refusal() const override;
   PaperMm Paper() const override { return paper_(); }
   void PaintPage(QPainter& painter, int page,
                  const PageDevice& device) const override;

@@ -293,5 +293,43 @@ TEST(SafeFileTest, StaleTemporaryFilesOfOursAreRemoved) {
   EXPECT_EQ(ReadWholeFile(dir / "sheet.shw"), "saved");
 }
 
+// A file written by another writer through its path replaces the target
+// only when committed; dropped, it leaves the target and no trace.
+TEST(SafeFileTest, StagedFileReplacesItsTargetOnlyWhenCommitted) {
+  ScratchDir dir;
+  const fs::path file = dir / "chart.pdf";
+  WriteWholeFile(file, "old");
+  fs::permissions(file, static_cast<fs::perms>(0640));
+  std::error_code why;
+  {
+    StagedFile dropped;
+    ASSERT_TRUE(dropped.Open(file, why)) << why.message();
+    WriteWholeFile(dropped.temporary(), "half");
+  }
+  EXPECT_EQ(ReadWholeFile(file), "old");
+  EXPECT_EQ(OtherEntries(dir.path(), file), 0);
+
+  StagedFile staged;
+  ASSERT_TRUE(staged.Open(file, why));
+  EXPECT_EQ(staged.temporary().parent_path(), dir.path());
+  ASSERT_TRUE(staged.Write("new", why));
+  EXPECT_EQ(ReadWholeFile(file), "old");
+  ASSERT_TRUE(staged.Commit(why)) << why.message();
+  EXPECT_EQ(ReadWholeFile(file), "new");
+  EXPECT_EQ(fs::status(file).permissions(), static_cast<fs::perms>(0640));
+  EXPECT_EQ(OtherEntries(dir.path(), file), 0);
+
+  // What cannot be replaced is refused before anything is written.
+  fs::create_directories(dir / "folder.pdf");
+  StagedFile folder;
+  EXPECT_FALSE(folder.Open(dir / "folder.pdf", why));
+  EXPECT_EQ(why, std::make_error_code(std::errc::is_a_directory));
+  fs::permissions(file, static_cast<fs::perms>(0444));
+  StagedFile read_only;
+  EXPECT_FALSE(read_only.Open(file, why));
+  EXPECT_EQ(why, std::make_error_code(std::errc::permission_denied));
+  EXPECT_EQ(OtherEntries(dir.path(), file), 1);  // the folder
+}
+
 }  // namespace
 }  // namespace farn6

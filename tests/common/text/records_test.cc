@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -77,6 +79,26 @@ TEST(ReplaceAllTest, NonOverlappingLeftToRight) {
   EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
   EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
   EXPECT_EQ(ReplaceAll("a.b.c", ".", "::"), "a::b::c");
+}
+
+// A stored number beyond an int is no int: a plain conversion wrapped
+// 4294967297 into 1, a symbol that was never chosen.
+TEST(RecordsTest, ParseIntRefusesWhatAnIntCannotHold) {
+  const struct {
+    const char* text;
+    std::optional<int> value;
+  } cases[] = {
+      {"12", 12},
+      {" -7x", -7},
+      {"", 0},
+      {"abc", 0},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", std::nullopt},
+      {"4294967297", std::nullopt},
+      {"-99999999999999999999", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseInt(c.text), c.value) << c.text;
 }
 
 }  // namespace

@@ -214,5 +214,39 @@ TEST(CompositionBarTest, StepsThatCannotAdvanceDrawOutlinesOnly) {
   EXPECT_EQ(Draw(600, {25, 25, 25, 25}, l).calls(), 4);
 }
 
+// A sample thousands of metres long hatches only the rows that reach the
+// page, each where the whole bar has it.
+TEST(CompositionBarTest, OnlyRowsReachingTheVisibleBandAreHatched) {
+  CompositionBarLayout whole;
+  whole.x1 = 44;
+  whole.x2 = 69;
+  whole.y1 = 40;
+  whole.y2 = 400;
+  const Composition parts{25, 25, 25, 25};
+  CompositionBarLayout band = whole;
+  band.visible_top = 100;
+  band.visible_bottom = 150;
+  const auto in_band = [](const Mark& m) {
+    return m.kind == kRect || (m.y2 >= 90 * 10 && m.y1 <= 160 * 10);
+  };
+  std::vector<Mark> expected;
+  for (const Mark& m : Marks(Draw(254, parts, whole))) {
+    if (in_band(m)) expected.push_back(m);
+  }
+  const std::vector<Mark> drawn = Marks(Draw(254, parts, band));
+  EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), in_band));
+  for (const Mark& m : drawn) {
+    // Every visible mark is one of the whole bar's.
+    EXPECT_NE(std::find(expected.begin(), expected.end(), m), expected.end());
+  }
+  EXPECT_GT(drawn.size(), 50u);
+
+  // 3000 m at 1/1 is three million millimetres: still a page's worth.
+  CompositionBarLayout deep = band;
+  deep.y1 = -1e6;
+  deep.y2 = 2e6;
+  EXPECT_LT(Draw(254, parts, deep).calls(), 5000);
+}
+
 }  // namespace
 }  // namespace farn6

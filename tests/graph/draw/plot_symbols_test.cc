@@ -96,20 +96,6 @@ TEST(PlotSymbolTest, CirclesUseTheVerticalScale) {
   EXPECT_TRUE(canvas.lines.empty());
 }
 
-TEST(PlotSymbolTest, SolidTriangleIsHatchedEvery07Millimetres) {
-  RecordingCanvas canvas(600);
-  DrawPlotSymbol(Plane(canvas), 4, 10, 20, 1, 1, 0);
-  // The outline of △, then from the apex to the base at k = −1, −0.3, 0.4,
-  // then from each base corner to the axis at k = 0, 0.7.
-  const std::vector<Seg> expected = {
-      {212, 664, 259, 664}, {236, 616, 212, 664}, {236, 616, 259, 664},
-      {236, 616, 212, 664}, {236, 616, 229, 664}, {236, 616, 245, 664},
-      {212, 664, 236, 640}, {259, 664, 236, 640}, {212, 664, 236, 657},
-      {259, 664, 236, 657},
-  };
-  EXPECT_EQ(Segments(canvas), expected);
-}
-
 TEST(PlotSymbolTest, NothingForUnknownNumbersMissingValuesOrNoPen) {
   const struct {
     const char* name;
@@ -133,16 +119,47 @@ TEST(PlotSymbolTest, NothingForUnknownNumbersMissingValuesOrNoPen) {
   EXPECT_EQ(canvas.lines.size(), 2u);
 }
 
-TEST(PlotSymbolTest, HugeOrEmptySizesStayBounded) {
+TEST(PlotSymbolTest, SolidTriangleIsOneFilledFigure) {
   RecordingCanvas canvas(600);
-  DrawPlotSymbol(Plane(canvas), 4, 10, 20, 1e12, 1, 0);
-  EXPECT_EQ(canvas.lines.size(), 3u);  // outline only
-  RecordingCanvas page(600);
-  DrawPlotSymbol(Plane(page), 4, 10, 20, 4000, 1, 0);
-  EXPECT_LT(page.lines.size(), 25000u);
-  RecordingCanvas flat(600);
-  DrawPlotSymbol(Plane(flat), 4, 10, 20, 0, 1, 0);
-  EXPECT_EQ(flat.lines.size(), 3u);  // the outline collapses, no hatching
+  DrawPlotSymbol(Plane(canvas), 4, 10, 20, 1, 1, 0x0000FF);
+  ASSERT_EQ(canvas.shapes.size(), 1u);
+  EXPECT_TRUE(canvas.lines.empty());
+  const RecordingCanvas::ShapeCall& shape = canvas.shapes[0];
+  EXPECT_EQ(shape.kind, RecordingCanvas::ShapeCall::Kind::kPolygon);
+  // Apex (10, 19), base corners (11, 21) and (9, 21) mm.
+  EXPECT_EQ(shape.points,
+            (std::vector<DevPoint>{{236, 616}, {259, 664}, {212, 664}}));
+  EXPECT_EQ(shape.pen, (Pen{PenStyle::kSolid, 1, 0x0000FF}));
+  EXPECT_EQ(shape.brush, Brush::Solid(0x0000FF));
+}
+
+// A 3999 mm ▲ cost some 22,900 drawing calls; a filled symbol is one call
+// whatever its size.
+TEST(PlotSymbolTest, FilledSymbolsCostOneCallWhateverTheirSize) {
+  for (const double size : {0.5, 3999.0, 1e12}) {
+    for (const int number : {plot_symbol::kDisc, plot_symbol::kSolidTriangle}) {
+      RecordingCanvas canvas(600);
+      DrawPlotSymbol(Plane(canvas), number, 10, 20, size, 1, 0);
+      EXPECT_EQ(canvas.calls(), 1) << number << " of " << size << " mm";
+    }
+  }
+}
+
+// Sizes as the items dialogs accept them, held there on reading.
+TEST(PlotSymbolTest, StoredSizesAreHeldWithinTheAcceptedSizes) {
+  const struct {
+    const char* text;
+    double size;
+    bool accepted;
+  } cases[] = {
+      {"1.0", 1.0, true},   {"10", 10, true},    {"0", 0, true},
+      {"", 0, true},        {"3999", 10, false}, {"-2", 0, false},
+      {"1e999", 10, false}, {"-nan", 0, false},  {"abc", 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlotSymbolSize(c.text), c.size) << c.text;
+    EXPECT_EQ(IsAcceptedPlotSymbolSize(c.text), c.accepted) << c.text;
+  }
 }
 
 }  // namespace

@@ -215,5 +215,36 @@ TEST_F(GatherSoilChartTest, BoringLayersOfTheBoringFile) {
   EXPECT_EQ(soil_.layers.Get(1, 2), "layer");  // unchanged
 }
 
+// Depths the data sheet's dialogs never accept: the records leave such a
+// sample or N value out, the layers are kept as the sheet has them, and the
+// gathering names the file.
+TEST_F(GatherSoilChartTest, DepthsBeyondTheChartAreNoDataAndReported) {
+  files_.files["/d/a.shw"] =
+      SheetText({}, {"2.15,12,,,,", "1e308,50,,,,", "2999.9,50,,,,"},
+                {TestRow("P-1", "2.00", "2.80", {{7, "38.5"}}),
+                 TestRow("P-2", "5000", "5001", {{7, "12"}}),
+                 TestRow("P-3", "2147483648", "", {{7, "11"}})});
+  files_.files["/d/b.shw"] = SheetText({}, {}, {});
+  std::string& boring = files_.files["/d/a.shw"];
+  boring.replace(boring.find("1.00,layer"), 10, "1.00,a\r\n1000000,b");
+
+  const SoilChartGathering result = GatherSoilChart(soil_, files_.Source());
+  const Message reported =
+      Message::Numbered(grf_string::kDepthOutOfRange, "/d/a.shw");
+  EXPECT_EQ(result.messages, Messages{reported});
+  ASSERT_EQ(soil_.data.size(), 7u);  // two blocks of a file row each
+  EXPECT_EQ(soil_.data[2].substr(0, 26), "2.30,12,P-1,2.00,2.80,2.40");
+  // N at 1e308 m and P-2 at 5000 m are no data, nor P-3 at 2^31 m and the
+  // N value at 2999.9 m whose half penetration reaches past 3000 m.
+  EXPECT_EQ(soil_.data[3], std::string(kNoNValuePart) + NoSamplePart());
+  EXPECT_EQ(soil_.data[4], std::string(kNoNValuePart) + NoSamplePart());
+  EXPECT_EQ(soil_.items.Get(4, item_field::kMax), "38.5");
+
+  Messages messages;
+  ASSERT_TRUE(ReadBoringLayers(soil_, files_.Source(), messages));
+  EXPECT_EQ(messages, Messages{reported});
+  EXPECT_EQ(soil_.layers.Get(2, 1), "1000000");  // kept as the sheet has it
+}
+
 }  // namespace
 }  // namespace farn6

@@ -123,8 +123,12 @@ TEST(GraphItemsFormTest, OverwriteNeedsAGraphNumberOfTheList) {
     const char* number;
     bool empty_panel;
     int message;  // 0: overwritten
+    const char* size = "1.0";
   };
   const Case cases[] = {
+      // A size the charts would not draw as typed.
+      {"symbol size 3999 mm", "15", false, grf_string::kBadNumber, "3999"},
+      {"negative symbol size", "15", false, grf_string::kBadNumber, "-1"},
       {"graph number 16", "16", false, grf_string::kBadNumber},
       {"negative", "-1", false, grf_string::kBadNumber},
       {"not a number", "x", false, grf_string::kBadNumber},
@@ -138,7 +142,10 @@ TEST(GraphItemsFormTest, OverwriteNeedsAGraphNumberOfTheList) {
     TextTable items = Items();
     const TextTable formats = Formats();
     GraphItemsForm form(items, formats);
-    if (!c.empty_panel) form.PickTest(7);
+    if (!c.empty_panel) {
+      form.PickTest(7);
+      form.text(id::kSymbolSize) = c.size;
+    }
     form.text(id::kGraphNumber) = c.number;
     const GraphItemsForm::OverwriteResult result = form.Overwrite();
     if (c.message == 0) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "graph/model/graph_file.h"
+#include "graph/model/grf_string_ids.h"
 #include "graph/soilchart/soil_chart_items.h"
 
 namespace farn6 {
@@ -104,6 +106,80 @@ TEST(SoilChartPagingTest, BottomComesFromLayersNValuesAndSamples) {
   // A sample at 21.8 m makes a chart without layers two pages long.
   EXPECT_EQ(ComputeSoilChartPaging(Chart(0, 100, 0, 0, {sample})).page_count,
             2);
+}
+
+// The 29-byte document of one layer at 1000000 m: no depth of a chart,
+// so it is one page, not 50,000.
+TEST(SoilChartPagingTest, TinyDocumentWithALayerAtAMillionMetresIsOnePage) {
+  const std::string document = "$$_GRKAPRA300\r\n$$A\r\n1000000\r\n";
+  ASSERT_EQ(document.size(), 29u);
+  GraphTables tables;
+  ASSERT_TRUE(
+      ReadGraphDocumentText(document, tables, ChartKind::kSoilChart, false)
+          .ok());
+  const SoilChartPaging paging = ComputeSoilChartPaging(tables.soil);
+  EXPECT_EQ(paging.page_count, 1);
+  EXPECT_DOUBLE_EQ(paging.bottom, 1.0);
+  EXPECT_FALSE(SoilChartPagesRefusal(paging));
+}
+
+// Depths no dialog accepts, among them 2^31 (whose page count never
+// ended), 1e308 (a count of 5e306 converted to int) and 1e999 (infinite):
+// each is no depth, and the chart pages by what is left.
+TEST(SoilChartPagingTest, HugeAndNonFiniteDepthsAreNoDepths) {
+  struct Case {
+    const char* name;
+    const char* layer2;  // after a layer at 12.5 m
+    const char* record;
+    double bottom;
+  };
+  const Case cases[] = {
+      {"layer at 2147483648", "2147483648", nullptr, 12.5},
+      {"layer at 1e308", "1e308", nullptr, 12.5},
+      {"layer at 1e999", "1e999", nullptr, 12.5},
+      {"layer at -inf", "-inf", nullptr, 12.5},
+      {"layer at nan", "-nan", nullptr, 12.5},
+      {"layer below -1 m", "-1.5", nullptr, 12.5},
+      {"layer at 3000 m is a depth", "3000", nullptr, 3000},
+      {"sample bottom at 1e308", nullptr, "3.15,12,1,21.00,1e308,21.40", 12.5},
+      {"N depth at 1e999", nullptr, "1e999,50/10,,_,_,_", 12.5},
+      {"N depth at 2147483648", nullptr, "2147483648,50,,_,_,_", 12.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SoilChartTables soil = Chart(12.5, 100, 0, 0,
+                                 c.record ? std::vector<std::string>{c.record}
+                                          : std::vector<std::string>{});
+    PlotNValues(soil);
+    if (c.layer2) soil.layers.Set(3, 1, c.layer2);
+    const SoilChartPaging paging = ComputeSoilChartPaging(soil);
+    EXPECT_DOUBLE_EQ(paging.bottom, c.bottom);
+    EXPECT_EQ(paging.page_count, c.bottom > 20 ? 150 : 1);
+  }
+}
+
+// Scale, start and overlap straight from a document are held within what
+// dialog 134 and the depths accept; more than 1000 pages are refused for
+// print and export with their count.
+TEST(SoilChartPagingTest, SettingsAreBoundedAndLongChartsRefused) {
+  SoilChartTables soil = Chart(35.5, 100, 0, 0);
+  soil.SetSetting(soil_line::kDepthScale, "2147483648");
+  soil.SetSetting(soil_line::kStartDepth, "-99999999999999999999");
+  soil.SetSetting(soil_line::kOverlapDepth, "99999999999999999999");
+  SoilChartPaging paging = ComputeSoilChartPaging(soil);
+  EXPECT_EQ(paging.scale, 500);
+  EXPECT_DOUBLE_EQ(paging.start, -1);
+  EXPECT_EQ(paging.overlap, 3000);
+  EXPECT_EQ(paging.page_count, 1);
+
+  // 1/1 pages 0.2 m: 250 m are 1250 pages.
+  soil = Chart(250, 1, 0, 0);
+  paging = ComputeSoilChartPaging(soil);
+  EXPECT_EQ(paging.page_count, 1250);
+  EXPECT_EQ(SoilChartPagesRefusal(paging),
+            Message::Numbered(grf_string::kTooManyPages, "1250"));
+  soil = Chart(200, 1, 0, 0);
+  EXPECT_FALSE(SoilChartPagesRefusal(ComputeSoilChartPaging(soil)));
 }
 
 // A step of the shown page: which way, and p and D0 after it.

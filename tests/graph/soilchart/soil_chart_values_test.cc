@@ -524,5 +524,45 @@ TEST(SoilChartDataTest, ItemsTakeTheirDefiningItemsScale) {
   }
 }
 
+// The stored 3999 mm ▲ draws as the largest size the dialog takes, 10 mm,
+// in one filled figure.
+TEST(SoilChartDataTest, AHugeStoredSymbolSizeIsHeldAtTheLargest) {
+  SoilChartFixture fx;
+  fx.SetItem(kValueItem, 5, "0", "50");
+  fx.soil.items.Set(kValueItem, item_field::kSymbol, "4");
+  fx.soil.items.Set(kValueItem, item_field::kSymbolSize, "3999");
+  fx.AddFile({Value(1, "10")});
+  const size_t before = fx.canvas.shapes.size();
+  fx.Draw();
+  std::vector<RecordingCanvas::ShapeCall> triangles;
+  for (const auto& s : fx.canvas.shapes) {
+    if (s.kind == RecordingCanvas::ShapeCall::Kind::kPolygon &&
+        s.brush.kind == Brush::Kind::kSolid)
+      triangles.push_back(s);
+  }
+  (void)before;
+  ASSERT_EQ(triangles.size(), 1u);
+  // x = 69 + 0.6 × 10 = 75, y = 55 + 10 × 1.5 = 70: apex 10 mm above.
+  EXPECT_EQ(triangles[0].points[0], fx.At(75, 60));
+  EXPECT_EQ(triangles[0].points[1], fx.At(85, 80));
+}
+
+// Depths a record carries beyond the chart's range draw nothing: neither
+// the sample nor its N value.
+TEST(SoilChartDataTest, RecordsBeyondTheChartsDepthsDrawNothing) {
+  for (const char* depth : {"1e308", "1e999", "2147483648", "-5"}) {
+    SCOPED_TRACE(depth);
+    SoilChartFixture fx;
+    fx.SetItem(kValueItem, 5, "0", "50");
+    fx.SetItem(kNItem, kNValueQuantity, "0", "50");
+    fx.AddFile(
+        {SoilChartFixture::Record(1, 2, {{4, depth}, {kValueField, "10"}}),
+         SoilChartFixture::Record(1, 2, {{5, depth}, {kValueField, "10"}}),
+         NValue(depth, "20")});
+    fx.Draw();
+    EXPECT_TRUE(fx.Discs().empty());
+  }
+}
+
 }  // namespace
 }  // namespace farn6

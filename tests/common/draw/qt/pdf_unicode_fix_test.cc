@@ -8,8 +8,25 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <string>
 
+#include "tests/support/test_support.h"
+
 namespace farn6 {
 namespace {
+
+using testing::ReadWholeFile;
+using testing::ScratchDir;
+using testing::WriteWholeFile;
+
+// `pdf` corrected from file to file; the corrected file, or "" with
+// `error` when it failed.
+std::string Fixed(const std::string& pdf, const DrawnText& drawn,
+                  std::string* error) {
+  ScratchDir dir;
+  WriteWholeFile(dir / "in.pdf", pdf);
+  if (!FixPdfFileToUnicode(dir / "in.pdf", dir / "out.pdf", drawn, error))
+    return "";
+  return ReadWholeFile(dir / "out.pdf");
+}
 
 // A one-font PDF whose ToUnicode map is `cmap`; the cross-reference table is
 // left for the reader to rebuild.
@@ -48,10 +65,10 @@ TEST(PdfUnicodeFixTest, GlyphsAreNamedByTheCharactersDrawn) {
       "1 beginbfchar\n<0004> <2F00>\nendbfchar\nendcmap\n";
   DrawnText drawn;
   drawn.by_family["IPAMincho"] = {U'土', U'～', U'あ'};
-  std::string fixed, error;
-  ASSERT_TRUE(
-      FixPdfToUnicode(PdfWithCMap("IPAMincho", cmap), drawn, &fixed, &error))
-      << error;
+  std::string error;
+  const std::string fixed =
+      Fixed(PdfWithCMap("IPAMincho", cmap), drawn, &error);
+  ASSERT_FALSE(fixed.empty()) << error;
   const std::string result = ToUnicodeOf(fixed);
   EXPECT_NE(result.find("<0001> <571F>"), std::string::npos) << result;
   EXPECT_NE(result.find("<0002> <FF5E>"), std::string::npos) << result;
@@ -67,17 +84,26 @@ TEST(PdfUnicodeFixTest, AmbiguousOrDrawnCharactersStay) {
   DrawnText drawn;
   // Both waves drawn: the glyph's name cannot be told apart, keep it.
   drawn.by_family["IPAMincho"] = {U'〜', U'～', U'A', U'B'};
-  std::string fixed, error;
-  ASSERT_TRUE(FixPdfToUnicode(PdfWithCMap("ABCDEF+IPAMincho", cmap), drawn,
-                              &fixed, &error));
+  std::string error;
+  const std::string fixed =
+      Fixed(PdfWithCMap("ABCDEF+IPAMincho", cmap), drawn, &error);
+  ASSERT_FALSE(fixed.empty()) << error;
   // Nothing to rename: the map stays exactly as written.
   EXPECT_EQ(ToUnicodeOf(fixed), cmap);
 }
 
 TEST(PdfUnicodeFixTest, NotAPdfIsReportedAndLeftAlone) {
-  std::string fixed = "untouched", error;
-  EXPECT_FALSE(FixPdfToUnicode("hello", {}, &fixed, &error));
-  EXPECT_EQ(fixed, "untouched");
+  ScratchDir dir;
+  WriteWholeFile(dir / "in.pdf", "hello");
+  std::string error;
+  EXPECT_FALSE(
+      FixPdfFileToUnicode(dir / "in.pdf", dir / "out.pdf", {}, &error));
+  EXPECT_EQ(ReadWholeFile(dir / "in.pdf"), "hello");
+  EXPECT_FALSE(error.empty());
+  // A file that is not there is reported the same way.
+  error.clear();
+  EXPECT_FALSE(
+      FixPdfFileToUnicode(dir / "none.pdf", dir / "out.pdf", {}, &error));
   EXPECT_FALSE(error.empty());
 }
 

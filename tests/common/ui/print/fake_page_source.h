@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/ui/print/page_source.h"
@@ -26,6 +27,8 @@ class FakePageSource : public PageSource {
   PaperMm Paper() const override { return paper_; }
   PaperMm NeededPaper() const override { return needed_; }
   void set_needed(PaperMm needed) { needed_ = needed; }
+  std::optional<Message> Refusal() const override { return refusal_; }
+  void set_refusal(Message refusal) { refusal_ = std::move(refusal); }
   void PaintPage(QPainter& painter, int page,
                  const PageDevice& device) const override {
     painted_.push_back({page, device});
@@ -53,6 +56,7 @@ class FakePageSource : public PageSource {
   int pages_;
   PaperMm paper_;
   PaperMm needed_;
+  std::optional<Message> refusal_;
   std::function<void(int)> during_paint_;
   mutable std::vector<Painted> painted_;
 };

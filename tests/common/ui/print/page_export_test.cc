@@ -118,6 +118,7 @@ TEST(PageExportTest, RefusalsDrawNothingAndWriteNothing) {
     std::string out;  // under the scratch folder
     int page;
     std::string error;
+    bool refused = false;  // the source refuses its pages
   };
   ScratchDir dir;
   const Case cases[] = {
@@ -129,9 +130,12 @@ TEST(PageExportTest, RefusalsDrawNothingAndWriteNothing) {
        "folder does not exist: " + (dir / "no").string()},
       {"unknown type", "a.txt", 0,
        "unknown output type \".txt\" (use .pdf, .png or .svg)"},
+      {"pages refused, PDF", "a.pdf", 0, "too many pages", true},
+      {"pages refused, images", "a.png", 2, "too many pages", true},
   };
   for (const Case& c : cases) {
     FakePageSource source(3, {100, 50});
+    if (c.refused) source.set_refusal(Message::Literal("too many pages"));
     const ExportResult result =
         ExportToFile(source, dir / c.out, ChartOptions(c.page));
     EXPECT_FALSE(result.ok) << c.name;

@@ -305,5 +305,23 @@ TEST(PreviewDialogTest, OpensLargeAndFittedToTheWidth) {
   EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
 }
 
+// A chart of too many pages is neither printed, previewed nor exported:
+// each command says why and paints nothing.
+TEST_F(PrintCommandsTest, RefusedPagesAreNeitherPrintedNorExported) {
+  source_.set_refusal(Message::Literal("too many pages"));
+  for (int command :
+       {commands_.print, commands_.print_preview, commands_.export_pdf}) {
+    EXPECT_TRUE(table_.Execute(command)) << command;
+  }
+  ASSERT_EQ(host_.services_.messages().size(), 3u);
+  for (const auto& message : host_.services_.messages()) {
+    EXPECT_EQ(message.text, "too many pages");
+    EXPECT_EQ(message.icon, MessageIcon::kError);
+  }
+  EXPECT_TRUE(source_.painted().empty());
+  EXPECT_EQ(offered_pages_, 0);
+  EXPECT_TRUE(testing::FileNames(out_.path()).empty());
+}
+
 }  // namespace
 }  // namespace farn6

@@ -454,5 +454,41 @@ TEST(GrfCommandLineTest, WithoutADisplayTheWindowIsNotStarted) {
   EXPECT_TRUE(run.err.contains("--info"));
 }
 
+// The 29-byte document of one layer at 1000000 m exported 50,000 pages;
+// its layer is no depth of a chart, so it exports one.
+TEST(GrfCommandLineTest, ATinyDocumentOfADeepLayerExportsOnePage) {
+  testing::ScratchDir dir;
+  const fs::path doc = dir / "deep.gfd";
+  WriteWholeFile(doc, "$$_GRKAPRA300\r\n$$A\r\n1000000\r\n");
+  const GrfRun run =
+      RunGrf({"--export", Q(dir / "deep.png"), Q(doc), "--dpi", "20"}, dir);
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  EXPECT_TRUE(fs::exists(dir / "deep.png"));
+  EXPECT_FALSE(fs::exists(dir / "deep-1.png"));
+  EXPECT_EQ(Info(doc, dir)["results"].toObject()["pages"].toInt(), 1);
+}
+
+// More than 1000 pages (1/1 spans 0.2 m: 250 m are 1250 pages) are refused
+// with their count, and nothing is written.
+TEST(GrfCommandLineTest, ExportRefusesAChartOfMoreThanAThousandPages) {
+  testing::ScratchDir dir;
+  SoilChartTables soil;
+  soil.Clear();
+  soil.SetSetting(21, "1");
+  soil.layers.Set(1, 1, "250.00");
+  soil.data = {"$$Z1", "C:\\data\\b1.shw,x,No.1,,,,1"};
+  const fs::path doc = dir / "long.gfd";
+  WriteWholeFile(doc, FormatSoilChartDocument(soil));
+  for (const char* out : {"long.pdf", "long.png", "long.svg"}) {
+    SCOPED_TRACE(out);
+    const GrfRun run = RunGrf({"--export", Q(dir / out), Q(doc)}, dir);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.err.contains("1250")) << run.err.toStdString();
+  }
+  EXPECT_EQ(Info(doc, dir)["results"].toObject()["pages"].toInt(), 1250);
+  for (const std::string& name : testing::FileNames(dir.path()))
+    EXPECT_TRUE(name == "long.gfd" || name.rfind("long", 0) != 0) << name;
+}
+
 }  // namespace
 }  // namespace farn6
