@@ -23,17 +23,20 @@ inline constexpr int kCantCreateFont = 9006;
 inline constexpr int kIntegerRange = 9012;  // %1 to %2
 inline constexpr int kEnterInteger = 9013;
 inline constexpr int kNoLineBreaks = 9015;
+inline constexpr int kListFull = 4001;
+inline constexpr int kCouldNotRun = 9007;
 // The colour step of the font chooser.
 inline constexpr int kTextColourTitle = 9503;
 // No program opens a document on this desktop (%1: the help file).
 inline constexpr int kNoDesktopOpener = 9504;
 
 inline constexpr int kAll[] = {
-    kDocumentTemplate, kCancelQuestion,  kFooterOffPaper, kNoData,
-    kFileNotFound,     kAppTitle,        kUntitled,       kAskToSave,
-    kPrintFailed,      kDeviceError,     kPaperTooSmall,  kBadDrive,
-    kBadFolder,        kCantCreateFont,  kIntegerRange,   kEnterInteger,
-    kNoLineBreaks,     kTextColourTitle, kNoDesktopOpener};
+    kDocumentTemplate, kCancelQuestion,  kFooterOffPaper,  kNoData,
+    kFileNotFound,     kAppTitle,        kUntitled,        kAskToSave,
+    kPrintFailed,      kDeviceError,     kPaperTooSmall,   kBadDrive,
+    kBadFolder,        kCantCreateFont,  kIntegerRange,    kEnterInteger,
+    kNoLineBreaks,     kTextColourTitle, kNoDesktopOpener, kListFull,
+    kCouldNotRun};
 
 }  // namespace farn6::common_string
 

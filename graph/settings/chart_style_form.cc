@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/text/common_string_ids.h"
 #include "graph/model/grf_string_ids.h"
 
 namespace farn6 {
@@ -209,7 +210,8 @@ std::optional<StyleRefusal> ChartStyleForm::Check() const {
   // One line of the settings file each.
   for (const StyleColour& c : controls_->colours) {
     if (text(c.id).find_first_of("\r\n") != std::string::npos)
-      return StyleRefusal{c.id, Message::Literal("改行は入力できません")};
+      return StyleRefusal{c.id,
+                          Message::Numbered(common_string::kNoLineBreaks)};
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "graph/settings/margin_form.h"
 
+#include "common/text/common_string_ids.h"
 #include "common/text/records.h"
 #include "graph/model/grf_string_ids.h"
 
@@ -50,9 +51,9 @@ std::optional<StyleRefusal> CheckMarginForm(const MarginForm& form) {
   }
   // One line of the settings file each.
   if (form.company_position.find_first_of("\r\n") != std::string::npos)
-    return StyleRefusal{1002, Message::Literal("改行は入力できません")};
+    return StyleRefusal{1002, Message::Numbered(common_string::kNoLineBreaks)};
   if (form.company_name.find_first_of("\r\n") != std::string::npos)
-    return StyleRefusal{1085, Message::Literal("改行は入力できません")};
+    return StyleRefusal{1085, Message::Numbered(common_string::kNoLineBreaks)};
   return std::nullopt;
 }
 

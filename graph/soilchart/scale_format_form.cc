@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/text/common_string_ids.h"
 #include "common/text/records.h"
 #include "graph/soilchart/soil_chart_paging.h"
 
@@ -92,7 +93,7 @@ std::optional<StyleRefusal> ScaleFormatForm::Check() const {
     return StyleRefusal{kScale, FieldRange("深度の縮尺", kMinScale, kMaxScale)};
   for (int id : {kStartDepth, kOverlap}) {
     if (!WholeNumberOfBox(text(id)))
-      return StyleRefusal{id, Message::Literal("整数を入力してください")};
+      return StyleRefusal{id, Message::Numbered(common_string::kEnterInteger)};
   }
   return std::nullopt;
 }

@@ -17,11 +17,9 @@
 namespace farn6 {
 
 namespace {
-constexpr char kCouldNotRun[] = "実行できませんでした";
 // A list holding more than this many lines stops filling, as a list box
 // that refuses more would.
 constexpr int kListCapacity = 32767;
-constexpr char kListFull[] = "これ以上データを扱えません";
 }  // namespace
 
 std::vector<std::string> HelpListLines(std::string_view cp932_text) {
@@ -88,7 +86,7 @@ void HelpDlg::Fill() {
   }
   for (const std::string& line : HelpListLines(*bytes)) {
     if (list_->count() >= kListCapacity) {
-      ShowText(services(), kListFull);
+      ShowText(services(), LoadString(common_string::kListFull));
       break;
     }
     list_->addItem(FromCp932(line));
@@ -103,7 +101,7 @@ void HelpDlg::OpenAndPrint() {
     ShowText(services(), FormatString(common_string::kNoDesktopOpener,
                                       help_file_.string()));
   } else {
-    ShowText(services(), kCouldNotRun);
+    ShowText(services(), LoadString(common_string::kCouldNotRun));
   }
 }
 
