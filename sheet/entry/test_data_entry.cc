@@ -11,9 +11,9 @@
 #include "common/text/cp932_chars.h"
 #include "common/text/records.h"
 #include "sheet/app/sht_string_ids.h"
-#include "sheet/entry/column_assignment.h"
 #include "sheet/entry/depth_keyed_rows.h"
 #include "sheet/entry/test_rows_order.h"
+#include "sheet/model/column_assignment.h"
 
 namespace farn6 {
 

@@ -13,7 +13,7 @@
 #include "common/ui/show_messages.h"
 #include "sheet/app/sht_string_ids.h"
 #include "sheet/app/ui/sht_commands.h"
-#include "sheet/entry/column_assignment.h"
+#include "sheet/model/column_assignment.h"
 
 namespace farn6 {
 
