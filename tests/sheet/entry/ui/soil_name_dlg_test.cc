@@ -405,7 +405,9 @@ TEST(SoilNameDlgTest, AutomaticEntryRefusesBadDepthsAndAddGoesOn) {
               std::tuple{"31.5", "砂", fresh + 1}}) {
           Type(d, SoilNameDlg::kDepth, at);
           d.Control<QLineEdit>(SoilNameDlg::kName)->setFocus();
-          Type(d, SoilNameDlg::kName, name);
+          auto* name_field = d.Control<QLineEdit>(SoilNameDlg::kName);
+          name_field->setText(Q(name));  // keyClicks types ASCII only
+          emit name_field->textEdited(name_field->text());
           EXPECT_EQ(d.editor().list().Cell(row, col::kName), Sjis(name));
           // Written automatically, and add is still there to go on.
           EXPECT_TRUE(d.Control<QPushButton>(SoilNameDlg::kAdd)->isEnabled());

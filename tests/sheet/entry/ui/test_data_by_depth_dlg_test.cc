@@ -4,17 +4,21 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 #include "common/text/common_string_ids.h"
+#include "common/text/records.h"
 #include "common/text/string_table.h"
 #include "common/ui/command_table.h"
 #include "common/ui/dialogs/row_list_widget.h"
+#include "common/ui/print/print_commands.h"
 #include "sheet/app/sht_string_ids.h"
 #include "sheet/app/ui/sht_commands.h"
+#include "sheet/entry/column_assignment.h"
 #include "tests/sheet/entry/ui/fake_entry_host.h"
 #include "tests/support/id_walker.h"
 #include "tests/support/screenshot.h"
@@ -170,6 +174,48 @@ TEST(TestDataByDepthDlgTest, OkRefusesATypedDepthAndCancelKeepsTheSheet) {
   EXPECT_EQ(Shown(services, 4), LoadString(common_string::kCancelQuestion));
 }
 
+// A sample imported through the dialog reaches the page on OK: it takes
+// the column after the last one used, and the columns assigned stay.
+TEST(TestDataByDepthDlgTest, ImportedSamplesReachThePageOnOk) {
+  FakeEntryHost host;
+  host.LoadSample("alluvial_jacic.shw");
+  SheetData& data = host.document().data;
+  ASSERT_GT(data.UsedColumnRows(), 0);
+  // What each column shows, by depth: the rows renumber on OK.
+  auto shown = [&data](int row, int f) {
+    const long q = ParseLong(data.columns.Get(row, f));
+    return q < 1 ? std::string()
+                 : data.tests.Get(static_cast<int>(q), test_field::kDepth);
+  };
+  const int used_columns = data.UsedColumnRows();
+  std::vector<std::string> before;
+  for (int row = 1; row <= used_columns; ++row) {
+    for (int f = 1; f <= SheetData::kColumnFields; ++f)
+      before.push_back(shown(row, f));
+  }
+  ASSERT_EQ(UnplacedSampleCount(data), 0);
+  TestDataByDepthDlg d(data,
+                       TestDataOptionsOf(host.installation(), host.services()),
+                       host.services(), EnterMode::kStandard);
+  d.show();
+  host.scripted().QueuePath(testing::SourceDir() / "samples" /
+                            "reclaimed_boring.jkw");
+  host.scripted().QueueAnswer(Answer::kCancel);
+  Click(d, TestDataByDepthDlg::kImport);
+  Click(d, 1);
+  ASSERT_FALSE(d.isVisible());
+  EXPECT_EQ(UnplacedSampleCount(data), 0);
+  EXPECT_EQ(data.UsedColumnRows(), used_columns + 1);
+  std::vector<std::string> after;
+  for (int row = 1; row <= used_columns; ++row) {
+    for (int f = 1; f <= SheetData::kColumnFields; ++f)
+      after.push_back(shown(row, f));
+  }
+  EXPECT_EQ(after, before);
+  // The new column holds the sample at 4.00 m.
+  EXPECT_EQ(shown(used_columns + 1, 1), "4.00");
+}
+
 TEST(TestDataByDepthDlgTest, FitsALaptopScreenWithTheSampleSheet) {
   FakeEntryHost host;
   host.LoadSample("alluvial_jacic.shw");
@@ -178,10 +224,16 @@ TEST(TestDataByDepthDlgTest, FitsALaptopScreenWithTheSampleSheet) {
                        host.services(), EnterMode::kStandard);
   d.show();
   ClickRow(List(d), 3);
-  EXPECT_LE(d.minimumSizeHint().width(), 1366);
-  EXPECT_LE(d.minimumSizeHint().height(), 740);
-  EXPECT_LE(d.width(), 1366);
-  EXPECT_LE(d.height(), 740);
+  EXPECT_LE(d.minimumSizeHint().width(), kDialogMaxWidth);
+  EXPECT_LE(d.minimumSizeHint().height(), kDialogMaxHeight);
+  EXPECT_LE(d.width(), kDialogMaxWidth);
+  EXPECT_LE(d.height(), kDialogMaxHeight);
+  // A test value reads whole in its column.
+  RowListWidget* list = List(d);
+  const int needed = list->fontMetrics().horizontalAdvance("1.23E-05");
+  for (int column : {1, 2, 7, 20, 46})
+    EXPECT_GT(list->horizontalHeader()->sectionSize(column - 1), needed)
+        << column;
   EXPECT_TRUE(testing::SaveScreenshot(d, "dlg152_test_data_by_depth"));
 }
 
