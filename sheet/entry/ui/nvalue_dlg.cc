@@ -66,6 +66,7 @@ NValueImportChoice Ask(UiServices& services, const Message& question) {
     case Answer::kNo:
       return NValueImportChoice::kSkip;
     case Answer::kCancel:
+    case Answer::kRetry:  // never offered here
       break;
   }
   return NValueImportChoice::kStop;
