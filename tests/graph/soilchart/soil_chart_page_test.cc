@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/text/common_string_ids.h"
 #include "graph/soilchart/graph_items_file.h"
 #include "graph/soilchart/soil_chart_layout.h"
 #include "tests/graph/soilchart/soil_chart_fixture.h"
