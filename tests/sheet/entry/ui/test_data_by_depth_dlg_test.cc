@@ -18,7 +18,7 @@
 #include "common/ui/print/print_commands.h"
 #include "sheet/app/sht_string_ids.h"
 #include "sheet/app/ui/sht_commands.h"
-#include "sheet/entry/column_assignment.h"
+#include "sheet/model/column_assignment.h"
 #include "tests/sheet/entry/ui/fake_entry_host.h"
 #include "tests/support/id_walker.h"
 #include "tests/support/screenshot.h"
