@@ -8,6 +8,7 @@
 #include "graph/model/graph_file.h"
 #include "graph/model/grf_string_ids.h"
 #include "tests/common/install/scoped_env.h"
+#include "tests/support/scoped_string_table.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -132,6 +133,7 @@ TEST_F(GraphDocumentTest, SaveAsTakesOnlyTheExtensionOfTheChart) {
       {ChartKind::kHistogram, "i.txt", "",
        "ヒストグラムは拡張子を gfh(GFH)にして下さい"},
   };
+  testing::ScopedGrfStrings strings;
   for (const Case& c : cases) {
     doc_.kind = c.kind;
     doc_.path.clear();
@@ -139,7 +141,7 @@ TEST_F(GraphDocumentTest, SaveAsTakesOnlyTheExtensionOfTheChart) {
     if (c.written.empty()) {
       EXPECT_FALSE(r.ok) << c.chosen;
       ASSERT_EQ(r.messages.size(), 1u) << c.chosen;
-      EXPECT_EQ(r.messages[0].text, c.message);
+      EXPECT_EQ(MessageText(r.messages[0]), c.message);
       EXPECT_FALSE(fs::exists(Docs() / c.chosen)) << c.chosen;
       EXPECT_TRUE(doc_.path.empty());
       continue;

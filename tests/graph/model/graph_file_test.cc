@@ -7,6 +7,7 @@
 
 #include "common/text/line_reader.h"
 #include "graph/model/grf_string_ids.h"
+#include "tests/support/scoped_string_table.h"
 #include "tests/support/test_support.h"
 
 namespace farn6 {
@@ -218,6 +219,7 @@ TEST(GraphFileTest, RefusedFileChangesNothing) {
       {"\x01\x02\xff garbage", ChartKind::kHistogram,
        "ヒストグラムデータファイルではありません"},
   };
+  testing::ScopedGrfStrings strings;
   for (const Case& c : cases) {
     const std::filesystem::path file = dir / "bad.gfd";
     testing::WriteWholeFile(file, c.bytes);
@@ -225,7 +227,7 @@ TEST(GraphFileTest, RefusedFileChangesNothing) {
         ReadGraphDocumentFile(file, tables, c.current, true);
     EXPECT_FALSE(r.ok());
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0].text, c.message);
+    EXPECT_EQ(MessageText(r.messages[0]), c.message);
   }
   const GraphReadResult missing = ReadGraphDocumentFile(
       dir / "none.gfs", tables, ChartKind::kScatter, true);

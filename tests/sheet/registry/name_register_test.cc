@@ -79,8 +79,8 @@ TEST(NameRegisterTest, AddFromPreviousVersion) {
       AddFromPreviousVersion(list, NameRegisterKind::kEngineers, old);
   ASSERT_TRUE(add.found);
   EXPECT_EQ(add.added, 4);
-  EXPECT_EQ(add.message, Message::Numbered(ids::kAddedCount, "4"));
   EXPECT_EQ(add.names, "田中\n鈴木\n高橋\n ・・・");
+  EXPECT_EQ(add.message, Message::Numbered(ids::kAddedCount, "4", add.names));
   EXPECT_TRUE(list.modified());
   // 田中 is line 1; 鈴木 line 4 and the rest fall after the used rows.
   const std::vector<std::string> expected = {"田中", "山田", "佐藤",
@@ -275,7 +275,7 @@ TEST(NameRegisterTest, AMissingMasterOpensEmptyAndAFailedWriteKeepsTheEdits) {
   const NameStore store = lost.Store();
   EXPECT_FALSE(store.ok);
   ASSERT_EQ(store.messages.size(), 1u);
-  EXPECT_EQ(store.messages[0].id, 0);
+  EXPECT_EQ(store.messages[0].id, ids::kMasterFileIs);
   EXPECT_TRUE(MessageText(store.messages[0])
                   .starts_with("マスタファイルは\n保存できませんでした\n"));
   EXPECT_TRUE(lost.modified());

@@ -242,7 +242,7 @@ TEST_F(PrintCommandsTest, ChoosingAPaperTooSmallForThePagesSaysSo) {
                 ? std::string()
                 : host_.services_.messages()[0].text);
   }
-  EXPECT_EQ(PaperTooSmall({176, 250}, {190, 281.5})->text,
+  EXPECT_EQ(MessageText(*PaperTooSmall({176, 250}, {190, 281.5})),
             "選んだ用紙 (176 × 250 mm) は様式 (190 × 282 mm) より小さいため、"
             "はみ出す部分は印刷されません。");
   EXPECT_FALSE(PaperTooSmall({210, 297}, {}).has_value());

@@ -136,6 +136,8 @@ TEST_F(ShtWindowTest, MenusCarryTheProgramsIdsAndTexts) {
         {57601, Q("開く(&O)...\tCtrl+O")},
         {57603, Q("上書き保存(&S)\tCtrl+S")},
         {57604, Q("名前を付けて保存(&A)...")},
+        {9700, Q("電子納品XMLの読み込み…")},
+        {9701, Q("電子納品XMLの書き出し…")},
         {57607, Q("印刷(&P)...\tCtrl+P")},
         {32900, Q("PDFに出力(&D)...")},
         {57609, Q("印刷ﾌﾟﾚﾋﾞｭｰ(&V)")},
