@@ -111,7 +111,7 @@ std::string Centimetres(const std::string& text, DeliveryVersion version) {
 void ReadHeading(const XmlElement& root, BoringData& data) {
   const XmlElement* title = root.Child("標題情報");
   if (title == nullptr) return;
-  BoringHeading& h = data.heading;
+  BoringXmlHeading& h = data.heading;
   if (const XmlElement* basic = title->Child("調査基本情報")) {
     h.survey_title = basic->ChildText("調査名");
     h.project = basic->ChildText("事業工事名");

@@ -24,7 +24,7 @@ struct DeliveryAngle {
   bool empty() const { return degrees.empty() && minutes.empty(); }
 };
 
-struct BoringHeading {
+struct BoringXmlHeading {
   std::string survey_title;   // 調査名
   std::string project;        // 事業工事名
   std::string boring_name;    // ボーリング名
@@ -100,7 +100,7 @@ struct SoilTestSample {
 
 struct BoringData {
   DeliveryVersion version = DeliveryVersion::k400;
-  BoringHeading heading;
+  BoringXmlHeading heading;
   std::vector<BoringLayer> layers;
   std::vector<BoringDepthText> colours;
   std::vector<BoringDepthText> observations;

@@ -110,7 +110,7 @@ std::string WaterCondition(std::string_view text) {
 
 void PutHeading(const BoringData& boring, const SoilTestData* tests,
                 SheetData& sheet) {
-  const BoringHeading& h = boring.heading;
+  const BoringXmlHeading& h = boring.heading;
   const auto first = [](const std::string& a, const std::string& b) {
     return a.empty() ? b : a;
   };
